@@ -1,0 +1,83 @@
+// Path texts, name matching, encodings and file-system operations shared by the group archive
+// and the pages. Paths use '/'; where a path runs through a group, '\' is accepted as well.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brixo {
+
+// Name of the scratch file that IsWritableFolder creates and removes again.
+inline constexpr std::string_view kWriteTestFileName = "~WriteTest.tmp";
+
+bool IsSeparator(char c);
+
+// The part after the last separator (the whole text if there is none).
+std::string GetFilename(std::string_view path);
+// The part after the last dot that follows the last separator; empty if there is none.
+std::string GetExtension(std::string_view path);
+// Cuts the text at its last separator; false if there is none.
+bool TruncateBackslash(std::string& path);
+// Appends '/' unless the text is empty or already ends with a separator.
+void AppendBackslash(std::string& path);
+// Appends "." + extension if the path has no extension.
+void DefaultExtension(std::string& path, std::string_view extension);
+// The path with its extension ("tmp" if it has none) replaced by "000", "001", ... "999": the
+// first name that does not exist, or the "999" name when all of them exist.
+std::string MakeTempFilename(std::string_view path);
+// Goes through the same names and calls `create` on each that does not exist yet, until one
+// call succeeds; `create` must refuse an existing name with errno EEXIST. Returns the name made,
+// or an empty text when none could be made.
+std::string CreateTempSibling(std::string_view path,
+                              const std::function<bool(const std::string&)>& create);
+
+// Upper-casing of the game's names: a-z and the Latin-1 letters ä ö ü, nothing else.
+char UpperLatin1(char c);
+std::string UpperLatin1(std::string_view text);
+// Group name matching: name part and extension compared separately, a '*' on either side ends
+// the comparison successfully, case ignored as in UpperLatin1.
+bool WildcardMatch(std::string_view a, std::string_view b);
+bool EqualNoCase(std::string_view a, std::string_view b);
+// The delimiter-separated fields of text, each cut to maxFieldLength characters.
+std::vector<std::string> SplitFields(std::string_view text, char delimiter, size_t maxFieldLength);
+
+// Entry names are Latin-1; names on disk are UTF-8. Text that is not valid UTF-8, or that holds
+// characters beyond Latin-1, is taken as it stands.
+std::string Latin1ToUtf8(std::string_view latin1);
+std::string Utf8ToLatin1(std::string_view utf8);
+
+// File system. Symbolic links are never followed when erasing or copying folders.
+bool FileExists(const std::string& path);
+// Names of a folder's items except "." and "..", sorted by their bytes; false if the folder
+// cannot be listed.
+bool ListFolder(const std::string& folder, std::vector<std::string>& names);
+// `folder` + '/' + `name`.
+std::string JoinPath(const std::string& folder, std::string_view name);
+// A name that can be an entry of a group and a file inside a target folder: not empty, no
+// separators, not "." or "..", no drive form ("C:x"), no '*', at most 256 characters.
+bool IsValidEntryName(std::string_view name);
+bool IsFolder(const std::string& path);
+int64_t FileTime(const std::string& path); // modification time, seconds since 1970; 0 if missing
+int64_t FileSize(const std::string& path); // 0 if missing
+bool SetFileTime(const std::string& path, int64_t seconds);
+// Gives the owner write permission, the platform's form of clearing the read-only flag.
+bool AddOwnerWrite(const std::string& path);
+bool EraseItem(const std::string& path);
+bool EraseFolder(const std::string& path);
+// Copies a file or a folder tree. An existing target is replaced only once the complete copy
+// is in place next to it.
+bool CopyItem(const std::string& source, const std::string& target);
+bool CopyFolder(const std::string& source, const std::string& target);
+bool RenameItem(const std::string& from, const std::string& to);
+bool IsWritableFolder(const std::string& folder);
+
+// Puts the complete item `fresh` in place of `target` (file or folder), then makes the change
+// durable. On failure the old target is still there and `fresh` is left for the caller.
+bool ReplaceItem(const std::string& fresh, const std::string& target);
+// Flushes the directory that holds `path`, so that a rename in it survives a power loss.
+bool SyncParentFolder(const std::string& path);
+
+} // namespace brixo

@@ -1,0 +1,849 @@
+// Opening, reading, changing and rewriting groups.
+#include "Q7Group.h"
+
+#include "PathUtil.h"
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brixo {
+namespace {
+
+constexpr std::string_view kNoError = "No Error";
+constexpr size_t kMaxErrorLength = 100;
+constexpr std::string_view kFolderMaker = "Open directory";
+// Entries are read and copied in blocks of this size, so that memory grows only with the data
+// that actually arrives, whatever sizes a damaged table claims.
+constexpr size_t kCopyBlock = 256 * 1024;
+
+std::string WithForwardSlashes(std::string_view path) {
+    std::string result(path);
+    std::replace(result.begin(), result.end(), '\\', '/');
+    while (result.size() > 1 && result.back() == '/')
+        result.pop_back();
+    return result;
+}
+
+GroupHeader FolderHeader() {
+    GroupHeader header = NewGroupHeader();
+    WriteTextField(header.Maker.data(), header.Maker.size(), kFolderMaker);
+    return header;
+}
+
+} // namespace
+
+Q7Group::Q7Group() = default;
+
+Q7Group::~Q7Group() {
+    Release();
+}
+
+bool Q7Group::Fail(std::string_view text) {
+    errorText_ = std::string(text.substr(0, kMaxErrorLength));
+    return false;
+}
+
+void Q7Group::Release() {
+    file_.Close();
+    status_ = GroupClosed;
+    fileName_.clear();
+    mother_ = nullptr;
+    ownedMother_.reset();
+    depth_ = 0;
+    header_ = GroupHeader{};
+    entries_.clear();
+    position_ = 0;
+    headerAndTableSize_ = 0;
+    streamLimit_ = -1;
+    modified_ = false;
+    created_ = false;
+    searchIndex_ = 0;
+    folderListing_.clear();
+    folderListingLoaded_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening
+
+bool Q7Group::Open(std::string_view path, bool create) {
+    Release();
+    errorText_ = kNoError;
+    if (path.empty())
+        return Fail("Open: Null Parameter");
+    const std::string diskPath = WithForwardSlashes(path);
+
+    if (!FileExists(diskPath)) {
+        if (create) {
+            const int fd = ::open(diskPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                ::close(fd);
+                status_ = GroupPacked;
+                fileName_ = diskPath;
+                header_ = NewGroupHeader();
+                created_ = true;
+                return true;
+            }
+        }
+        // The path may run into group files: the longest part that exists is the mother.
+        std::string motherPath = diskPath;
+        while (TruncateBackslash(motherPath) && !FileExists(motherPath)) {
+        }
+        if (motherPath.empty() || !FileExists(motherPath))
+            return Fail("Open: File not found");
+        auto mother = std::make_unique<Q7Group>();
+        if (!mother->Open(motherPath))
+            return Fail("Open: Cannot open mother");
+        const std::string rest = Utf8ToLatin1(diskPath.substr(motherPath.size() + 1));
+        Q7Group* motherGroup = mother.get();
+        return OpenChildOf(motherGroup, std::move(mother), rest);
+    }
+
+    if (!IsFolder(diskPath))
+        return OpenRealGroupFile(diskPath);
+
+    const std::string name = GetFilename(diskPath);
+    if (name == "." || name == "..")
+        return Fail("Open: Invalid folder name");
+    status_ = GroupFolder;
+    fileName_ = diskPath;
+    header_ = FolderHeader();
+    return true;
+}
+
+bool Q7Group::OpenRealGroupFile(const std::string& path) {
+    if (!file_.OpenRead(path, true))
+        return Fail("OpenRealGrpFile: Cannot open standard file");
+    status_ = GroupPacked;
+    fileName_ = path;
+    if (!ReadHeaderAndTable("OpenRealGrpFile: Error reading header",
+                            "OpenRealGrpFile: Invalid header",
+                            "OpenRealGrpFile: Error reading entries")) {
+        Release();
+        return false;
+    }
+    return true;
+}
+
+bool Q7Group::OpenAsChild(Q7Group* mother, std::string_view entryName) {
+    Release();
+    errorText_ = kNoError;
+    return OpenChildOf(mother, nullptr, entryName);
+}
+
+bool Q7Group::OpenAsChild(std::unique_ptr<Q7Group> mother, std::string_view entryName) {
+    Release();
+    errorText_ = kNoError;
+    Q7Group* motherGroup = mother.get();
+    return OpenChildOf(motherGroup, std::move(mother), entryName);
+}
+
+bool Q7Group::OpenChildOf(Q7Group* mother, std::unique_ptr<Q7Group> ownedMother,
+                          std::string_view entryName) {
+    if (!mother)
+        return Fail("OpenAsChild: No mother specified");
+    if (entryName.find('*') != std::string_view::npos)
+        return Fail("OpenAsChild: No wildcards allowed");
+    if (mother->depth_ >= kMaxNesting)
+        return Fail("OpenAsChild: Groups nested too deeply");
+
+    const size_t separator = entryName.find_first_of("/\\");
+    if (separator != std::string_view::npos) {
+        // One level at a time: the intermediate group takes over the mother, this group the
+        // intermediate one, so that closing this group closes the whole chain it owns.
+        auto intermediate = std::make_unique<Q7Group>();
+        if (!intermediate->OpenChildOf(mother, std::move(ownedMother),
+                                       entryName.substr(0, separator)))
+            return Fail("OpenAsChild: Cannot open mother");
+        Q7Group* intermediateGroup = intermediate.get();
+        return OpenChildOf(intermediateGroup, std::move(intermediate),
+                           entryName.substr(separator + 1));
+    }
+
+    mother_ = mother;
+    ownedMother_ = std::move(ownedMother);
+    depth_ = mother->depth_ + 1;
+
+    if (mother->status_ == GroupFolder) {
+        const std::string folder = JoinPath(mother->fileName_, Latin1ToUtf8(entryName));
+        if (IsFolder(folder)) {
+            status_ = GroupFolder;
+            fileName_ = folder;
+            header_ = FolderHeader();
+            return true;
+        }
+    }
+
+    status_ = GroupPacked;
+    fileName_ = entryName;
+    const Q7GroupEntry* entry = mother->AccessEntry(entryName);
+    if (!entry) {
+        Release();
+        return Fail("OpenAsChild: Entry not in mother group");
+    }
+    // Inside a packed mother the child cannot read past its own entry.
+    streamLimit_ = mother->status_ == GroupPacked ? entry->Size : -1;
+    if (!ReadHeaderAndTable("OpenAsChild: Entry reading error", "OpenAsChild: Invalid Header",
+                            "OpenAsChild: Entry reading error")) {
+        Release();
+        return false;
+    }
+    return true;
+}
+
+bool Q7Group::ReadHeaderAndTable(std::string_view readError, std::string_view headerError,
+                                 std::string_view entryError) {
+    entries_.clear();
+    position_ = 0;
+    headerAndTableSize_ = 0;
+    uint8_t raw[kGroupHeaderSize];
+    if (!ReadStream(raw, sizeof raw))
+        return Fail(readError);
+    headerAndTableSize_ = kGroupHeaderSize;
+    ScrambleHeader(raw, sizeof raw);
+    header_ = DecodeHeader(raw);
+    if (!IsValidHeader(header_))
+        return Fail(headerError);
+
+    const int32_t count = header_.Entries;
+    if (count < 0)
+        return Fail(entryError);
+    header_.Entries = 0;
+    int64_t contentsEnd = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        uint8_t bytes[kGroupEntrySize];
+        GroupEntryRecord record;
+        if (!ReadStream(bytes, sizeof bytes) || !DecodeEntry(bytes, record) || record.Size < 0)
+            return Fail(entryError);
+        headerAndTableSize_ += kGroupEntrySize;
+        contentsEnd += record.Size;
+        if (contentsEnd > INT32_MAX)
+            return Fail(entryError);
+        Q7GroupEntry entry;
+        entry.FileName = std::move(record.FileName);
+        entry.Packed = record.Packed != 0;
+        entry.Size = record.Size;
+        entry.Time = record.Time;
+        AppendEntry(std::move(entry));
+    }
+    if (streamLimit_ >= 0 && headerAndTableSize_ + contentsEnd > streamLimit_)
+        return Fail(entryError);
+    searchIndex_ = 0;
+    return true;
+}
+
+void Q7Group::AppendEntry(Q7GroupEntry entry) {
+    for (Q7GroupEntry& old : entries_) {
+        if (old.Status != EntryDeleted && WildcardMatch(entry.FileName, old.FileName)) {
+            old.Status = EntryDeleted;
+            old.Memory = {};
+            --header_.Entries;
+        }
+    }
+    entry.Offset = entries_.empty() ? 0 : entries_.back().Offset + entries_.back().Size;
+    entries_.push_back(std::move(entry));
+    ++header_.Entries;
+}
+
+bool Q7Group::IsGroupFile(const std::string& path) {
+    Q7Group probe;
+    return probe.Open(path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Searching
+
+void Q7Group::ResetSearch() {
+    searchIndex_ = 0;
+    folderListing_.clear();
+    folderListingLoaded_ = false;
+}
+
+const Q7GroupEntry* Q7Group::FindNextEntry(std::string_view pattern) {
+    if (status_ == GroupFolder)
+        return NextFolderEntry(pattern);
+    while (searchIndex_ < entries_.size()) {
+        const Q7GroupEntry& entry = entries_[searchIndex_++];
+        if (entry.Status != EntryDeleted && WildcardMatch(pattern, entry.FileName))
+            return &entry;
+    }
+    return nullptr;
+}
+
+const Q7GroupEntry* Q7Group::NextFolderEntry(std::string_view pattern) {
+    if (!folderListingLoaded_) {
+        ListFolder(fileName_, folderListing_);
+        folderListingLoaded_ = true;
+    }
+    while (searchIndex_ < folderListing_.size()) {
+        const std::string& diskName = folderListing_[searchIndex_++];
+        std::string name = Utf8ToLatin1(diskName);
+        if (!WildcardMatch(pattern, name))
+            continue;
+        folderEntry_ = Q7GroupEntry{};
+        folderEntry_.FileName = std::move(name);
+        folderEntry_.DiskPath = JoinPath(fileName_, diskName);
+        folderEntry_.Size = IsFolder(folderEntry_.DiskPath) ? 0 : FileSize(folderEntry_.DiskPath);
+        folderEntry_.Time = FileTime(folderEntry_.DiskPath);
+        folderEntry_.Status = EntryFromDisk;
+        return &folderEntry_;
+    }
+    return nullptr;
+}
+
+const Q7GroupEntry* Q7Group::FindEntry(std::string_view pattern) {
+    if (status_ != GroupPacked)
+        return nullptr;
+    for (const Q7GroupEntry& entry : entries_)
+        if (entry.Status != EntryDeleted && WildcardMatch(pattern, entry.FileName))
+            return &entry;
+    return nullptr;
+}
+
+const Q7GroupEntry* Q7Group::AccessEntry(std::string_view pattern) {
+    ResetSearch();
+    return AccessNextEntry(pattern);
+}
+
+const Q7GroupEntry* Q7Group::AccessNextEntry(std::string_view pattern) {
+    const Q7GroupEntry* entry = FindNextEntry(pattern);
+    if (!entry || !PositionAt(*entry))
+        return nullptr;
+    return entry;
+}
+
+int Q7Group::EntryCount(std::string_view pattern) {
+    if (pattern.empty())
+        pattern = "*.*";
+    int count = 0;
+    ResetSearch();
+    while (FindNextEntry(pattern))
+        ++count;
+    return count;
+}
+
+int64_t Q7Group::AccumulatedSize(std::string_view pattern) {
+    if (pattern.empty())
+        pattern = "*.*";
+    int64_t size = 0;
+    ResetSearch();
+    while (const Q7GroupEntry* entry = FindNextEntry(pattern))
+        size += entry->Size;
+    return size;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool Q7Group::ReadStream(void* buffer, size_t size) {
+    if (streamLimit_ >= 0 &&
+        headerAndTableSize_ + position_ + static_cast<int64_t>(size) > streamLimit_)
+        return false;
+    if (status_ == GroupFolder)
+        return file_.Read(buffer, size);
+    return mother_ ? mother_->Read(buffer, size) : file_.Read(buffer, size);
+}
+
+bool Q7Group::Skip(int64_t count) {
+    if (count < 0)
+        return false;
+    if (status_ == GroupFolder)
+        return file_.Advance(static_cast<uint64_t>(count));
+    if (streamLimit_ >= 0 && headerAndTableSize_ + position_ + count > streamLimit_)
+        return false;
+    const bool ok = mother_ ? mother_->Skip(count) : file_.Advance(static_cast<uint64_t>(count));
+    if (ok)
+        position_ += count;
+    return ok;
+}
+
+bool Q7Group::RewindStream() {
+    position_ = 0;
+    if (mother_) {
+        if (!mother_->AccessEntry(fileName_))
+            return false;
+        if (!mother_->Skip(headerAndTableSize_))
+            return false;
+        return true;
+    }
+    return file_.Rewind() && file_.Advance(static_cast<uint64_t>(headerAndTableSize_));
+}
+
+bool Q7Group::PositionAt(const Q7GroupEntry& entry) {
+    if (status_ == GroupFolder) {
+        file_.Close();
+        return !IsFolder(entry.DiskPath) &&
+               file_.OpenRead(entry.DiskPath, IsGroupFile(entry.DiskPath));
+    }
+    // Entries added since the group was opened are not in the file yet.
+    if (status_ != GroupPacked || entry.Status != EntryStored)
+        return false;
+    if (position_ > entry.Offset && !RewindStream())
+        return false;
+    if (!Skip(entry.Offset - position_)) {
+        RewindStream();
+        return Fail("Read:");
+    }
+    return true;
+}
+
+bool Q7Group::Read(void* buffer, size_t size) {
+    if (status_ == GroupFolder) {
+        if (!file_.IsOpen() || !file_.Read(buffer, size))
+            return Fail("Read: Error reading from folder contents");
+        return true;
+    }
+    if (status_ != GroupPacked)
+        return false;
+    if (!ReadStream(buffer, size)) {
+        RewindStream();
+        return Fail("Read:");
+    }
+    position_ += static_cast<int64_t>(size);
+    return true;
+}
+
+bool Q7Group::Advance(int64_t count) {
+    if (status_ == GroupFolder)
+        return Fail("Function not implemented for Folders");
+    if (status_ != GroupPacked)
+        return false;
+    if (!Skip(count)) {
+        RewindStream();
+        return Fail("Read:");
+    }
+    return true;
+}
+
+bool Q7Group::Rewind() {
+    if (status_ == GroupFolder)
+        return Fail("Function not implemented for Folders");
+    if (status_ != GroupPacked)
+        return false;
+    return RewindStream();
+}
+
+bool Q7Group::LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_t extraZeros) {
+    data.clear();
+    const Q7GroupEntry* entry = AccessEntry(name);
+    if (!entry)
+        return Fail("LoadEntry: Not found");
+    const auto size = static_cast<size_t>(entry->Size);
+    while (data.size() < size) {
+        const size_t done = data.size();
+        const size_t block = std::min(size - done, kCopyBlock);
+        data.resize(done + block);
+        if (!Read(data.data() + done, block)) {
+            data = {};
+            return Fail("LoadEntry: Reading error");
+        }
+    }
+    data.resize(size + extraZeros, 0);
+    return true;
+}
+
+bool Q7Group::LoadEntryText(std::string_view name, std::string& text) {
+    std::vector<uint8_t> data;
+    if (!LoadEntry(name, data))
+        return false;
+    text.assign(data.begin(), data.end());
+    return true;
+}
+
+bool Q7Group::CheckStreamEnd() {
+    if (status_ != GroupPacked || mother_)
+        return status_ != GroupClosed;
+    if (!file_.ReadToEnd()) {
+        RewindStream();
+        return Fail("Read:");
+    }
+    return RewindStream();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Header texts
+
+bool Q7Group::SetMaker(std::string_view text) {
+    if (status_ == GroupClosed)
+        return false;
+    const std::string cut(text.substr(0, kMaxMakerLength));
+    if (cut != GetMaker()) {
+        WriteTextField(header_.Maker.data(), header_.Maker.size(), cut);
+        modified_ = true;
+    }
+    return true;
+}
+
+bool Q7Group::SetPassword(std::string_view text) {
+    if (status_ == GroupClosed)
+        return false;
+    const std::string cut(text.substr(0, kMaxMakerLength));
+    if (cut != GetPassword()) {
+        WriteTextField(header_.Password.data(), header_.Password.size(), cut);
+        modified_ = true;
+    }
+    return true;
+}
+
+std::string Q7Group::GetMaker() const {
+    return ReadTextField(header_.Maker.data(), header_.Maker.size());
+}
+
+std::string Q7Group::GetPassword() const {
+    return ReadTextField(header_.Password.data(), header_.Password.size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changing
+
+bool Q7Group::IsChanged() const {
+    return created_ || modified_ ||
+           std::any_of(entries_.begin(), entries_.end(),
+                       [](const Q7GroupEntry& entry) { return entry.Status != EntryStored; });
+}
+
+bool Q7Group::Add(const std::string& diskPath, std::string_view entryName) {
+    if (status_ == GroupClosed)
+        return false;
+    const std::string name =
+        entryName.empty() ? Utf8ToLatin1(GetFilename(diskPath)) : std::string(entryName);
+    if (!IsValidEntryName(name))
+        return Fail("Add: Invalid entry name");
+    if (!FileExists(diskPath))
+        return Fail("Add: File not found");
+    if (status_ == GroupFolder) {
+        if (!CopyItem(diskPath, JoinPath(fileName_, Latin1ToUtf8(name))))
+            return Fail("Add to folder: Cannot copy item");
+        return true;
+    }
+
+    Q7GroupEntry entry;
+    entry.FileName = name;
+    entry.DiskPath = diskPath;
+    entry.Status = EntryFromDisk;
+    entry.Time = FileTime(diskPath);
+    entry.Packed = IsGroupFile(diskPath);
+    if (entry.Packed && !IsFolder(diskPath)) {
+        // A group file is stored as its decompressed stream.
+        StdFile stream;
+        uint64_t length = 0;
+        if (!stream.OpenRead(diskPath, true) || !stream.ReadToEnd(&length))
+            return Fail("Add: Cannot read file");
+        entry.Size = static_cast<int64_t>(length);
+    } else if (!entry.Packed) {
+        entry.Size = FileSize(diskPath);
+    }
+    if (entry.Size > INT32_MAX)
+        return Fail("Add: File too large");
+    AppendEntry(std::move(entry));
+    return true;
+}
+
+bool Q7Group::AddFromMemory(std::string_view entryName, std::vector<uint8_t> data, bool packed) {
+    if (status_ == GroupClosed)
+        return false;
+    if (!IsValidEntryName(entryName))
+        return Fail("Add: Invalid entry name");
+    if (data.size() > INT32_MAX)
+        return Fail("Add: File too large");
+    if (status_ == GroupFolder) {
+        const std::string target = JoinPath(fileName_, Latin1ToUtf8(entryName));
+        if (!WriteFileReplacing(target, data, packed))
+            return Fail("Add to folder: Cannot write file");
+        return true;
+    }
+    Q7GroupEntry entry;
+    entry.FileName = entryName;
+    entry.Packed = packed;
+    entry.Size = static_cast<int64_t>(data.size());
+    entry.Time = static_cast<int64_t>(std::time(nullptr));
+    entry.Status = EntryFromMemory;
+    entry.Memory = std::move(data);
+    AppendEntry(std::move(entry));
+    return true;
+}
+
+bool Q7Group::WriteFileReplacing(const std::string& target, const std::vector<uint8_t>& data,
+                                 bool packed) {
+    const bool replacing = FileExists(target);
+    StdFile out;
+    const std::string temp = CreateTempSibling(
+        target, [&](const std::string& name) { return out.Create(name, packed, true); });
+    if (temp.empty())
+        return false;
+    const bool written = out.Write(data.data(), data.size());
+    if (!out.Close(replacing) || !written || !ReplaceItem(temp, target)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Q7Group::Delete(std::string_view patterns) {
+    if (status_ == GroupClosed)
+        return false;
+    bool ok = true;
+    for (const std::string& pattern : SplitFields(patterns, ';', kMaxEntryNameLength))
+        ok = DeleteOne(pattern) && ok;
+    return ok;
+}
+
+bool Q7Group::DeleteOne(std::string_view pattern) {
+    if (status_ == GroupPacked) {
+        for (Q7GroupEntry& entry : entries_) {
+            if (entry.Status != EntryDeleted && WildcardMatch(pattern, entry.FileName)) {
+                entry.Status = EntryDeleted;
+                entry.Memory = {};
+                --header_.Entries;
+            }
+        }
+        return true;
+    }
+    std::vector<std::string> paths;
+    ResetSearch();
+    while (const Q7GroupEntry* entry = FindNextEntry(pattern))
+        paths.push_back(entry->DiskPath);
+    bool ok = true;
+    for (const std::string& path : paths)
+        ok = EraseItem(path) && ok;
+    return ok || Fail("Delete: Cannot erase item");
+}
+
+bool Q7Group::Sort(std::string_view order) {
+    if (order.empty() || status_ == GroupClosed)
+        return false;
+    if (status_ == GroupFolder)
+        return true; // a folder has no order of its own to change
+    const std::vector<std::string> patterns = SplitFields(order, '|', kMaxEntryNameLength);
+    const auto score = [&](const Q7GroupEntry& entry) {
+        for (size_t i = 0; i < patterns.size(); ++i)
+            if (WildcardMatch(patterns[i], entry.FileName))
+                return patterns.size() - i;
+        return size_t{0};
+    };
+    std::vector<size_t> scores(entries_.size());
+    std::vector<size_t> order_(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        scores[i] = score(entries_[i]);
+        order_[i] = i;
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](size_t a, size_t b) { return scores[a] > scores[b]; });
+    if (std::is_sorted(order_.begin(), order_.end()))
+        return true;
+    std::vector<Q7GroupEntry> sorted;
+    sorted.reserve(entries_.size());
+    for (const size_t index : order_)
+        sorted.push_back(std::move(entries_[index]));
+    entries_ = std::move(sorted);
+    modified_ = true;
+    return true;
+}
+
+bool Q7Group::Extract(std::string_view pattern, const std::string& target) {
+    if (status_ == GroupClosed)
+        return false;
+    std::vector<Q7GroupEntry> matches;
+    ResetSearch();
+    while (const Q7GroupEntry* entry = FindNextEntry(pattern)) {
+        Q7GroupEntry match = *entry;
+        match.Memory = {}; // copied from the list entry when needed
+        matches.push_back(std::move(match));
+    }
+    const bool intoFolder = !target.empty() && IsFolder(target);
+    for (const Q7GroupEntry& entry : matches) {
+        std::string destination = target;
+        if (target.empty() || intoFolder) {
+            // The entry name becomes a file name: it must not lead out of the target.
+            if (!IsValidEntryName(entry.FileName))
+                return Fail("Extract: Invalid entry name");
+            destination = intoFolder ? JoinPath(target, Latin1ToUtf8(entry.FileName))
+                                     : Latin1ToUtf8(entry.FileName);
+        }
+        if (status_ == GroupFolder) {
+            if (!CopyItem(entry.DiskPath, destination))
+                return Fail("Extract: Cannot copy item");
+            continue;
+        }
+        if (!ExtractEntry(entry, destination))
+            return false;
+    }
+    return true;
+}
+
+bool Q7Group::ExtractEntry(const Q7GroupEntry& match, const std::string& destination) {
+    const Q7GroupEntry* entry = FindListEntry(match);
+    const bool replacing = FileExists(destination);
+    StdFile out;
+    const std::string temp = CreateTempSibling(destination, [&](const std::string& name) {
+        return out.Create(name, entry->Packed, true);
+    });
+    if (temp.empty())
+        return Fail("Extract: Cannot create target file");
+    if (!CopyEntryContent(*entry, out)) {
+        out.Close();
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (!out.Close(replacing)) {
+        ::unlink(temp.c_str());
+        return Fail("AE2S: Cannot write to target file");
+    }
+    if (!ReplaceItem(temp, destination)) {
+        ::unlink(temp.c_str());
+        return Fail("Extract: Cannot rename temporary file");
+    }
+    SetFileTime(destination, entry->Time);
+    return true;
+}
+
+const Q7GroupEntry* Q7Group::FindListEntry(const Q7GroupEntry& match) const {
+    for (const Q7GroupEntry& entry : entries_)
+        if (entry.Status != EntryDeleted && entry.FileName == match.FileName)
+            return &entry;
+    return nullptr;
+}
+
+bool Q7Group::CopyEntryContent(const Q7GroupEntry& entry, StdFile& target) {
+    std::vector<uint8_t> block;
+    switch (entry.Status) {
+    case EntryStored: {
+        if (!PositionAt(entry))
+            return Fail("AE2S: Cannot set file pointer");
+        for (int64_t left = entry.Size; left > 0;) {
+            const size_t size = static_cast<size_t>(std::min<int64_t>(left, kCopyBlock));
+            block.resize(size);
+            if (!Read(block.data(), size))
+                return Fail("AE2S: Cannot read entry from group file");
+            if (!target.Write(block.data(), size))
+                return Fail("AE2S: Cannot write to target file");
+            left -= static_cast<int64_t>(size);
+        }
+        return true;
+    }
+    case EntryFromDisk: {
+        if (IsFolder(entry.DiskPath))
+            return Fail("AE2S: Cannot add directory to group file");
+        StdFile source;
+        if (!source.OpenRead(entry.DiskPath, entry.Packed))
+            return Fail("AE2S: Cannot open on-disk file");
+        for (int64_t left = entry.Size; left > 0;) {
+            const size_t size = static_cast<size_t>(std::min<int64_t>(left, kCopyBlock));
+            block.resize(size);
+            if (!source.Read(block.data(), size))
+                return Fail("AE2S: Cannot read on-disk file");
+            if (!target.Write(block.data(), size))
+                return Fail("AE2S: Cannot write to target file");
+            left -= static_cast<int64_t>(size);
+        }
+        return true;
+    }
+    case EntryFromMemory:
+        if (entry.Memory.size() != static_cast<size_t>(entry.Size))
+            return Fail("AE2S: no buffer");
+        if (!target.Write(entry.Memory.data(), entry.Memory.size()))
+            return Fail("AE2S: writing error");
+        return true;
+    case EntryDeleted:
+        return true;
+    }
+    return Fail("AE2S: Unknown file status");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing and rewriting
+
+bool Q7Group::Close() {
+    if (status_ == GroupClosed)
+        return false;
+    if (mother_) {
+        // Changes made to a child group itself are not written anywhere; the mother is closed
+        // (and written if it changed) when the child owns it.
+        bool ok = true;
+        if (ownedMother_ && !ownedMother_->Close()) {
+            errorText_ = ownedMother_->GetError();
+            ok = false;
+        }
+        Release();
+        return ok;
+    }
+    if (status_ == GroupFolder || !IsChanged()) {
+        Release();
+        return true;
+    }
+    return WriteGroupFile();
+}
+
+bool Q7Group::WriteGroupFile() {
+    header_.Ver1 = 1;
+    header_.Ver2 = 2;
+    AddOwnerWrite(fileName_);
+
+    std::vector<uint8_t> table;
+    int32_t live = 0;
+    int64_t offset = 0;
+    for (const Q7GroupEntry& entry : entries_) {
+        if (entry.Status == EntryDeleted)
+            continue;
+        GroupEntryRecord record;
+        record.FileName = entry.FileName;
+        record.Packed = entry.Packed ? 1 : 0;
+        record.Size = static_cast<int32_t>(entry.Size);
+        record.Offset = static_cast<int32_t>(offset);
+        record.Time = static_cast<int32_t>(entry.Time);
+        const auto bytes = EncodeEntry(record);
+        table.insert(table.end(), bytes.begin(), bytes.end());
+        offset += entry.Size;
+        ++live;
+        if (offset > INT32_MAX)
+            return Fail("Close: Group too large");
+    }
+    header_.Entries = live;
+
+    // The new group goes to a temporary file beside the old one; only a complete, flushed file
+    // replaces the old group, in one rename.
+    StdFile out;
+    const auto create = [&](const std::string& name) { return out.Create(name, true, true); };
+    std::string temp = CreateTempSibling(fileName_, create);
+    if (temp.empty())
+        temp = CreateTempSibling(fileName_ + ".tmp", create);
+    if (temp.empty()) {
+        Release();
+        return Fail("Close: ...");
+    }
+    auto header = EncodeHeader(header_);
+    ScrambleHeader(header.data(), header.size());
+    if (!out.Write(header.data(), header.size()) || !out.Write(table.data(), table.size())) {
+        out.Close();
+        ::unlink(temp.c_str());
+        Release();
+        return Fail("Close: ...");
+    }
+    for (const Q7GroupEntry& entry : entries_) {
+        if (!CopyEntryContent(entry, out)) {
+            out.Close();
+            ::unlink(temp.c_str());
+            return false;
+        }
+    }
+    if (!out.Close(true)) {
+        ::unlink(temp.c_str());
+        return Fail("AE2S: Cannot write to target file");
+    }
+    struct stat old {};
+    if (::stat(fileName_.c_str(), &old) == 0)
+        ::chmod(temp.c_str(), (old.st_mode & 07777) | S_IWUSR);
+
+    const std::string path = fileName_;
+    Release();
+    if (!ReplaceItem(temp, path)) {
+        ::unlink(temp.c_str());
+        return Fail("Close: Cannot rename group file");
+    }
+    return true;
+}
+
+} // namespace brixo

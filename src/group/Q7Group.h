@@ -1,0 +1,145 @@
+// A group: a game archive file, a folder on disk read alike, or a group inside another group.
+// Operations return success and leave an error text that GetError returns.
+#pragma once
+
+#include "GroupFormat.h"
+#include "StdFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brixo {
+
+enum GroupStatus { GroupClosed = 0, GroupPacked = 1, GroupFolder = 2 };
+enum EntryStatus { EntryStored = 0, EntryFromDisk = 1, EntryFromMemory = 2, EntryDeleted = 3 };
+
+struct Q7GroupEntry {
+    std::string FileName; // Latin-1, no path
+    bool Packed = false;  // the content is itself a group stream
+    int64_t Size = 0;
+    int64_t Offset = 0; // from the start of the contents area
+    int64_t Time = 0;   // seconds since 1970
+    std::string DiskPath;
+    EntryStatus Status = EntryStored;
+    std::vector<uint8_t> Memory; // content of an EntryFromMemory entry
+};
+
+class Q7Group {
+public:
+    // Groups inside groups are opened through at most this many levels.
+    static constexpr int kMaxNesting = 32;
+
+    Q7Group();
+    // Releases the group without writing: changes are written by Close only.
+    ~Q7Group();
+    Q7Group(const Q7Group&) = delete;
+    Q7Group& operator=(const Q7Group&) = delete;
+
+    // Opens a group file, a folder, or a path that runs through group files to a group inside
+    // them ("Objects.q7g/Brixo.q7d"). With `create`, a missing file is created as a new group.
+    bool Open(std::string_view path, bool create = false);
+    // Opens an entry of an open group as a group; "a/b" opens two levels in one call.
+    bool OpenAsChild(Q7Group* mother, std::string_view entryName);
+    // The same, and the child owns the mother: closing the child closes the mother too.
+    bool OpenAsChild(std::unique_ptr<Q7Group> mother, std::string_view entryName);
+    // Writes a changed group file, then releases everything.
+    bool Close();
+
+    void ResetSearch();
+    // The next entry of the search whose name matches `pattern`, or none. In folder mode the
+    // entry stays valid until the next call.
+    const Q7GroupEntry* FindNextEntry(std::string_view pattern);
+    // The first entry that matches (group mode only).
+    const Q7GroupEntry* FindEntry(std::string_view pattern);
+    // Finds the first match from a reset search and positions the reader at its first byte.
+    const Q7GroupEntry* AccessEntry(std::string_view pattern);
+    // The same, continuing the current search.
+    const Q7GroupEntry* AccessNextEntry(std::string_view pattern);
+
+    bool Read(void* buffer, size_t size);
+    bool Advance(int64_t count);
+    bool Rewind();
+    // Reads a whole entry into `data`, followed by `extraZeros` zero bytes.
+    bool LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_t extraZeros = 0);
+    // Reads a whole text entry.
+    bool LoadEntryText(std::string_view name, std::string& text);
+
+    int EntryCount(std::string_view pattern = "*.*");
+    int64_t AccumulatedSize(std::string_view pattern = "*.*");
+
+    bool SetMaker(std::string_view text);
+    bool SetPassword(std::string_view text);
+    std::string GetMaker() const;
+    std::string GetPassword() const;
+
+    // Whether `path` opens as a group (true for a folder as well).
+    static bool IsGroupFile(const std::string& path);
+
+    // Adds a disk file under `entryName` (default: the file's name).
+    bool Add(const std::string& diskPath, std::string_view entryName = {});
+    // Adds a memory block as an entry; the group keeps the block until it is written.
+    bool AddFromMemory(std::string_view entryName, std::vector<uint8_t> data, bool packed);
+    // Deletes the entries matching any of the ';'-separated patterns.
+    bool Delete(std::string_view patterns);
+    // Writes the matching entries to disk: into `target` when it is a folder, as `target`
+    // otherwise, into the current directory without target.
+    bool Extract(std::string_view pattern, const std::string& target = {});
+    // Re-orders the entries by the '|'-separated patterns; unmatched entries go last.
+    bool Sort(std::string_view order);
+
+    // Reads the rest of the underlying stream and checks that it ends cleanly: a truncated or
+    // corrupt gzip stream shows only there.
+    bool CheckStreamEnd();
+
+    const std::string& GetError() const { return errorText_; }
+    GroupStatus Status() const { return status_; }
+    const std::string& FileName() const { return fileName_; }
+    bool HasMother() const { return mother_ != nullptr; }
+    bool IsChanged() const;
+
+private:
+    bool Fail(std::string_view text);
+    void Release();
+    bool OpenRealGroupFile(const std::string& path);
+    bool OpenChildOf(Q7Group* mother, std::unique_ptr<Q7Group> ownedMother,
+                     std::string_view entryName);
+    bool ReadHeaderAndTable(std::string_view readError, std::string_view headerError,
+                            std::string_view entryError);
+    void AppendEntry(Q7GroupEntry entry);
+    bool PositionAt(const Q7GroupEntry& entry);
+    bool ReadStream(void* buffer, size_t size);
+    bool Skip(int64_t count);
+    bool RewindStream();
+    const Q7GroupEntry* NextFolderEntry(std::string_view pattern);
+    const Q7GroupEntry* FindListEntry(const Q7GroupEntry& match) const;
+    bool CopyEntryContent(const Q7GroupEntry& entry, StdFile& target);
+    bool ExtractEntry(const Q7GroupEntry& match, const std::string& destination);
+    static bool WriteFileReplacing(const std::string& target, const std::vector<uint8_t>& data,
+                                   bool packed);
+    bool WriteGroupFile();
+    bool DeleteOne(std::string_view pattern);
+
+    GroupStatus status_ = GroupClosed;
+    std::string fileName_;
+    Q7Group* mother_ = nullptr;
+    std::unique_ptr<Q7Group> ownedMother_;
+    int depth_ = 0; // 0 for a group opened from disk, mother's depth + 1 for a child
+    StdFile file_;
+    GroupHeader header_;
+    std::vector<Q7GroupEntry> entries_;
+    int64_t position_ = 0;
+    int64_t headerAndTableSize_ = 0;
+    int64_t streamLimit_ = -1; // for a child inside a packed mother: the size of its entry
+    bool modified_ = false;    // maker or password changed, or entries re-ordered
+    bool created_ = false;     // created by Open and not yet written
+    size_t searchIndex_ = 0;
+    std::vector<std::string> folderListing_; // folder mode: names of the current search
+    bool folderListingLoaded_ = false;
+    Q7GroupEntry folderEntry_; // folder mode: the entry handed to the caller
+    std::string errorText_ = "No Error";
+};
+
+} // namespace brixo
