@@ -252,9 +252,8 @@ std::string TempName(std::string_view path, int index) {
     std::string name(path);
     DefaultExtension(name, "tmp");
     name.resize(ExtensionDot(name) + 1);
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%03d", index);
-    return name + digits;
+    const std::string digits = std::to_string(index);
+    return name + std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits;
 }
 } // namespace
 

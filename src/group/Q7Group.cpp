@@ -59,6 +59,10 @@ void Q7Group::Release() {
     position_ = 0;
     headerAndTableSize_ = 0;
     streamLimit_ = -1;
+    offsetInMother_ = 0;
+    pathInMother_.clear();
+    openPath_.clear();
+    cursor_ = {};
     modified_ = false;
     created_ = false;
     searchIndex_ = 0;
@@ -184,6 +188,8 @@ bool Q7Group::OpenChildOf(Q7Group* mother, std::unique_ptr<Q7Group> ownedMother,
         Release();
         return Fail("OpenAsChild: Entry not in mother group");
     }
+    offsetInMother_ = entry->Offset;
+    pathInMother_ = entry->DiskPath;
     // Inside a packed mother the child cannot read past its own entry.
     streamLimit_ = mother->status_ == GroupPacked ? entry->Size : -1;
     if (!ReadHeaderAndTable("OpenAsChild: Entry reading error", "OpenAsChild: Invalid Header",
@@ -337,72 +343,101 @@ int64_t Q7Group::AccumulatedSize(std::string_view pattern) {
 
 // ---------------------------------------------------------------------------------------------
 // Reading
+//
+// A group's stream is read through its mother, or from its own file. One stream serves several
+// readers: the group's caller and every child group opened through it. Each reader keeps its own
+// place (the caller's is `cursor_`, a child's is its own stream position inside the mother), and
+// the stream is moved to a reader's place only when that reader reads. So reads of a mother and
+// its children may interleave and each still gets its own bytes. Moving forward skips; moving
+// back rewinds the stream first. A child moves nothing until it reads.
 
-bool Q7Group::ReadStream(void* buffer, size_t size) {
-    if (streamLimit_ >= 0 &&
-        headerAndTableSize_ + position_ + static_cast<int64_t>(size) > streamLimit_)
-        return false;
-    if (status_ == GroupFolder)
-        return file_.Read(buffer, size);
-    return mother_ ? mother_->Read(buffer, size) : file_.Read(buffer, size);
+bool Q7Group::FitsInEntry(int64_t count) const {
+    return streamLimit_ < 0 || headerAndTableSize_ + position_ + count <= streamLimit_;
 }
 
-bool Q7Group::Skip(int64_t count) {
+bool Q7Group::ReadStream(void* buffer, size_t size) {
+    if (!FitsInEntry(static_cast<int64_t>(size)))
+        return false;
+    if (!mother_)
+        return file_.Read(buffer, size);
+    const Cursor place{pathInMother_, offsetInMother_ + headerAndTableSize_ + position_};
+    return mother_->MoveTo(place) && mother_->ReadHere(buffer, size);
+}
+
+bool Q7Group::ReadHere(void* buffer, size_t size) {
+    const bool ok = status_ == GroupFolder ? file_.Read(buffer, size) : ReadStream(buffer, size);
+    if (ok)
+        position_ += static_cast<int64_t>(size);
+    return ok;
+}
+
+bool Q7Group::SkipHere(int64_t count) {
     if (count < 0)
         return false;
-    if (status_ == GroupFolder)
-        return file_.Advance(static_cast<uint64_t>(count));
-    if (streamLimit_ >= 0 && headerAndTableSize_ + position_ + count > streamLimit_)
+    if (status_ == GroupPacked && !FitsInEntry(count))
         return false;
-    const bool ok = mother_ ? mother_->Skip(count) : file_.Advance(static_cast<uint64_t>(count));
-    if (ok)
-        position_ += count;
-    return ok;
+    if (status_ == GroupFolder || !mother_) {
+        if (!file_.Advance(static_cast<uint64_t>(count)))
+            return false;
+    }
+    position_ += count;
+    return true;
+}
+
+bool Q7Group::MoveTo(const Cursor& place) {
+    if (status_ == GroupFolder) {
+        if (openPath_ != place.file || position_ > place.offset) {
+            file_.Close();
+            openPath_.clear();
+            position_ = 0;
+            if (place.file.empty() || IsFolder(place.file) ||
+                !file_.OpenRead(place.file, IsGroupFile(place.file)))
+                return false;
+            openPath_ = place.file;
+        }
+    } else if (position_ > place.offset && !RewindStream()) {
+        return false;
+    }
+    return SkipHere(place.offset - position_);
 }
 
 bool Q7Group::RewindStream() {
     position_ = 0;
-    if (mother_) {
-        if (!mother_->AccessEntry(fileName_))
-            return false;
-        if (!mother_->Skip(headerAndTableSize_))
-            return false;
+    if (mother_)
         return true;
-    }
     return file_.Rewind() && file_.Advance(static_cast<uint64_t>(headerAndTableSize_));
 }
 
 bool Q7Group::PositionAt(const Q7GroupEntry& entry) {
     if (status_ == GroupFolder) {
-        file_.Close();
-        return !IsFolder(entry.DiskPath) &&
-               file_.OpenRead(entry.DiskPath, IsGroupFile(entry.DiskPath));
+        cursor_ = {entry.DiskPath, 0};
+        return MoveTo(cursor_);
     }
     // Entries added since the group was opened are not in the file yet.
     if (status_ != GroupPacked || entry.Status != EntryStored)
         return false;
-    if (position_ > entry.Offset && !RewindStream())
-        return false;
-    if (!Skip(entry.Offset - position_)) {
-        RewindStream();
+    cursor_ = {{}, entry.Offset};
+    if (!MoveTo(cursor_)) {
+        RestartAfterFailure();
         return Fail("Read:");
     }
     return true;
 }
 
-bool Q7Group::Read(void* buffer, size_t size) {
-    if (status_ == GroupFolder) {
-        if (!file_.IsOpen() || !file_.Read(buffer, size))
-            return Fail("Read: Error reading from folder contents");
-        return true;
-    }
-    if (status_ != GroupPacked)
-        return false;
-    if (!ReadStream(buffer, size)) {
+void Q7Group::RestartAfterFailure() {
+    cursor_ = {};
+    if (status_ == GroupPacked)
         RewindStream();
-        return Fail("Read:");
+}
+
+bool Q7Group::Read(void* buffer, size_t size) {
+    if (status_ == GroupClosed)
+        return false;
+    if (!MoveTo(cursor_) || !ReadHere(buffer, size)) {
+        RestartAfterFailure();
+        return Fail(status_ == GroupFolder ? "Read: Error reading from folder contents" : "Read:");
     }
-    position_ += static_cast<int64_t>(size);
+    cursor_.offset += static_cast<int64_t>(size);
     return true;
 }
 
@@ -411,10 +446,12 @@ bool Q7Group::Advance(int64_t count) {
         return Fail("Function not implemented for Folders");
     if (status_ != GroupPacked)
         return false;
-    if (!Skip(count)) {
-        RewindStream();
+    const Cursor target{{}, cursor_.offset + count};
+    if (count < 0 || !MoveTo(target)) {
+        RestartAfterFailure();
         return Fail("Read:");
     }
+    cursor_ = target;
     return true;
 }
 
@@ -423,14 +460,18 @@ bool Q7Group::Rewind() {
         return Fail("Function not implemented for Folders");
     if (status_ != GroupPacked)
         return false;
+    cursor_ = {};
     return RewindStream();
 }
 
 bool Q7Group::LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_t extraZeros) {
     data.clear();
-    const Q7GroupEntry* entry = AccessEntry(name);
+    ResetSearch();
+    const Q7GroupEntry* entry = FindNextEntry(name);
     if (!entry)
         return Fail("LoadEntry: Not found");
+    if (!PositionAt(*entry))
+        return Fail("LoadEntry: Reading error");
     const auto size = static_cast<size_t>(entry->Size);
     while (data.size() < size) {
         const size_t done = data.size();
@@ -457,7 +498,7 @@ bool Q7Group::CheckStreamEnd() {
     if (status_ != GroupPacked || mother_)
         return status_ != GroupClosed;
     if (!file_.ReadToEnd()) {
-        RewindStream();
+        RestartAfterFailure();
         return Fail("Read:");
     }
     return RewindStream();
@@ -625,18 +666,18 @@ bool Q7Group::Sort(std::string_view order) {
         return size_t{0};
     };
     std::vector<size_t> scores(entries_.size());
-    std::vector<size_t> order_(entries_.size());
+    std::vector<size_t> positions(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
         scores[i] = score(entries_[i]);
-        order_[i] = i;
+        positions[i] = i;
     }
-    std::stable_sort(order_.begin(), order_.end(),
+    std::stable_sort(positions.begin(), positions.end(),
                      [&](size_t a, size_t b) { return scores[a] > scores[b]; });
-    if (std::is_sorted(order_.begin(), order_.end()))
+    if (std::is_sorted(positions.begin(), positions.end()))
         return true;
     std::vector<Q7GroupEntry> sorted;
     sorted.reserve(entries_.size());
-    for (const size_t index : order_)
+    for (const size_t index : positions)
         sorted.push_back(std::move(entries_[index]));
     entries_ = std::move(sorted);
     modified_ = true;

@@ -110,9 +110,18 @@ private:
                             std::string_view entryError);
     void AppendEntry(Q7GroupEntry entry);
     bool PositionAt(const Q7GroupEntry& entry);
+    // A place in the contents: the file (folder mode only) and the offset in it.
+    struct Cursor {
+        std::string file;
+        int64_t offset = 0;
+    };
+    bool FitsInEntry(int64_t count) const;
     bool ReadStream(void* buffer, size_t size);
-    bool Skip(int64_t count);
+    bool ReadHere(void* buffer, size_t size);
+    bool SkipHere(int64_t count);
+    bool MoveTo(const Cursor& place);
     bool RewindStream();
+    void RestartAfterFailure();
     const Q7GroupEntry* NextFolderEntry(std::string_view pattern);
     const Q7GroupEntry* FindListEntry(const Q7GroupEntry& match) const;
     bool CopyEntryContent(const Q7GroupEntry& entry, StdFile& target);
@@ -130,11 +139,15 @@ private:
     StdFile file_;
     GroupHeader header_;
     std::vector<Q7GroupEntry> entries_;
-    int64_t position_ = 0;
+    int64_t position_ = 0; // where the stream stands in the contents
+    Cursor cursor_;        // where the caller reads next
     int64_t headerAndTableSize_ = 0;
-    int64_t streamLimit_ = -1; // for a child inside a packed mother: the size of its entry
-    bool modified_ = false;    // maker or password changed, or entries re-ordered
-    bool created_ = false;     // created by Open and not yet written
+    int64_t streamLimit_ = -1;   // for a child inside a packed mother: the size of its entry
+    int64_t offsetInMother_ = 0; // a child's entry: its offset in a packed mother
+    std::string pathInMother_;   // a child's entry: its file in a folder mother
+    std::string openPath_;       // folder mode: the file that the stream reads
+    bool modified_ = false;      // maker or password changed, or entries re-ordered
+    bool created_ = false;       // created by Open and not yet written
     size_t searchIndex_ = 0;
     std::vector<std::string> folderListing_; // folder mode: names of the current search
     bool folderListingLoaded_ = false;

@@ -116,6 +116,8 @@ bool StdFile::GzipStreamIsClean() {
 bool StdFile::Read(void* buffer, size_t size) {
     if (mode_ != Mode::ReadPlain && mode_ != Mode::ReadGzip)
         return false;
+    if (size == 0)
+        return true;
     auto* out = static_cast<unsigned char*>(buffer);
     const size_t buffered = std::min(size, fill_ - index_);
     std::memcpy(out, buffer_.data() + index_, buffered);
@@ -217,6 +219,8 @@ bool StdFile::FlushBuffer() {
 bool StdFile::Write(const void* buffer, size_t size) {
     if (!IsWriting() || failed_)
         return false;
+    if (size == 0)
+        return true;
     if (fill_ + size <= kBufferSize) {
         std::memcpy(buffer_.data() + fill_, buffer, size);
         fill_ += size;

@@ -1,0 +1,237 @@
+// Tests of the path texts, name matching, encodings and file-system helpers.
+#include "PathUtil.h"
+
+#include "TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brixo {
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::toBytes;
+using test::writeFile;
+
+TEST(PathTextTest, SplitsNamesAndExtensions) {
+    EXPECT_EQ(GetFilename("/games/Brixo/Zavize.q7p"), "Zavize.q7p");
+    EXPECT_EQ(GetFilename("Objects.q7g\\Brixo.q7d"), "Brixo.q7d");
+    EXPECT_EQ(GetFilename("plain"), "plain");
+    EXPECT_EQ(GetFilename("folder/"), "");
+
+    EXPECT_EQ(GetExtension("/games/Zavize.q7p"), "q7p");
+    EXPECT_EQ(GetExtension("/games/archive.tar.gz"), "gz");
+    EXPECT_EQ(GetExtension("/games/Round.q7s/Title"), "");
+    EXPECT_EQ(GetExtension("noext"), "");
+    EXPECT_EQ(GetExtension("dot."), "");
+}
+
+TEST(PathTextTest, TruncatesAndAppendsSeparators) {
+    std::string path = "/games/Brixo/Zavize.q7p";
+    EXPECT_TRUE(TruncateBackslash(path));
+    EXPECT_EQ(path, "/games/Brixo");
+    path = "Objects.q7g\\Brixo.q7d";
+    EXPECT_TRUE(TruncateBackslash(path));
+    EXPECT_EQ(path, "Objects.q7g");
+    path = "plain";
+    EXPECT_FALSE(TruncateBackslash(path));
+    EXPECT_EQ(path, "plain");
+
+    for (const auto& [input, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"/games", "/games/"}, {"/games/", "/games/"}, {"a\\", "a\\"}, {"", ""}}) {
+        std::string text = input;
+        AppendBackslash(text);
+        EXPECT_EQ(text, expected) << input;
+    }
+}
+
+TEST(PathTextTest, DefaultExtensionOnlyWhenThereIsNone) {
+    std::string path = "/games/Zavize";
+    DefaultExtension(path, "q7p");
+    EXPECT_EQ(path, "/games/Zavize.q7p");
+    DefaultExtension(path, "tmp");
+    EXPECT_EQ(path, "/games/Zavize.q7p");
+    path = "/ga.mes/Zavize";
+    DefaultExtension(path, "q7p");
+    EXPECT_EQ(path, "/ga.mes/Zavize.q7p");
+}
+
+TEST(PathTextTest, MakeTempFilenameCountsUpFromZero) {
+    TempDir dir;
+    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.000"));
+    EXPECT_EQ(MakeTempFilename(dir.path("Zavize")), dir.path("Zavize.000"));
+    writeFile(dir.path("Zavize.000"), "taken");
+    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.001"));
+    std::filesystem::create_directory(dir.path("Zavize.001"));
+    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.002"));
+}
+
+struct MatchCase {
+    std::string a;
+    std::string b;
+    bool matches;
+};
+
+TEST(NameMatchTest, FollowsTheGroupRules) {
+    const std::vector<MatchCase> cases = {
+        {"*.*", "Title", true},
+        {"*.*", "Q7Player.q7b", true},
+        {"*.q7o", "Q7Player.q7b", false},
+        {"*.q7o", "Jupp.Q7O", true},
+        {"*.q7o", "Jupp", false},
+        {"Q7Script*.c", "Q7SCRIPT12.C", true},
+        {"Q7Script*.c", "Script1.c", false},
+        {"Q7Script*.c", "Q7Script1.cpp", false},
+        {"Title.txt", "title.TXT", true},
+        {"Title.txt", "Title.tx", false},
+        {"Title.txt", "Title.txt2", false},
+        {"Title", "Title.txt", false},
+        {"Jupp.q7o", "*.q7o", true}, // the star works from either side
+        {"A*", "ax", true},
+        {"A*", "B1", false},
+        {"folder/Title.txt", "Title.txt", true}, // only the name part counts
+        {"group\\Title.txt", "Title.txt", true},
+        {"a.b.c", "A.B.C", true},
+        {"a.b.c", "a.x.c", false},
+        {"\xE4\xF6\xFC.txt", "\xC4\xD6\xDC.TXT", true}, // ä ö ü / Ä Ö Ü
+        {"\xE9.txt", "\xC9.txt", false},                // é / É stay apart
+        {"", "", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WildcardMatch(c.a, c.b), c.matches) << '"' << c.a << "\" vs \"" << c.b << '"';
+}
+
+TEST(NameMatchTest, EqualNoCaseFoldsOnlyTheGameLetters) {
+    EXPECT_TRUE(EqualNoCase("M\xFCller", "M\xDCLLER"));
+    EXPECT_TRUE(EqualNoCase("abc", "ABC"));
+    EXPECT_FALSE(EqualNoCase("\xE9", "\xC9"));
+    EXPECT_FALSE(EqualNoCase("abc", "abcd"));
+    EXPECT_FALSE(EqualNoCase("*", "abc"));
+}
+
+TEST(EncodingTest, ConvertsBetweenLatin1AndUtf8) {
+    EXPECT_EQ(Latin1ToUtf8("J\xFCrgen.q7o"), "J\xC3\xBCrgen.q7o");
+    EXPECT_EQ(Utf8ToLatin1("J\xC3\xBCrgen.q7o"), "J\xFCrgen.q7o");
+    EXPECT_EQ(Latin1ToUtf8("plain"), "plain");
+    EXPECT_EQ(Utf8ToLatin1(Latin1ToUtf8("\x80\xA0\xFF")), "\x80\xA0\xFF");
+    // Text that does not fit into Latin-1 is taken as it stands.
+    EXPECT_EQ(Utf8ToLatin1("\xE2\x82\xAC"), "\xE2\x82\xAC");
+    EXPECT_EQ(Utf8ToLatin1("bad \xFC"), "bad \xFC");
+}
+
+TEST(FileSystemTest, ReportsExistenceSizeAndTime) {
+    TempDir dir;
+    writeFile(dir.path("a.txt"), "12345");
+    ASSERT_TRUE(SetFileTime(dir.path("a.txt"), 1000000000));
+    EXPECT_TRUE(FileExists(dir.path("a.txt")));
+    EXPECT_FALSE(FileExists(dir.path("b.txt")));
+    EXPECT_EQ(FileSize(dir.path("a.txt")), 5);
+    EXPECT_EQ(FileTime(dir.path("a.txt")), 1000000000);
+    EXPECT_EQ(FileSize(dir.path("b.txt")), 0);
+    EXPECT_EQ(FileTime(dir.path("b.txt")), 0);
+    EXPECT_TRUE(IsFolder(dir.root()));
+    EXPECT_FALSE(IsFolder(dir.path("a.txt")));
+}
+
+TEST(FileSystemTest, EraseFolderOfTheCurrentDirectoryMovesUp) {
+    TempDir dir;
+    const std::string folder = dir.path("work");
+    std::filesystem::create_directories(folder + "/sub");
+    writeFile(folder + "/sub/x.txt", "x");
+    const auto before = std::filesystem::current_path();
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    const bool erased = EraseFolder(folder);
+    const auto after = std::filesystem::current_path();
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(erased);
+    EXPECT_FALSE(FileExists(folder));
+    EXPECT_EQ(after, std::filesystem::canonical(dir.root()));
+}
+
+TEST(FileSystemTest, EraseFolderRefusesDotNamesWithoutAction) {
+    TempDir dir;
+    writeFile(dir.path("keep.txt"), "k");
+    EXPECT_TRUE(EraseFolder(dir.path(".")));
+    EXPECT_TRUE(EraseFolder(dir.path("..")));
+    EXPECT_TRUE(FileExists(dir.path("keep.txt")));
+}
+
+TEST(FileSystemTest, EraseFolderDoesNotFollowLinks) {
+    TempDir dir;
+    writeFile(dir.path("outside.txt"), "keep");
+    std::filesystem::create_directories(dir.path("outer/inner"));
+    std::filesystem::create_symlink(dir.root(), dir.path("outer/inner/up"));
+    EXPECT_TRUE(EraseItem(dir.path("outer")));
+    EXPECT_FALSE(FileExists(dir.path("outer")));
+    EXPECT_EQ(readFile(dir.path("outside.txt")), toBytes("keep"));
+}
+
+TEST(FileSystemTest, CopyItemOntoAFolderReplacesItWithoutMerging) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path("source/sub"));
+    writeFile(dir.path("source/a.txt"), "new a");
+    writeFile(dir.path("source/sub/b.txt"), "new b");
+    std::filesystem::create_directories(dir.path("target"));
+    writeFile(dir.path("target/a.txt"), "old a");
+    writeFile(dir.path("target/stale.txt"), "stale");
+
+    ASSERT_TRUE(CopyItem(dir.path("source"), dir.path("target")));
+    EXPECT_EQ(readFile(dir.path("target/a.txt")), toBytes("new a"));
+    EXPECT_EQ(readFile(dir.path("target/sub/b.txt")), toBytes("new b"));
+    EXPECT_FALSE(FileExists(dir.path("target/stale.txt")));
+    EXPECT_EQ(readFile(dir.path("source/a.txt")), toBytes("new a"));
+}
+
+TEST(FileSystemTest, CopyItemOntoAFileReplacesIt) {
+    TempDir dir;
+    writeFile(dir.path("source.txt"), "short");
+    writeFile(dir.path("target.txt"), "a much longer old content");
+    ASSERT_TRUE(CopyItem(dir.path("source.txt"), dir.path("target.txt")));
+    EXPECT_EQ(readFile(dir.path("target.txt")), toBytes("short"));
+
+    // A folder in the way of a file copy is replaced as well.
+    std::filesystem::create_directories(dir.path("folder/sub"));
+    ASSERT_TRUE(CopyItem(dir.path("source.txt"), dir.path("folder")));
+    EXPECT_EQ(readFile(dir.path("folder")), toBytes("short"));
+}
+
+TEST(FileSystemTest, CopyItemOfAMissingSourceKeepsTheTarget) {
+    TempDir dir;
+    writeFile(dir.path("target.txt"), "old");
+    EXPECT_FALSE(CopyItem(dir.path("missing.txt"), dir.path("target.txt")));
+    EXPECT_EQ(readFile(dir.path("target.txt")), toBytes("old"));
+}
+
+TEST(FileSystemTest, RenameItemMovesFiles) {
+    TempDir dir;
+    writeFile(dir.path("a.txt"), "a");
+    EXPECT_TRUE(RenameItem(dir.path("a.txt"), dir.path("b.txt")));
+    EXPECT_EQ(readFile(dir.path("b.txt")), toBytes("a"));
+    EXPECT_FALSE(RenameItem(dir.path("a.txt"), dir.path("c.txt")));
+}
+
+TEST(FileSystemTest, IsWritableFolderLeavesNothingBehind) {
+    TempDir dir;
+    writeFile(dir.path(kWriteTestFileName), "left over from before");
+    EXPECT_TRUE(IsWritableFolder(dir.root()));
+    EXPECT_TRUE(IsWritableFolder(dir.path("")));
+    EXPECT_FALSE(FileExists(dir.path(kWriteTestFileName)));
+    EXPECT_FALSE(IsWritableFolder(dir.path("missing")));
+}
+
+TEST(FileSystemTest, IsWritableFolderIsFalseOnAReadOnlyFolder) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root from writing";
+    TempDir dir;
+    const std::string folder = dir.path("readonly");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    EXPECT_FALSE(IsWritableFolder(folder));
+    EXPECT_FALSE(FileExists(folder + "/" + std::string(kWriteTestFileName)));
+}
+
+} // namespace
+} // namespace brixo
