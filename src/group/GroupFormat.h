@@ -16,6 +16,8 @@ inline constexpr std::string_view kGroupId = "Tarnhill Works GrpFolder";
 inline constexpr size_t kMaxMakerLength = 30;
 inline constexpr size_t kMaxEntryNameLength = 256;
 inline constexpr std::string_view kDefaultMaker = "Unknown";
+// The first byte of a scrambled header: the id's third character 'r' XOR 0xED.
+inline constexpr uint8_t kScrambledGroupStart = 'r' ^ 0xED;
 
 struct GroupHeader {
     std::array<char, 28> Id{};

@@ -31,11 +31,12 @@ size_t ExtensionDot(std::string_view path) {
     return dot;
 }
 
-// Compares two name parts character by character; a '*' on either side matches the rest.
+// Compares two name parts character by character, case ignored; a '*' on either side matches
+// the rest.
 bool MatchPart(std::string_view a, std::string_view b) {
     for (size_t i = 0;; ++i) {
-        const char ca = i < a.size() ? a[i] : '\0';
-        const char cb = i < b.size() ? b[i] : '\0';
+        const char ca = i < a.size() ? UpperLatin1(a[i]) : '\0';
+        const char cb = i < b.size() ? UpperLatin1(b[i]) : '\0';
         if (ca == '*' || cb == '*')
             return true;
         if (ca != cb)
@@ -46,19 +47,21 @@ bool MatchPart(std::string_view a, std::string_view b) {
 }
 
 struct NameParts {
-    std::string base; // keeps the dot
-    std::string extension;
+    std::string_view base; // keeps the dot
+    std::string_view extension;
 };
 
+// The name part of a text (at most 256 characters), split at its last dot for matching; the
+// extension counts with at most 10 characters.
 NameParts SplitForMatching(std::string_view text) {
     const size_t separator = LastSeparator(text);
     if (separator != std::string_view::npos)
         text.remove_prefix(separator + 1);
-    std::string name = UpperLatin1(text.substr(0, 256));
-    const size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos)
-        return {name, {}};
-    return {name.substr(0, dot + 1), name.substr(dot + 1, 10)};
+    text = text.substr(0, 256);
+    const size_t dot = text.find_last_of('.');
+    if (dot == std::string_view::npos)
+        return {text, {}};
+    return {text.substr(0, dot + 1), text.substr(dot + 1, 10)};
 }
 
 bool LstatOk(const std::string& path, struct stat& info) {
@@ -448,10 +451,12 @@ bool ReplaceItem(const std::string& fresh, const std::string& target) {
         return false;
     const bool targetExists = LstatOk(target, targetInfo);
     if (!targetExists || (!S_ISDIR(targetInfo.st_mode) && !S_ISDIR(freshInfo.st_mode))) {
-        // rename() swaps the old file for the new one in one step.
+        // rename() swaps the old file for the new one in one step; once an old item is replaced,
+        // the folder is flushed so that a power loss leaves the old or the new one.
         if (::rename(fresh.c_str(), target.c_str()) != 0)
             return false;
-        SyncParentFolder(target);
+        if (targetExists)
+            SyncParentFolder(target);
         return true;
     }
     // A folder cannot be renamed over a non-empty folder or a file: move the old item aside

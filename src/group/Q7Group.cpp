@@ -255,6 +255,14 @@ void Q7Group::AppendEntry(Q7GroupEntry entry) {
 }
 
 bool Q7Group::IsGroupFile(const std::string& path) {
+    // A group file starts with the gzip signature or, stored uncompressed, with the scrambled
+    // first byte of its header; other files need not be opened as a group at all.
+    StdFile file;
+    uint8_t first = 0;
+    if (!IsFolder(path) && file.OpenRead(path, false) &&
+        (!file.Read(&first, 1) || (first != 0x1F && first != kScrambledGroupStart)))
+        return false;
+    file.Close();
     Q7Group probe;
     return probe.Open(path);
 }
@@ -530,11 +538,11 @@ bool Q7Group::SetPassword(std::string_view text) {
 }
 
 std::string Q7Group::GetMaker() const {
-    return ReadTextField(header_.Maker.data(), header_.Maker.size());
+    return ReadTextField(header_.Maker.data(), kMaxMakerLength);
 }
 
 std::string Q7Group::GetPassword() const {
-    return ReadTextField(header_.Password.data(), header_.Password.size());
+    return ReadTextField(header_.Password.data(), kMaxMakerLength);
 }
 
 // ---------------------------------------------------------------------------------------------

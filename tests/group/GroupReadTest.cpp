@@ -124,6 +124,19 @@ TEST_F(GroupReadTest, HeaderFieldsAreRead) {
     EXPECT_FALSE(group.IsChanged());
 }
 
+TEST_F(GroupReadTest, HeaderTextsWithoutNulAreCutToThirtyCharacters) {
+    GroupBytes bytes;
+    bytes.maker = std::string(31, 'M');
+    bytes.password = std::string(31, 'P');
+    Q7Group group;
+    ASSERT_TRUE(group.Open(put("g.q7g", bytes)));
+    EXPECT_EQ(group.GetMaker(), std::string(30, 'M'));
+    EXPECT_EQ(group.GetPassword(), std::string(30, 'P'));
+    // Setting the text read back is no change.
+    ASSERT_TRUE(group.SetMaker(group.GetMaker()));
+    EXPECT_FALSE(group.IsChanged());
+}
+
 TEST_F(GroupReadTest, AGroupWithoutEntriesOpensEmpty) {
     Q7Group group;
     ASSERT_TRUE(group.Open(put("empty.q7g", GroupBytes{})));

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the group fuzz targets from the byte layout of a group.
+
+fuzz/corpus/group_stream/ gets uncompressed streams (header, entry table, contents);
+fuzz/corpus/group_open/ gets the same groups as gzip files, a few plain ones (which open
+unchanged) and damaged gzip files. Run it again after changing the cases; the output is
+deterministic and checked in.
+"""
+
+import gzip
+import pathlib
+import struct
+
+HEADER_SIZE = 204
+ENTRY_SIZE = 316
+GROUP_ID = b"Tarnhill Works GrpFolder"
+NAME_FIELD = 260
+
+
+def scramble(data):
+    """XOR with 0xED, then swap bytes k and k + 2 for k = 0, 3, 6, ...; its own inverse."""
+    out = bytearray(b ^ 0xED for b in data)
+    for k in range(0, len(out), 3):
+        if k + 2 >= len(out):
+            break
+        out[k], out[k + 2] = out[k + 2], out[k]
+    return bytes(out)
+
+
+def header(entries, ver1=1, ver2=2, maker=b"Unknown", password=b""):
+    plain = bytearray(HEADER_SIZE)
+    plain[0:len(GROUP_ID)] = GROUP_ID
+    struct.pack_into("<iii", plain, 28, ver1, ver2, entries)
+    plain[40:40 + len(maker)] = maker
+    plain[71:71 + len(password)] = password
+    plain[102:HEADER_SIZE] = bytes(range(102))  # reserved bytes, carried through unchanged
+    return scramble(plain)
+
+
+def record(name, size, offset, packed=False, time=946684800):
+    raw = bytearray(ENTRY_SIZE)
+    raw[0:len(name)] = name[:NAME_FIELD]
+    struct.pack_into("<iii", raw, 264, 1 if packed else 0, size, 0)
+    struct.pack_into("<ii", raw, 276, offset, time)
+    return bytes(raw)
+
+
+def group(entries, count=None, sizes=None, **header_fields):
+    """entries: (name, content, packed) triples. count and sizes override the table's values."""
+    table = b""
+    offset = 0
+    for index, (name, content, packed) in enumerate(entries):
+        size = len(content) if sizes is None or sizes[index] is None else sizes[index]
+        table += record(name, size, offset, packed)
+        offset += len(content)
+    total = len(entries) if count is None else count
+    return header(total, **header_fields) + table + b"".join(c for _, c, _ in entries)
+
+
+def cases():
+    player = struct.pack("<10i", *range(10))
+    few = group([
+        (b"Title.txt", b"A small round\r\n", False),
+        (b"Q7Player.q7b", player, False),
+        (b"README", b"", False),
+        ("J\u00fcrgen.q7o".encode("latin-1"), b"crew", False),
+    ], maker=b"Tarnhill", password=b"secret")
+    crew = group([(b"Alf.q7o", b"alf", False), (b"Bea.q7o", b"bea!", False)])
+    inner = group([(b"Leaf.txt", b"leaf", False)])
+    middle = group([(b"Note.txt", b"x", False), (b"Inner.q7g", inner, True)])
+    yield "empty", group([])
+    yield "few_entries", few
+    yield "duplicate_names", group([
+        (b"a.txt", b"first", False),
+        (b"A.TXT", b"second", False),
+        (b"b.txt", b"b", False),
+    ])
+    yield "nested_child", group([
+        (b"Text.txt", b"before", False),
+        (b"Crew.q7g", crew, True),
+        (b"Tail.txt", b"after", False),
+    ])
+    yield "two_levels", group([(b"Outer.q7g", middle, True)])
+    yield "separator_in_name", group([(b"Sub\\Leaf.txt", b"", False), (b"Sub", crew, True)])
+    yield "wildcard_name", group([(b"*.*", b"star", False), (b"Crew*.q7g", crew, True)])
+    for ver2 in range(4):
+        yield f"ver2_{ver2}", group([(b"v.txt", b"v", False)], ver2=ver2)
+    yield "ver1_2", group([(b"v.txt", b"v", False)], ver1=2)
+    yield "truncated_header", few[:100]
+    yield "truncated_table", few[:HEADER_SIZE + ENTRY_SIZE + 50]
+    yield "truncated_content", few[:-3]
+    yield "negative_entries", group([(b"a.txt", b"a", False)], count=-1)
+    yield "huge_entries", group([(b"a.txt", b"a", False)], count=0x7FFFFFFF)
+    yield "negative_size", group([(b"a.txt", b"abc", False), (b"b.txt", b"b", False)],
+                                 sizes=[-5, None])
+    yield "huge_size", group([(b"a.txt", b"abc", False), (b"b.txt", b"b", False)],
+                             sizes=[0x7FFFFFFF, None])
+    yield "huge_packed_size", group([(b"Crew.q7g", crew, True)], sizes=[0x7FFFFFFF])
+    yield "packed_garbage", group([(b"Junk.q7g", b"not a group at all", True)])
+    yield "name_without_nul", group([(b"N" * NAME_FIELD, b"nameless", False)])
+
+
+def write_corpus(folder, files):
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.iterdir():
+        old.unlink()
+    for name, data in files:
+        (folder / name).write_bytes(data)
+
+
+def main():
+    corpus = pathlib.Path(__file__).resolve().parent / "corpus"
+    streams = list(cases())
+    packed = {name: gzip.compress(data, compresslevel=1, mtime=0) for name, data in streams}
+    broken_crc = bytearray(packed["few_entries"])
+    broken_crc[-8] ^= 0xFF
+    open_files = [(name + ".q7g", data) for name, data in packed.items()]
+    open_files += [(name + ".plain", data) for name, data in streams
+                   if name in ("empty", "nested_child", "two_levels")]
+    open_files += [
+        ("gzip_truncated.q7g", packed["few_entries"][:-20]),
+        ("gzip_bad_crc.q7g", bytes(broken_crc)),
+        ("gzip_trailing_garbage.q7g", packed["empty"] + b"garbage"),
+    ]
+    write_corpus(corpus / "group_stream", [(name, data) for name, data in streams])
+    write_corpus(corpus / "group_open", open_files)
+
+
+if __name__ == "__main__":
+    main()
