@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -48,9 +50,9 @@ std::string ErrorOf(const Q7Group& group) {
     return text.empty() || text == "No Error" ? std::string("Read error") : text;
 }
 
-// Builds group files from folder trees. Child groups are built as files of their own in a
-// scratch folder next to the target and added to their mother from there; the scratch folder
-// and everything in it is removed when the packer ends.
+// Builds a group file from a folder tree. The group is written in a scratch folder next to the
+// target and takes the target's place only once it is complete; child groups are built in memory
+// and added to their mother as packed entries.
 class FolderPacker {
 public:
     explicit FolderPacker(const std::string& groupPath) : groupPath_(groupPath) {}
@@ -68,11 +70,17 @@ public:
             return Fail(error, groupPath_, "Is a folder, not a group file");
         if (!CreateScratch())
             return Fail(error, groupPath_, "Cannot create a temporary folder next to it");
-        // The new group starts empty in the scratch folder, so an old file at the target is
-        // never merged, and it takes the old file's place only once it is complete.
-        const std::string built = NextScratchName();
-        if (!PackInto(folder, built, "", error))
+        scratchIdentity_ = IdentityOf(scratch_);
+        targetIdentity_ = IdentityOf(groupPath_);
+        // The new group starts empty, so an old file at the target is never merged.
+        const std::string built = JoinPath(scratch_, "new.q7g");
+        Q7Group group;
+        if (!group.Open(built, true))
+            return Fail(error, groupPath_, group.GetError());
+        if (!PackItems(folder, group, "", error))
             return false;
+        if (!group.Close())
+            return Fail(error, groupPath_, group.GetError());
         if (!ReplaceItem(built, groupPath_))
             return Fail(error, groupPath_, "Cannot replace the group file");
         return true;
@@ -91,20 +99,28 @@ private:
         return true;
     }
 
-    std::string NextScratchName() {
-        return JoinPath(scratch_, std::to_string(scratchCount_++) + ".q7g");
+    // The target file and the scratch folder may lie inside the folder being packed; they are
+    // known by their device and inode, taken once.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    static std::optional<Identity> IdentityOf(const std::string& path) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0)
+            return std::nullopt;
+        return Identity{status.st_dev, status.st_ino};
     }
-
-    // The target file and the scratch folder may lie inside the folder being packed.
     bool IsOwnOutput(const fs::path& item) const {
-        std::error_code ec;
-        return fs::equivalent(item, scratch_, ec) || fs::equivalent(item, groupPath_, ec);
+        const std::optional<Identity> identity = IdentityOf(item.string());
+        return identity && (identity == scratchIdentity_ || identity == targetIdentity_);
     }
 
-    // Writes the group file `groupFile` from the items of `folder`; `entryPath` names the
-    // folder inside the top group for error texts.
-    bool PackInto(const std::string& folder, const std::string& groupFile,
-                  const std::string& entryPath, std::string& error) {
+    // Adds the items of `folder` to `group`, sorted by name; `entryPath` names the folder inside
+    // the top group for error texts.
+    bool PackItems(const std::string& folder, Q7Group& group, const std::string& entryPath,
+                   std::string& error) {
         std::vector<fs::directory_entry> items;
         std::error_code ec;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -114,17 +130,10 @@ private:
         std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
             return a.path().filename() < b.path().filename();
         });
-
-        Q7Group group;
-        const std::string groupName = entryPath.empty() ? groupPath_ : entryPath;
-        if (!group.Open(groupFile, true))
-            return Fail(error, groupName, group.GetError());
         for (const fs::directory_entry& item : items) {
             if (!IsOwnOutput(item.path()) && !AddItem(group, item, entryPath, error))
                 return false;
         }
-        if (!group.Close())
-            return Fail(error, groupName, group.GetError());
         return true;
     }
 
@@ -142,11 +151,16 @@ private:
         if (group.FindEntry(name) != nullptr)
             return Fail(error, itemPath, "Another item has the same name but for case");
         if (item.is_directory(ec)) {
-            const std::string child = NextScratchName();
-            if (!PackInto(item.path().string(), child, itemPath, error))
+            Q7Group child;
+            child.OpenInMemory();
+            std::vector<uint8_t> stream;
+            if (!PackItems(item.path().string(), child, itemPath, error))
                 return false;
-            SetFileTime(child, FileTime(item.path().string()));
-            return group.Add(child, name) || Fail(error, itemPath, group.GetError());
+            if (!child.CloseToMemory(stream))
+                return Fail(error, itemPath, child.GetError());
+            return group.AddFromMemory(name, std::move(stream), true,
+                                       FileTime(item.path().string())) ||
+                   Fail(error, itemPath, group.GetError());
         }
         if (!item.is_regular_file(ec))
             return Fail(error, itemPath, "Not a regular file");
@@ -155,7 +169,8 @@ private:
 
     std::string groupPath_;
     std::string scratch_;
-    int scratchCount_ = 0;
+    std::optional<Identity> scratchIdentity_;
+    std::optional<Identity> targetIdentity_;
 };
 
 bool UnpackInto(Q7Group& group, const std::string& folder, const std::string& entryPath,
@@ -210,11 +225,10 @@ bool IsChildGroup(const Q7Group& group, const EntryInfo& entry) {
     return entry.packed || (group.Status() == GroupFolder && Q7Group::IsGroupFile(entry.diskPath));
 }
 
-bool ReadWholeEntry(Q7Group& group, const std::string& name) {
+bool ReadWholeEntry(Q7Group& group, const std::string& name, std::vector<uint8_t>& buffer) {
     const Q7GroupEntry* entry = group.AccessEntry(name);
     if (entry == nullptr)
         return false;
-    std::vector<uint8_t> buffer(64 * 1024);
     for (int64_t left = entry->Size; left > 0;) {
         const size_t chunk = static_cast<size_t>(std::min<int64_t>(left, buffer.size()));
         if (!group.Read(buffer.data(), chunk))
@@ -224,18 +238,19 @@ bool ReadWholeEntry(Q7Group& group, const std::string& name) {
     return true;
 }
 
-bool VerifyEntries(Q7Group& group, const std::string& entryPath, std::string& error) {
+bool VerifyEntries(Q7Group& group, const std::string& entryPath, std::vector<uint8_t>& buffer,
+                   std::string& error) {
     for (const EntryInfo& entry : ListEntries(group)) {
         const std::string path = ItemPath(entryPath, Latin1ToUtf8(entry.name));
         if (!IsChildGroup(group, entry)) {
-            if (!ReadWholeEntry(group, entry.name))
+            if (!ReadWholeEntry(group, entry.name, buffer))
                 return Fail(error, path, ErrorOf(group));
             continue;
         }
         Q7Group child;
         if (!child.OpenAsChild(&group, entry.name))
             return Fail(error, path, child.GetError());
-        if (!VerifyEntries(child, path, error))
+        if (!VerifyEntries(child, path, buffer, error))
             return false;
         child.Close();
     }
@@ -256,7 +271,8 @@ bool UnpackGroup(Q7Group& group, const std::string& folder, std::string& error) 
 }
 
 bool VerifyGroup(Q7Group& group, std::string& error) {
-    if (!VerifyEntries(group, "", error))
+    std::vector<uint8_t> buffer(64 * 1024);
+    if (!VerifyEntries(group, "", buffer, error))
         return false;
     if (group.Status() == GroupPacked && !group.CheckStreamEnd())
         return Fail(error, group.FileName(), group.GetError());

@@ -87,7 +87,7 @@ bool IsValidEntryName(std::string_view name) {
         name.size() >= 2 && name[1] == ':' &&
         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
     return !name.empty() && name.size() <= 256 && name != "." && name != ".." && !driveForm &&
-           name.find_first_of("/\\*") == std::string_view::npos;
+           name.find_first_of(std::string_view("/\\*\0", 4)) == std::string_view::npos;
 }
 
 bool ListFolder(const std::string& folder, std::vector<std::string>& names) {
@@ -305,6 +305,13 @@ bool WildcardMatch(std::string_view a, std::string_view b) {
     return MatchPart(left.base, right.base) && MatchPart(left.extension, right.extension);
 }
 
+std::string MatchKey(std::string_view name) {
+    const NameParts parts = SplitForMatching(name);
+    std::string key = UpperLatin1(parts.base);
+    key += UpperLatin1(parts.extension);
+    return key;
+}
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return UpperLatin1(a) == UpperLatin1(b);
 }
@@ -365,6 +372,16 @@ bool FileExists(const std::string& path) {
 bool IsFolder(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool GetItemInfo(const std::string& path, ItemInfo& info) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    info.folder = S_ISDIR(status.st_mode);
+    info.size = info.folder ? 0 : static_cast<int64_t>(status.st_size);
+    info.time = static_cast<int64_t>(status.st_mtime);
+    return true;
 }
 
 int64_t FileTime(const std::string& path) {

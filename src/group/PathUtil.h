@@ -41,6 +41,9 @@ std::string UpperLatin1(std::string_view text);
 // the comparison successfully, case ignored as in UpperLatin1.
 bool WildcardMatch(std::string_view a, std::string_view b);
 bool EqualNoCase(std::string_view a, std::string_view b);
+// The form under which WildcardMatch compares a name: two names without '*' match exactly when
+// their keys are equal.
+std::string MatchKey(std::string_view name);
 // The delimiter-separated fields of text, each cut to maxFieldLength characters.
 std::vector<std::string> SplitFields(std::string_view text, char delimiter, size_t maxFieldLength);
 
@@ -60,6 +63,14 @@ std::string JoinPath(const std::string& folder, std::string_view name);
 // separators, not "." or "..", no drive form ("C:x"), no '*', at most 256 characters.
 bool IsValidEntryName(std::string_view name);
 bool IsFolder(const std::string& path);
+// What one look at an item tells (links followed).
+struct ItemInfo {
+    bool folder = false;
+    int64_t size = 0; // 0 for a folder
+    int64_t time = 0; // modification time, seconds since 1970
+};
+// False when the item does not exist.
+bool GetItemInfo(const std::string& path, ItemInfo& info);
 int64_t FileTime(const std::string& path); // modification time, seconds since 1970; 0 if missing
 int64_t FileSize(const std::string& path); // 0 if missing
 bool SetFileTime(const std::string& path, int64_t seconds);

@@ -68,6 +68,8 @@ void Q7Group::Release() {
     searchIndex_ = 0;
     folderListing_.clear();
     folderListingLoaded_ = false;
+    nameIndex_.clear();
+    wildcardNames_ = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -203,6 +205,8 @@ bool Q7Group::OpenChildOf(Q7Group* mother, std::unique_ptr<Q7Group> ownedMother,
 bool Q7Group::ReadHeaderAndTable(std::string_view readError, std::string_view headerError,
                                  std::string_view entryError) {
     entries_.clear();
+    nameIndex_.clear();
+    wildcardNames_ = 0;
     position_ = 0;
     headerAndTableSize_ = 0;
     uint8_t raw[kGroupHeaderSize];
@@ -242,29 +246,85 @@ bool Q7Group::ReadHeaderAndTable(std::string_view readError, std::string_view he
 }
 
 void Q7Group::AppendEntry(Q7GroupEntry entry) {
-    for (Q7GroupEntry& old : entries_) {
-        if (old.Status != EntryDeleted && WildcardMatch(entry.FileName, old.FileName)) {
-            old.Status = EntryDeleted;
-            old.Memory = {};
-            --header_.Entries;
-        }
-    }
+    // An entry of the same name is replaced by the new one.
+    ForEachMatch(entry.FileName, [this](size_t index) { MarkDeleted(index); });
     entry.Offset = entries_.empty() ? 0 : entries_.back().Offset + entries_.back().Size;
     entries_.push_back(std::move(entry));
+    IndexEntry(entries_.size() - 1);
     ++header_.Entries;
 }
 
+// Live entries are indexed by their matching key, so that looking up a name costs one hash
+// lookup instead of a comparison with every entry. The index serves names and patterns without
+// '*'; since no two live entries match each other, such a pattern matches one entry at most.
+// Names that hold a '*' (only a damaged file has them) switch the index off while they live.
+bool Q7Group::CanUseIndex(std::string_view pattern) const {
+    return wildcardNames_ == 0 && pattern.find('*') == std::string_view::npos;
+}
+
+size_t Q7Group::IndexedMatch(std::string_view pattern) const {
+    const auto found = nameIndex_.find(MatchKey(pattern));
+    return found == nameIndex_.end() ? std::string::npos : found->second;
+}
+
+void Q7Group::IndexEntry(size_t index) {
+    const std::string& name = entries_[index].FileName;
+    if (name.find('*') != std::string::npos)
+        ++wildcardNames_;
+    else
+        nameIndex_[MatchKey(name)] = index;
+}
+
+void Q7Group::RebuildIndex() {
+    nameIndex_.clear();
+    wildcardNames_ = 0;
+    for (size_t index = 0; index < entries_.size(); ++index)
+        if (entries_[index].Status != EntryDeleted)
+            IndexEntry(index);
+}
+
+void Q7Group::MarkDeleted(size_t index) {
+    Q7GroupEntry& entry = entries_[index];
+    if (entry.FileName.find('*') != std::string::npos)
+        --wildcardNames_;
+    else
+        nameIndex_.erase(MatchKey(entry.FileName));
+    entry.Status = EntryDeleted;
+    entry.Memory = {};
+    --header_.Entries;
+}
+
+void Q7Group::ForEachMatch(std::string_view pattern, const std::function<void(size_t)>& action) {
+    if (CanUseIndex(pattern)) {
+        const size_t index = IndexedMatch(pattern);
+        if (index != std::string::npos)
+            action(index);
+        return;
+    }
+    for (size_t index = 0; index < entries_.size(); ++index)
+        if (entries_[index].Status != EntryDeleted &&
+            WildcardMatch(pattern, entries_[index].FileName))
+            action(index);
+}
+
 bool Q7Group::IsGroupFile(const std::string& path) {
-    // A group file starts with the gzip signature or, stored uncompressed, with the scrambled
-    // first byte of its header; other files need not be opened as a group at all.
-    StdFile file;
-    uint8_t first = 0;
-    if (!IsFolder(path) && file.OpenRead(path, false) &&
-        (!file.Read(&first, 1) || (first != 0x1F && first != kScrambledGroupStart)))
-        return false;
-    file.Close();
+    return (IsFolder(path) || MayBeGroupFile(path)) && OpensAsGroup(path);
+}
+
+bool Q7Group::OpensAsGroup(const std::string& path) {
     Q7Group probe;
     return probe.Open(path);
+}
+
+// A group file starts with the gzip signature or, stored uncompressed, with the scrambled first
+// byte of its header; other files need not be opened as a group at all. True for anything that
+// cannot be read as a plain file, so that opening it decides.
+bool Q7Group::MayBeGroupFile(const std::string& path) {
+    StdFile file;
+    uint8_t first = 0;
+    if (!file.OpenRead(path, false))
+        return true;
+    return file.Read(&first, 1) && (first == 0x1F || first == kScrambledGroupStart);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -279,6 +339,12 @@ void Q7Group::ResetSearch() {
 const Q7GroupEntry* Q7Group::FindNextEntry(std::string_view pattern) {
     if (status_ == GroupFolder)
         return NextFolderEntry(pattern);
+    if (CanUseIndex(pattern)) {
+        const size_t index = IndexedMatch(pattern);
+        const bool ahead = index != std::string::npos && index >= searchIndex_;
+        searchIndex_ = ahead ? index + 1 : entries_.size();
+        return ahead ? &entries_[index] : nullptr;
+    }
     while (searchIndex_ < entries_.size()) {
         const Q7GroupEntry& entry = entries_[searchIndex_++];
         if (entry.Status != EntryDeleted && WildcardMatch(pattern, entry.FileName))
@@ -311,10 +377,9 @@ const Q7GroupEntry* Q7Group::NextFolderEntry(std::string_view pattern) {
 const Q7GroupEntry* Q7Group::FindEntry(std::string_view pattern) {
     if (status_ != GroupPacked)
         return nullptr;
-    for (const Q7GroupEntry& entry : entries_)
-        if (entry.Status != EntryDeleted && WildcardMatch(pattern, entry.FileName))
-            return &entry;
-    return nullptr;
+    size_t first = std::string::npos;
+    ForEachMatch(pattern, [&first](size_t index) { first = std::min(first, index); });
+    return first == std::string::npos ? nullptr : &entries_[first];
 }
 
 const Q7GroupEntry* Q7Group::AccessEntry(std::string_view pattern) {
@@ -561,7 +626,8 @@ bool Q7Group::Add(const std::string& diskPath, std::string_view entryName) {
         entryName.empty() ? Utf8ToLatin1(GetFilename(diskPath)) : std::string(entryName);
     if (!IsValidEntryName(name))
         return Fail("Add: Invalid entry name");
-    if (!FileExists(diskPath))
+    ItemInfo item;
+    if (!GetItemInfo(diskPath, item))
         return Fail("Add: File not found");
     if (status_ == GroupFolder) {
         if (!CopyItem(diskPath, JoinPath(fileName_, Latin1ToUtf8(name))))
@@ -573,9 +639,10 @@ bool Q7Group::Add(const std::string& diskPath, std::string_view entryName) {
     entry.FileName = name;
     entry.DiskPath = diskPath;
     entry.Status = EntryFromDisk;
-    entry.Time = FileTime(diskPath);
-    entry.Packed = IsGroupFile(diskPath);
-    if (entry.Packed && !IsFolder(diskPath)) {
+    entry.Time = item.time;
+    // A folder counts as a group, and fails when the group is written.
+    entry.Packed = item.folder || (MayBeGroupFile(diskPath) && OpensAsGroup(diskPath));
+    if (entry.Packed && !item.folder) {
         // A group file is stored as its decompressed stream.
         StdFile stream;
         uint64_t length = 0;
@@ -583,7 +650,7 @@ bool Q7Group::Add(const std::string& diskPath, std::string_view entryName) {
             return Fail("Add: Cannot read file");
         entry.Size = static_cast<int64_t>(length);
     } else if (!entry.Packed) {
-        entry.Size = FileSize(diskPath);
+        entry.Size = item.size;
     }
     if (entry.Size > INT32_MAX)
         return Fail("Add: File too large");
@@ -591,7 +658,8 @@ bool Q7Group::Add(const std::string& diskPath, std::string_view entryName) {
     return true;
 }
 
-bool Q7Group::AddFromMemory(std::string_view entryName, std::vector<uint8_t> data, bool packed) {
+bool Q7Group::AddFromMemory(std::string_view entryName, std::vector<uint8_t> data, bool packed,
+                            std::optional<int64_t> time) {
     if (status_ == GroupClosed)
         return false;
     if (!IsValidEntryName(entryName))
@@ -608,7 +676,7 @@ bool Q7Group::AddFromMemory(std::string_view entryName, std::vector<uint8_t> dat
     entry.FileName = entryName;
     entry.Packed = packed;
     entry.Size = static_cast<int64_t>(data.size());
-    entry.Time = static_cast<int64_t>(std::time(nullptr));
+    entry.Time = time.value_or(static_cast<int64_t>(std::time(nullptr)));
     entry.Status = EntryFromMemory;
     entry.Memory = std::move(data);
     AppendEntry(std::move(entry));
@@ -642,13 +710,7 @@ bool Q7Group::Delete(std::string_view patterns) {
 
 bool Q7Group::DeleteOne(std::string_view pattern) {
     if (status_ == GroupPacked) {
-        for (Q7GroupEntry& entry : entries_) {
-            if (entry.Status != EntryDeleted && WildcardMatch(pattern, entry.FileName)) {
-                entry.Status = EntryDeleted;
-                entry.Memory = {};
-                --header_.Entries;
-            }
-        }
+        ForEachMatch(pattern, [this](size_t index) { MarkDeleted(index); });
         return true;
     }
     std::vector<std::string> paths;
@@ -688,6 +750,7 @@ bool Q7Group::Sort(std::string_view order) {
     for (const size_t index : positions)
         sorted.push_back(std::move(entries_[index]));
     entries_ = std::move(sorted);
+    RebuildIndex();
     modified_ = true;
     return true;
 }
@@ -695,44 +758,47 @@ bool Q7Group::Sort(std::string_view order) {
 bool Q7Group::Extract(std::string_view pattern, const std::string& target) {
     if (status_ == GroupClosed)
         return false;
-    std::vector<Q7GroupEntry> matches;
+    // The matches are taken first: extracting moves the reader, and a folder group hands out
+    // one entry object that the next search step overwrites.
+    struct Match {
+        std::string name;
+        std::string diskPath; // folder mode
+        size_t index = 0;     // group mode
+    };
+    std::vector<Match> matches;
     ResetSearch();
     while (const Q7GroupEntry* entry = FindNextEntry(pattern)) {
-        Q7GroupEntry match = *entry;
-        match.Memory = {}; // copied from the list entry when needed
-        matches.push_back(std::move(match));
+        const size_t index = status_ == GroupPacked ? searchIndex_ - 1 : 0;
+        matches.push_back({entry->FileName, entry->DiskPath, index});
     }
     const bool intoFolder = !target.empty() && IsFolder(target);
-    for (const Q7GroupEntry& entry : matches) {
+    for (const Match& match : matches) {
         std::string destination = target;
         if (target.empty() || intoFolder) {
             // The entry name becomes a file name: it must not lead out of the target.
-            if (!IsValidEntryName(entry.FileName))
+            if (!IsValidEntryName(match.name))
                 return Fail("Extract: Invalid entry name");
-            destination = intoFolder ? JoinPath(target, Latin1ToUtf8(entry.FileName))
-                                     : Latin1ToUtf8(entry.FileName);
+            destination =
+                intoFolder ? JoinPath(target, Latin1ToUtf8(match.name)) : Latin1ToUtf8(match.name);
         }
         if (status_ == GroupFolder) {
-            if (!CopyItem(entry.DiskPath, destination))
+            if (!CopyItem(match.diskPath, destination))
                 return Fail("Extract: Cannot copy item");
-            continue;
-        }
-        if (!ExtractEntry(entry, destination))
+        } else if (!ExtractEntry(entries_[match.index], destination)) {
             return false;
+        }
     }
     return true;
 }
 
-bool Q7Group::ExtractEntry(const Q7GroupEntry& match, const std::string& destination) {
-    const Q7GroupEntry* entry = FindListEntry(match);
+bool Q7Group::ExtractEntry(const Q7GroupEntry& entry, const std::string& destination) {
     const bool replacing = FileExists(destination);
     StdFile out;
-    const std::string temp = CreateTempSibling(destination, [&](const std::string& name) {
-        return out.Create(name, entry->Packed, true);
-    });
+    const std::string temp = CreateTempSibling(
+        destination, [&](const std::string& name) { return out.Create(name, entry.Packed, true); });
     if (temp.empty())
         return Fail("Extract: Cannot create target file");
-    if (!CopyEntryContent(*entry, out)) {
+    if (!CopyEntryContent(entry, WriterFor(out))) {
         out.Close();
         ::unlink(temp.c_str());
         return false;
@@ -745,55 +811,51 @@ bool Q7Group::ExtractEntry(const Q7GroupEntry& match, const std::string& destina
         ::unlink(temp.c_str());
         return Fail("Extract: Cannot rename temporary file");
     }
-    SetFileTime(destination, entry->Time);
+    SetFileTime(destination, entry.Time);
     return true;
 }
 
-const Q7GroupEntry* Q7Group::FindListEntry(const Q7GroupEntry& match) const {
-    for (const Q7GroupEntry& entry : entries_)
-        if (entry.Status != EntryDeleted && entry.FileName == match.FileName)
-            return &entry;
-    return nullptr;
+Q7Group::ByteWriter Q7Group::WriterFor(StdFile& file) {
+    return [&file](const void* data, size_t size) { return file.Write(data, size); };
 }
 
-bool Q7Group::CopyEntryContent(const Q7GroupEntry& entry, StdFile& target) {
-    std::vector<uint8_t> block;
+bool Q7Group::CopyBlocks(int64_t size, const std::function<bool(void*, size_t)>& read,
+                         const ByteWriter& write, std::string_view readError) {
+    std::vector<uint8_t> block(static_cast<size_t>(std::min<int64_t>(size, kCopyBlock)));
+    for (int64_t left = size; left > 0;) {
+        const size_t count = static_cast<size_t>(std::min<int64_t>(left, kCopyBlock));
+        if (!read(block.data(), count))
+            return Fail(readError);
+        if (!write(block.data(), count))
+            return Fail("AE2S: Cannot write to target file");
+        left -= static_cast<int64_t>(count);
+    }
+    return true;
+}
+
+bool Q7Group::CopyEntryContent(const Q7GroupEntry& entry, const ByteWriter& write) {
     switch (entry.Status) {
-    case EntryStored: {
+    case EntryStored:
         if (!PositionAt(entry))
             return Fail("AE2S: Cannot set file pointer");
-        for (int64_t left = entry.Size; left > 0;) {
-            const size_t size = static_cast<size_t>(std::min<int64_t>(left, kCopyBlock));
-            block.resize(size);
-            if (!Read(block.data(), size))
-                return Fail("AE2S: Cannot read entry from group file");
-            if (!target.Write(block.data(), size))
-                return Fail("AE2S: Cannot write to target file");
-            left -= static_cast<int64_t>(size);
-        }
-        return true;
-    }
+        return CopyBlocks(
+            entry.Size, [this](void* data, size_t size) { return Read(data, size); }, write,
+            "AE2S: Cannot read entry from group file");
     case EntryFromDisk: {
         if (IsFolder(entry.DiskPath))
             return Fail("AE2S: Cannot add directory to group file");
+        // A group file added from disk is stored as its decompressed stream.
         StdFile source;
         if (!source.OpenRead(entry.DiskPath, entry.Packed))
             return Fail("AE2S: Cannot open on-disk file");
-        for (int64_t left = entry.Size; left > 0;) {
-            const size_t size = static_cast<size_t>(std::min<int64_t>(left, kCopyBlock));
-            block.resize(size);
-            if (!source.Read(block.data(), size))
-                return Fail("AE2S: Cannot read on-disk file");
-            if (!target.Write(block.data(), size))
-                return Fail("AE2S: Cannot write to target file");
-            left -= static_cast<int64_t>(size);
-        }
-        return true;
+        return CopyBlocks(
+            entry.Size, [&source](void* data, size_t size) { return source.Read(data, size); },
+            write, "AE2S: Cannot read on-disk file");
     }
     case EntryFromMemory:
         if (entry.Memory.size() != static_cast<size_t>(entry.Size))
             return Fail("AE2S: no buffer");
-        if (!target.Write(entry.Memory.data(), entry.Memory.size()))
+        if (!write(entry.Memory.data(), entry.Memory.size()))
             return Fail("AE2S: writing error");
         return true;
     case EntryDeleted:
@@ -804,6 +866,14 @@ bool Q7Group::CopyEntryContent(const Q7GroupEntry& entry, StdFile& target) {
 
 // ---------------------------------------------------------------------------------------------
 // Closing and rewriting
+
+void Q7Group::OpenInMemory() {
+    Release();
+    errorText_ = kNoError;
+    status_ = GroupPacked;
+    header_ = NewGroupHeader();
+    created_ = true;
+}
 
 bool Q7Group::Close() {
     if (status_ == GroupClosed)
@@ -819,19 +889,36 @@ bool Q7Group::Close() {
         Release();
         return ok;
     }
-    if (status_ == GroupFolder || !IsChanged()) {
+    if (status_ == GroupFolder || fileName_.empty() || !IsChanged()) {
         Release();
         return true;
     }
     return WriteGroupFile();
 }
 
-bool Q7Group::WriteGroupFile() {
+bool Q7Group::CloseToMemory(std::vector<uint8_t>& stream) {
+    if (status_ != GroupPacked || mother_)
+        return false;
+    std::vector<uint8_t> table;
+    if (!BuildTable(table))
+        return false;
+    stream.clear();
+    const ByteWriter append = [&stream](const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        stream.insert(stream.end(), bytes, bytes + size);
+        return true;
+    };
+    if (!WriteHeaderAndTable(table, append) || !WriteContents(append)) {
+        stream = {};
+        return false;
+    }
+    Release();
+    return true;
+}
+
+bool Q7Group::BuildTable(std::vector<uint8_t>& table) {
     header_.Ver1 = 1;
     header_.Ver2 = 2;
-    AddOwnerWrite(fileName_);
-
-    std::vector<uint8_t> table;
     int32_t live = 0;
     int64_t offset = 0;
     for (const Q7GroupEntry& entry : entries_) {
@@ -851,6 +938,27 @@ bool Q7Group::WriteGroupFile() {
             return Fail("Close: Group too large");
     }
     header_.Entries = live;
+    return true;
+}
+
+bool Q7Group::WriteHeaderAndTable(const std::vector<uint8_t>& table, const ByteWriter& write) {
+    auto header = EncodeHeader(header_);
+    ScrambleHeader(header.data(), header.size());
+    return write(header.data(), header.size()) && write(table.data(), table.size());
+}
+
+bool Q7Group::WriteContents(const ByteWriter& write) {
+    for (const Q7GroupEntry& entry : entries_)
+        if (!CopyEntryContent(entry, write))
+            return false;
+    return true;
+}
+
+bool Q7Group::WriteGroupFile() {
+    AddOwnerWrite(fileName_);
+    std::vector<uint8_t> table;
+    if (!BuildTable(table))
+        return false;
 
     // The new group goes to a temporary file beside the old one; only a complete, flushed file
     // replaces the old group, in one rename.
@@ -863,20 +971,16 @@ bool Q7Group::WriteGroupFile() {
         Release();
         return Fail("Close: ...");
     }
-    auto header = EncodeHeader(header_);
-    ScrambleHeader(header.data(), header.size());
-    if (!out.Write(header.data(), header.size()) || !out.Write(table.data(), table.size())) {
+    if (!WriteHeaderAndTable(table, WriterFor(out))) {
         out.Close();
         ::unlink(temp.c_str());
         Release();
         return Fail("Close: ...");
     }
-    for (const Q7GroupEntry& entry : entries_) {
-        if (!CopyEntryContent(entry, out)) {
-            out.Close();
-            ::unlink(temp.c_str());
-            return false;
-        }
+    if (!WriteContents(WriterFor(out))) {
+        out.Close();
+        ::unlink(temp.c_str());
+        return false;
     }
     if (!out.Close(true)) {
         ::unlink(temp.c_str());

@@ -6,9 +6,12 @@
 #include "StdFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace brixo {
@@ -45,8 +48,14 @@ public:
     bool OpenAsChild(Q7Group* mother, std::string_view entryName);
     // The same, and the child owns the mother: closing the child closes the mother too.
     bool OpenAsChild(std::unique_ptr<Q7Group> mother, std::string_view entryName);
+    // Starts a new, empty group that has no file: entries are added from memory and
+    // CloseToMemory gives its stream. Close just releases it.
+    void OpenInMemory();
     // Writes a changed group file, then releases everything.
     bool Close();
+    // Writes the complete stream of the group (header, table, contents, uncompressed, as it is
+    // stored inside a mother group) into `stream`, then releases the group.
+    bool CloseToMemory(std::vector<uint8_t>& stream);
 
     void ResetSearch();
     // The next entry of the search whose name matches `pattern`, or none. In folder mode the
@@ -80,8 +89,10 @@ public:
 
     // Adds a disk file under `entryName` (default: the file's name).
     bool Add(const std::string& diskPath, std::string_view entryName = {});
-    // Adds a memory block as an entry; the group keeps the block until it is written.
-    bool AddFromMemory(std::string_view entryName, std::vector<uint8_t> data, bool packed);
+    // Adds a memory block as an entry; the group keeps the block until it is written. The entry
+    // time is `time` (seconds since 1970), by default now.
+    bool AddFromMemory(std::string_view entryName, std::vector<uint8_t> data, bool packed,
+                       std::optional<int64_t> time = std::nullopt);
     // Deletes the entries matching any of the ';'-separated patterns.
     bool Delete(std::string_view patterns);
     // Writes the matching entries to disk: into `target` when it is a folder, as `target`
@@ -104,11 +115,20 @@ private:
     bool Fail(std::string_view text);
     void Release();
     bool OpenRealGroupFile(const std::string& path);
+    static bool MayBeGroupFile(const std::string& path);
+    static bool OpensAsGroup(const std::string& path);
     bool OpenChildOf(Q7Group* mother, std::unique_ptr<Q7Group> ownedMother,
                      std::string_view entryName);
     bool ReadHeaderAndTable(std::string_view readError, std::string_view headerError,
                             std::string_view entryError);
     void AppendEntry(Q7GroupEntry entry);
+    bool CanUseIndex(std::string_view pattern) const;
+    size_t IndexedMatch(std::string_view pattern) const;
+    void IndexEntry(size_t index);
+    void RebuildIndex();
+    void MarkDeleted(size_t index);
+    // Calls `action` with the index of every live entry that matches, in list order.
+    void ForEachMatch(std::string_view pattern, const std::function<void(size_t)>& action);
     bool PositionAt(const Q7GroupEntry& entry);
     // A place in the contents: the file (folder mode only) and the offset in it.
     struct Cursor {
@@ -123,9 +143,15 @@ private:
     bool RewindStream();
     void RestartAfterFailure();
     const Q7GroupEntry* NextFolderEntry(std::string_view pattern);
-    const Q7GroupEntry* FindListEntry(const Q7GroupEntry& match) const;
-    bool CopyEntryContent(const Q7GroupEntry& entry, StdFile& target);
-    bool ExtractEntry(const Q7GroupEntry& match, const std::string& destination);
+    using ByteWriter = std::function<bool(const void*, size_t)>;
+    static ByteWriter WriterFor(StdFile& file);
+    bool CopyBlocks(int64_t size, const std::function<bool(void*, size_t)>& read,
+                    const ByteWriter& write, std::string_view readError);
+    bool CopyEntryContent(const Q7GroupEntry& entry, const ByteWriter& write);
+    bool ExtractEntry(const Q7GroupEntry& entry, const std::string& destination);
+    bool BuildTable(std::vector<uint8_t>& table);
+    bool WriteHeaderAndTable(const std::vector<uint8_t>& table, const ByteWriter& write);
+    bool WriteContents(const ByteWriter& write);
     static bool WriteFileReplacing(const std::string& target, const std::vector<uint8_t>& data,
                                    bool packed);
     bool WriteGroupFile();
@@ -139,8 +165,10 @@ private:
     StdFile file_;
     GroupHeader header_;
     std::vector<Q7GroupEntry> entries_;
-    int64_t position_ = 0; // where the stream stands in the contents
-    Cursor cursor_;        // where the caller reads next
+    std::unordered_map<std::string, size_t> nameIndex_; // live entries by MatchKey
+    size_t wildcardNames_ = 0; // live entries whose name holds a '*'; they switch the index off
+    int64_t position_ = 0;     // where the stream stands in the contents
+    Cursor cursor_;            // where the caller reads next
     int64_t headerAndTableSize_ = 0;
     int64_t streamLimit_ = -1;   // for a child inside a packed mother: the size of its entry
     int64_t offsetInMother_ = 0; // a child's entry: its offset in a packed mother
