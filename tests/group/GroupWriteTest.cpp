@@ -238,6 +238,66 @@ TEST_F(GroupWriteTest, SortOrdersByTheFirstMatchingPattern) {
     EXPECT_EQ(contentOf(decoded, "X"), "x");
 }
 
+TEST_F(GroupWriteTest, NamesAreFoundAfterEveryKindOfChange) {
+    // Looking up a name must give what comparing it with every entry gives, also after sorting,
+    // deleting and adding again, and when a damaged table holds a name with a '*'.
+    for (const bool withStarName : {false, true}) {
+        SCOPED_TRACE(withStarName ? "a name with '*' in the table" : "plain names");
+        GroupBytes bytes;
+        bytes.add("b.txt", "b").add("a.bmp", "a bitmap").add("Jupp.q7o", "jupp");
+        if (withStarName)
+            bytes.add("x*.dat", "star");
+        Q7Group group;
+        ASSERT_TRUE(group.Open(put("g.q7g", bytes)));
+        ASSERT_TRUE(group.Sort("*.q7o|*.bmp"));
+        EXPECT_EQ(group.FindEntry("JUPP.Q7O"), group.AccessEntry("jupp.q7o"));
+        EXPECT_EQ(entryText(group, "A.BMP"), "a bitmap");
+        ASSERT_TRUE(group.Delete("b.txt"));
+        EXPECT_EQ(group.FindEntry("b.txt"), nullptr);
+        EXPECT_EQ(group.EntryCount("B.TXT"), 0);
+        ASSERT_TRUE(group.AddFromMemory("B.txt", toBytes("new b"), false));
+        ASSERT_TRUE(group.AddFromMemory("jupp.Q7O", toBytes("new jupp"), false));
+        EXPECT_EQ(group.EntryCount("*.q7o"), 1);
+        ASSERT_NE(group.FindEntry("b.TXT"), nullptr);
+        EXPECT_EQ(group.FindEntry("b.TXT")->FileName, "B.txt");
+        // A search for one name ends after its one match.
+        group.ResetSearch();
+        EXPECT_NE(group.FindNextEntry("jupp.q7o"), nullptr);
+        EXPECT_EQ(group.FindNextEntry("jupp.q7o"), nullptr);
+        ASSERT_TRUE(group.Close()) << group.GetError();
+        const Names expected = withStarName ? Names{"a.bmp", "x*.dat", "B.txt", "jupp.Q7O"}
+                                            : Names{"a.bmp", "B.txt", "jupp.Q7O"};
+        EXPECT_EQ(decode("g.q7g").names(), expected);
+    }
+}
+
+TEST_F(GroupWriteTest, AGroupBuiltInMemoryGivesItsStream) {
+    writeFile(dir.path("disk.txt"), "from disk");
+    const std::string stored = put("stored.q7g", GroupBytes{}.add("old.txt", "stored text"));
+    Q7Group inner;
+    inner.OpenInMemory();
+    ASSERT_TRUE(inner.AddFromMemory("a.txt", toBytes("alpha"), false, 4242));
+    ASSERT_TRUE(inner.Add(dir.path("disk.txt")));
+    std::vector<uint8_t> stream;
+    ASSERT_TRUE(inner.CloseToMemory(stream)) << inner.GetError();
+    EXPECT_EQ(inner.Status(), GroupClosed);
+    const DecodedGroup decoded = test::decodeGroupStream(stream);
+    ASSERT_EQ(decoded.error, "");
+    EXPECT_EQ(decoded.names(), (Names{"a.txt", "disk.txt"}));
+    EXPECT_EQ(decoded.entries[0].time, 4242);
+    EXPECT_EQ(contentOf(decoded, "disk.txt"), "from disk");
+
+    // The stream goes into a group file as a child group and reads back through it.
+    Q7Group outer;
+    ASSERT_TRUE(outer.Open(stored));
+    ASSERT_TRUE(outer.AddFromMemory("inner.q7g", stream, true));
+    ASSERT_TRUE(outer.Close()) << outer.GetError();
+    Q7Group child;
+    ASSERT_TRUE(child.Open(stored + "/inner.q7g")) << child.GetError();
+    EXPECT_EQ(entryText(child, "a.txt"), "alpha");
+    EXPECT_EQ(entryText(child, "disk.txt"), "from disk");
+}
+
 TEST_F(GroupWriteTest, AGroupNamedLikeATemporaryFileIsStillReplacedSafely) {
     const std::string path = put("Zavize.000", crewGroup());
     Q7Group group;
