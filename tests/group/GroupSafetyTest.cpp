@@ -341,8 +341,11 @@ TEST(GroupSafetyTest, AHugeSizeDoesNotAllocateBeyondTheFile) {
     writeGroupFile(dir.path("g.q7g"), bytes);
     const pid_t pid = fork();
     if (pid == 0) {
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer reserves far more address space than this for itself.
         const rlimit limit{512u << 20, 512u << 20};
         setrlimit(RLIMIT_AS, &limit);
+#endif
         Q7Group group;
         std::vector<uint8_t> data;
         const bool refused = group.Open(dir.path("g.q7g")) && !group.LoadEntry("big.bin", data) &&
