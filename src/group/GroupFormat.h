@@ -14,6 +14,7 @@ inline constexpr size_t kGroupHeaderSize = 204;
 inline constexpr size_t kGroupEntrySize = 316;
 inline constexpr std::string_view kGroupId = "Tarnhill Works GrpFolder";
 inline constexpr size_t kMaxMakerLength = 30;
+inline constexpr size_t kHeaderTextCapacity = kMaxMakerLength + 1; // maker and password fields
 inline constexpr size_t kMaxEntryNameLength = 256;
 inline constexpr std::string_view kDefaultMaker = "Unknown";
 // The first byte of a scrambled header: the id's third character 'r' XOR 0xED.
@@ -24,8 +25,8 @@ struct GroupHeader {
     int32_t Ver1 = 1;
     int32_t Ver2 = 2;
     int32_t Entries = 0;
-    std::array<char, 31> Maker{};
-    std::array<char, 31> Password{};
+    std::array<char, kHeaderTextCapacity> Maker{};
+    std::array<char, kHeaderTextCapacity> Password{};
     std::array<uint8_t, 102> Reserved{};
 };
 

@@ -96,9 +96,10 @@ bool Q7Group::Open(std::string_view path, bool create) {
         }
         // The path may run into group files: the longest part that exists is the mother.
         std::string motherPath = diskPath;
-        while (TruncateBackslash(motherPath) && !FileExists(motherPath)) {
-        }
-        if (motherPath.empty() || !FileExists(motherPath))
+        bool found = false;
+        while (!found && TruncateBackslash(motherPath))
+            found = FileExists(motherPath);
+        if (!found)
             return Fail("Open: File not found");
         auto mother = std::make_unique<Q7Group>();
         if (!mother->Open(motherPath))
@@ -581,22 +582,19 @@ bool Q7Group::CheckStreamEnd() {
 // Header texts
 
 bool Q7Group::SetMaker(std::string_view text) {
-    if (status_ == GroupClosed)
-        return false;
-    const std::string cut(text.substr(0, kMaxMakerLength));
-    if (cut != GetMaker()) {
-        WriteTextField(header_.Maker.data(), header_.Maker.size(), cut);
-        modified_ = true;
-    }
-    return true;
+    return SetHeaderText(header_.Maker, text);
 }
 
 bool Q7Group::SetPassword(std::string_view text) {
+    return SetHeaderText(header_.Password, text);
+}
+
+bool Q7Group::SetHeaderText(std::array<char, kHeaderTextCapacity>& field, std::string_view text) {
     if (status_ == GroupClosed)
         return false;
     const std::string cut(text.substr(0, kMaxMakerLength));
-    if (cut != GetPassword()) {
-        WriteTextField(header_.Password.data(), header_.Password.size(), cut);
+    if (cut != ReadTextField(field.data(), kMaxMakerLength)) {
+        WriteTextField(field.data(), field.size(), cut);
         modified_ = true;
     }
     return true;

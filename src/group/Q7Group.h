@@ -113,6 +113,7 @@ public:
 
 private:
     bool Fail(std::string_view text);
+    bool SetHeaderText(std::array<char, kHeaderTextCapacity>& field, std::string_view text);
     void Release();
     bool OpenRealGroupFile(const std::string& path);
     static bool MayBeGroupFile(const std::string& path);

@@ -1,7 +1,7 @@
 // Tests of packing folder trees into groups, unpacking groups and verifying nested groups.
 #include "GroupTree.h"
 
-#include "../tools/DiskFixtures.h"
+#include "DiskFixtures.h"
 #include "GroupBytes.h"
 #include "TempDir.h"
 
