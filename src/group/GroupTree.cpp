@@ -4,7 +4,6 @@
 #include "PathUtil.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -50,57 +49,31 @@ std::string ErrorOf(const Q7Group& group) {
     return text.empty() || text == "No Error" ? std::string("Read error") : text;
 }
 
-// Builds a group file from a folder tree. The group is written in a scratch folder next to the
-// target and takes the target's place only once it is complete; child groups are built in memory
-// and added to their mother as packed entries.
+// Builds a group file from a folder tree. Child groups are built in memory and added to their
+// mother as packed entries.
 class FolderPacker {
 public:
     explicit FolderPacker(const std::string& groupPath) : groupPath_(groupPath) {}
-    ~FolderPacker() {
-        if (!scratch_.empty())
-            EraseFolder(scratch_);
-    }
-    FolderPacker(const FolderPacker&) = delete;
-    FolderPacker& operator=(const FolderPacker&) = delete;
 
     bool Pack(const std::string& folder, std::string& error) {
         if (!IsFolder(folder))
             return Fail(error, folder, "Not a folder");
-        if (IsFolder(groupPath_))
-            return Fail(error, groupPath_, "Is a folder, not a group file");
-        if (!CreateScratch())
-            return Fail(error, groupPath_, "Cannot create a temporary folder next to it");
-        scratchIdentity_ = IdentityOf(scratch_);
-        targetIdentity_ = IdentityOf(groupPath_);
-        // The new group starts empty, so an old file at the target is never merged.
-        const std::string built = JoinPath(scratch_, "new.q7g");
+        // The new group starts empty, so an old file at the target is never merged; Close
+        // replaces it only with the complete new group.
         Q7Group group;
-        if (!group.Open(built, true))
+        if (!group.Create(groupPath_))
             return Fail(error, groupPath_, group.GetError());
+        targetIdentity_ = IdentityOf(groupPath_);
         if (!PackItems(folder, group, "", error))
             return false;
         if (!group.Close())
             return Fail(error, groupPath_, group.GetError());
-        if (!ReplaceItem(built, groupPath_))
-            return Fail(error, groupPath_, "Cannot replace the group file");
         return true;
     }
 
 private:
-    bool CreateScratch() {
-        fs::path parent = fs::path(groupPath_).parent_path();
-        if (parent.empty())
-            parent = ".";
-        std::string pattern =
-            (parent / ("." + fs::path(groupPath_).filename().string() + ".pack-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            return false;
-        scratch_ = pattern;
-        return true;
-    }
-
-    // The target file and the scratch folder may lie inside the folder being packed; they are
-    // known by their device and inode, taken once.
+    // An old group file at the target may lie inside the folder being packed; it is known by
+    // its device and inode, taken once.
     struct Identity {
         dev_t device = 0;
         ino_t inode = 0;
@@ -113,8 +86,7 @@ private:
         return Identity{status.st_dev, status.st_ino};
     }
     bool IsOwnOutput(const fs::path& item) const {
-        const std::optional<Identity> identity = IdentityOf(item.string());
-        return identity && (identity == scratchIdentity_ || identity == targetIdentity_);
+        return targetIdentity_ && IdentityOf(item.string()) == targetIdentity_;
     }
 
     // Adds the items of `folder` to `group`, sorted by name; `entryPath` names the folder inside
@@ -168,8 +140,6 @@ private:
     }
 
     std::string groupPath_;
-    std::string scratch_;
-    std::optional<Identity> scratchIdentity_;
     std::optional<Identity> targetIdentity_;
 };
 

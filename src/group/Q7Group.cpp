@@ -865,10 +865,29 @@ bool Q7Group::CopyEntryContent(const Q7GroupEntry& entry, const ByteWriter& writ
 // ---------------------------------------------------------------------------------------------
 // Closing and rewriting
 
+bool Q7Group::Create(std::string_view path) {
+    if (path.empty()) {
+        Release();
+        return Fail("Open: Null Parameter");
+    }
+    const std::string diskPath = WithForwardSlashes(path);
+    if (IsFolder(diskPath)) {
+        Release();
+        return Fail("Create: Is a folder");
+    }
+    StartNew(diskPath);
+    return true;
+}
+
 void Q7Group::OpenInMemory() {
+    StartNew({});
+}
+
+void Q7Group::StartNew(const std::string& path) {
     Release();
     errorText_ = kNoError;
     status_ = GroupPacked;
+    fileName_ = path;
     header_ = NewGroupHeader();
     created_ = true;
 }

@@ -48,8 +48,11 @@ public:
     bool OpenAsChild(Q7Group* mother, std::string_view entryName);
     // The same, and the child owns the mother: closing the child closes the mother too.
     bool OpenAsChild(std::unique_ptr<Q7Group> mother, std::string_view entryName);
-    // Starts a new, empty group that has no file: entries are added from memory and
-    // CloseToMemory gives its stream. Close just releases it.
+    // Starts a new, empty group for the file `path`. Nothing is written until Close, which then
+    // puts the complete new group in place of an existing file there.
+    bool Create(std::string_view path);
+    // Starts a new, empty group that has no file: entries are added and CloseToMemory gives its
+    // stream. Close just releases it.
     void OpenInMemory();
     // Writes a changed group file, then releases everything.
     bool Close();
@@ -113,6 +116,7 @@ public:
 
 private:
     bool Fail(std::string_view text);
+    void StartNew(const std::string& path);
     bool SetHeaderText(std::array<char, kHeaderTextCapacity>& field, std::string_view text);
     void Release();
     bool OpenRealGroupFile(const std::string& path);

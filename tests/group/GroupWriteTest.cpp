@@ -271,6 +271,23 @@ TEST_F(GroupWriteTest, NamesAreFoundAfterEveryKindOfChange) {
     }
 }
 
+TEST_F(GroupWriteTest, CreateReplacesAnOldGroupOnlyWhenClosed) {
+    const std::string path = put("round.q7s", crewGroup());
+    const Bytes old = readFile(path);
+    Q7Group group;
+    ASSERT_TRUE(group.Create(path));
+    EXPECT_EQ(group.EntryCount(), 0);
+    ASSERT_TRUE(group.AddFromMemory("Scenario.txt", toBytes("[Head]"), false));
+    EXPECT_EQ(readFile(path), old) << "nothing is written before Close";
+    ASSERT_TRUE(group.Close()) << group.GetError();
+    const DecodedGroup decoded = decode("round.q7s");
+    EXPECT_EQ(decoded.names(), Names{"Scenario.txt"});
+    EXPECT_EQ(listFolder(dir.root()), Names{"round.q7s"}) << "no temporary file is left";
+
+    EXPECT_FALSE(group.Create(dir.root()));
+    EXPECT_EQ(group.GetError(), "Create: Is a folder");
+}
+
 TEST_F(GroupWriteTest, AGroupBuiltInMemoryGivesItsStream) {
     writeFile(dir.path("disk.txt"), "from disk");
     const std::string stored = put("stored.q7g", GroupBytes{}.add("old.txt", "stored text"));
