@@ -88,12 +88,11 @@ std::pair<std::string_view, int32_t> SplitItem(std::string_view item) {
 
 void StoreValueText(const NameTableEntry& entry, std::string_view value, uint8_t* field) {
     switch (entry.Type) {
-    case ValueType::String: {
-        const size_t length = std::min(value.size(), static_cast<size_t>(entry.Count));
-        std::memcpy(field, value.data(), length);
-        field[length] = '\0';
+    case ValueType::String:
+        // The whole field is rewritten, so that the record's bytes do not depend on what the
+        // field held before.
+        WriteTextField(reinterpret_cast<char*>(field), static_cast<size_t>(entry.Count) + 1, value);
         break;
-    }
     case ValueType::Ids: {
         const auto tokens = Tokens(value, ',', kMaxToken);
         for (size_t i = 0; i < tokens.size() && i < static_cast<size_t>(entry.Count); ++i) {

@@ -2,9 +2,11 @@
 // object ids, id lists, material lists and scenario values.
 #include "TextCompiler.h"
 
+#include "GroupFormat.h"
 #include "ObjectId.h"
 #include "ValueTypes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ constexpr NameTableEntry kTable[] = {
 
 TestRecord Defaults() {
     TestRecord record;
-    std::memcpy(record.Title.data(), "Default", 8);
+    WriteTextField(record.Title.data(), record.Title.size(), "Default");
     record.Numbers = {7, 8, 9};
     record.OtherNumbers = {1, 2, 3};
     return record;
@@ -89,6 +91,11 @@ TEST(TextCompilerTest, KeyLinesFollowTheLineRules) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(TitleOf(Compiled(c.text)), c.title) << c.label;
+
+    // A shorter text leaves no bytes of the old one behind its end.
+    const TestRecord lava = Compiled("[Head]\r\nTitle=Lava\r\n");
+    EXPECT_TRUE(
+        std::all_of(lava.Title.begin() + 4, lava.Title.end(), [](char c) { return c == 0; }));
 }
 
 TEST(TextCompilerTest, IntegersAndIdsReadTokenByToken) {
@@ -149,7 +156,7 @@ TEST(TextCompilerTest, WritesOnlyWhatDiffersFromTheDefaults) {
     EXPECT_EQ(RecordToText(kTable, Defaults(), Defaults()), " ");
 
     TestRecord record = Defaults();
-    std::memcpy(record.Title.data(), "Lava\0", 5);
+    WriteTextField(record.Title.data(), record.Title.size(), "Lava");
     record.Numbers = {1, 8, 9};
     record.Ids = {IdFromText("BRXO"), 0};
     record.Objects.SetCount(IdFromText("GOLD"), 3);
@@ -169,7 +176,7 @@ TEST(TextCompilerTest, WritesOnlyWhatDiffersFromTheDefaults) {
 
 TEST(TextCompilerTest, TextOfARecordCompilesBackToTheSameRecord) {
     std::vector<TestRecord> records(3, Defaults());
-    std::memcpy(records[0].Title.data(), "x", 2);
+    WriteTextField(records[0].Title.data(), records[0].Title.size(), "x");
     records[1].Numbers = {-1, 0x7FFFFFFF, 0};
     records[1].Ids = {IdFromText("AB\xE4"
                                  "C"),
