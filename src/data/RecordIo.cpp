@@ -1,6 +1,7 @@
 // Fixed binary records as group entries.
 #include "RecordIo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,20 @@ bool ReadNextRecordEntry(Q7Group& group, std::string_view pattern, void* record,
 bool AddRecordEntry(Q7Group& group, std::string_view entryName, const void* record, size_t size) {
     const auto* bytes = static_cast<const uint8_t*>(record);
     return group.AddFromMemory(entryName, std::vector<uint8_t>(bytes, bytes + size), false);
+}
+
+OptionalEntry LoadOptionalEntry(Q7Group& group, std::string_view name, std::vector<uint8_t>& data) {
+    group.ResetSearch();
+    if (!group.FindNextEntry(name))
+        return OptionalEntry::Missing;
+    return group.LoadEntry(name, data) ? OptionalEntry::Loaded : OptionalEntry::Failed;
+}
+
+OptionalEntry LoadOptionalText(Q7Group& group, std::string_view name, std::string& text) {
+    std::vector<uint8_t> data;
+    const OptionalEntry result = LoadOptionalEntry(group, name, data);
+    text.assign(data.begin(), std::find(data.begin(), data.end(), uint8_t{0}));
+    return result;
 }
 
 } // namespace brixo

@@ -1,4 +1,5 @@
-// Reading and writing fixed binary records as group entries.
+// Reading and writing fixed binary records as group entries, their fixed text fields, and
+// entries that a group may lack.
 #pragma once
 
 #include "Q7Group.h"
@@ -15,5 +16,21 @@ bool ReadRecordEntry(Q7Group& group, std::string_view entryName, void* record, s
 bool ReadNextRecordEntry(Q7Group& group, std::string_view pattern, void* record, size_t size);
 // Adds the record's bytes to the group as `entryName` (replacing an entry of that name).
 bool AddRecordEntry(Q7Group& group, std::string_view entryName, const void* record, size_t size);
+
+// The text of a fixed field of N bytes: at most N − 1 characters, read without relying on a NUL.
+template <size_t N> std::string FieldText(const std::array<char, N>& field) {
+    return ReadTextField(field.data(), N - 1);
+}
+// Stores `text` cut to N − 1 characters, the rest of the field zero.
+template <size_t N> void SetFieldText(std::array<char, N>& field, std::string_view text) {
+    WriteTextField(field.data(), N, text);
+}
+
+// How loading an entry that a group may lack went.
+enum class OptionalEntry { Loaded, Missing, Failed };
+// Loads the whole entry `name`; Failed when it exists but cannot be read.
+OptionalEntry LoadOptionalEntry(Q7Group& group, std::string_view name, std::vector<uint8_t>& data);
+// The same for a text entry: the text ends at its first NUL byte, as the game's readers take it.
+OptionalEntry LoadOptionalText(Q7Group& group, std::string_view name, std::string& text);
 
 } // namespace brixo

@@ -2,47 +2,14 @@
 #include "DiskFixtures.h"
 #include "GroupBytes.h"
 #include "TempDir.h"
+#include "ToolRun.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace brixo::test {
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Starts the tool in `workDir` with `args` and collects its output.
-ToolRun RunTool(const std::string& workDir, const std::vector<std::string>& args) {
-    TempDir captures;
-    const std::string outPath = captures.path("out"), errPath = captures.path("err");
-    std::vector<char*> argv{const_cast<char*>(Q7GROUP_PATH)};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            chdir(workDir.c_str()) != 0)
-            _exit(127);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const Bytes out = readFile(outPath), err = readFile(errPath);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(out.begin(), out.end()),
-            std::string(err.begin(), err.end())};
-}
 
 constexpr int32_t kTime1 = 1000000000; // 2001-09-09T01:46:40Z
 constexpr int32_t kTime2 = 1200000000; // 2008-01-10T21:20:00Z
@@ -64,7 +31,9 @@ class Q7GroupToolTest : public ::testing::Test {
 protected:
     void SetUp() override { writeGroupFile(dir.path("Objects.q7g"), SampleGroup()); }
 
-    ToolRun Run(const std::vector<std::string>& args) { return RunTool(dir.root(), args); }
+    ToolRun Run(const std::vector<std::string>& args) {
+        return RunTool(Q7GROUP_PATH, dir.root(), args);
+    }
     std::vector<std::string> NamesIn(const std::string& groupFile) {
         return decodeGroupFile(dir.path(groupFile)).names();
     }

@@ -1,0 +1,77 @@
+// Fuzzes the group bitmap loader on arbitrary bytes stored as a group entry, whole and cut out
+// and scaled by a rectangle taken from the input.
+#include "IndexedBitmap.h"
+#include "Q7Group.h"
+#include "ScratchFolder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brixo::fuzz {
+namespace {
+
+constexpr const char* kEntryName = "Graphics.bmp";
+
+// A group file (the uncompressed stream) holding `data` as its only entry.
+void WriteGroup(const ScratchFolder& scratch, const std::string& fileName, const uint8_t* data,
+                size_t size) {
+    Q7Group group;
+    group.OpenInMemory();
+    std::vector<uint8_t> stream;
+    if (!group.AddFromMemory(kEntryName, std::vector<uint8_t>(data, data + size), false, 0) ||
+        !group.CloseToMemory(stream))
+        Abort("cannot build the group: " + group.GetError());
+    scratch.Write(fileName, stream.data(), stream.size());
+}
+
+// What must hold for any picture the loader hands back.
+void CheckPicture(const IndexedBitmap& picture, const BitmapLoadOptions& options) {
+    if (picture.Width <= 0 || picture.Height <= 0 ||
+        picture.Pixels.size() != static_cast<size_t>(picture.Width) * picture.Height)
+        Abort("the picture's size does not match its pixels");
+    if (options.Source) {
+        const int32_t width = options.TargetWidth < 0 ? options.Source->Width : options.TargetWidth;
+        const int32_t height =
+            options.TargetHeight < 0 ? options.Source->Height : options.TargetHeight;
+        if (picture.Width != width || picture.Height != height)
+            Abort("the picture does not have the target size");
+    }
+    if (options.Transparent && picture.Palette[0] != kTransparentKey)
+        Abort("palette entry 0 of a transparent picture is not the key colour");
+}
+
+// Loading options from the last bytes of the input: a small rectangle and target, so that the
+// fuzzer reaches both fitting directions and the edges of the picture.
+std::vector<BitmapLoadOptions> OptionsFor(const uint8_t* data, size_t size) {
+    std::vector<BitmapLoadOptions> options{{}, {{}, -1, -1, true}};
+    if (size < 6)
+        return options;
+    const uint8_t* tail = data + size - 6;
+    const PictureRect source{tail[0] % 64, tail[1] % 64, tail[2] % 65, tail[3] % 65};
+    options.push_back({source, -1, -1, false});
+    options.push_back({source, tail[4] % 65, tail[5] % 65, true});
+    return options;
+}
+
+} // namespace
+} // namespace brixo::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace brixo;
+    using namespace brixo::fuzz;
+    static const ScratchFolder scratch("brixo-fuzz-bitmap-");
+    WriteGroup(scratch, "Input.q7g", data, size);
+    Q7Group group;
+    if (!group.Open(scratch.FilePath("Input.q7g")))
+        Abort("the group does not open: " + group.GetError());
+    for (const BitmapLoadOptions& options : OptionsFor(data, size)) {
+        if (!group.AccessEntry(kEntryName))
+            Abort("the entry cannot be positioned: " + group.GetError());
+        if (const std::optional<IndexedBitmap> picture = LoadBitmapFromGroup(group, options))
+            CheckPicture(*picture, options);
+    }
+    group.Close();
+    return 0;
+}

@@ -1,0 +1,52 @@
+// Settings store helpers and the memory store.
+#include "ConfigStore.h"
+
+#include <charconv>
+
+namespace brixo {
+
+int32_t ConfigStore::ReadInt(std::string_view section, std::string_view name,
+                             int32_t defaultValue) const {
+    return FindInt(section, name).value_or(defaultValue);
+}
+
+std::string ConfigStore::ReadText(std::string_view section, std::string_view name,
+                                  std::string_view defaultValue) const {
+    std::optional<std::string> text = FindText(section, name);
+    return text ? std::move(*text) : std::string(defaultValue);
+}
+
+std::optional<int32_t> MemoryConfigStore::FindInt(std::string_view section,
+                                                  std::string_view name) const {
+    const std::optional<std::string> text = FindText(section, name);
+    if (!text)
+        return std::nullopt;
+    int32_t value = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> MemoryConfigStore::FindText(std::string_view section,
+                                                       std::string_view name) const {
+    const auto found = values_.find({std::string(section), std::string(name)});
+    if (found == values_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool MemoryConfigStore::WriteInt(std::string_view section, std::string_view name, int32_t value) {
+    return WriteText(section, name, std::to_string(value));
+}
+
+bool MemoryConfigStore::WriteText(std::string_view section, std::string_view name,
+                                  std::string_view value) {
+    if (readOnly_)
+        return false;
+    values_[{std::string(section), std::string(name)}] = std::string(value);
+    return true;
+}
+
+} // namespace brixo

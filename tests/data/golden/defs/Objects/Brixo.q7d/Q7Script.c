@@ -1,0 +1,2 @@
+#strict
+func Initialize() { return(1); }
