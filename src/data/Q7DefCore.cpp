@@ -132,24 +132,10 @@ void Q7DefCore::Default() {
 }
 
 bool Q7DefCore::Load(Q7Group& group) {
-    std::string text;
-    switch (LoadOptionalText(group, kDefCoreTextEntry, text)) {
-    case OptionalEntry::Loaded:
-        Default();
-        CompileText(DefCoreNameTable(), text, *this);
-        return true;
-    case OptionalEntry::Failed:
-        return false;
-    case OptionalEntry::Missing:
-        break;
-    }
-    Q7DefCore binary;
-    if (!ReadRecordEntry(group, kDefCoreBinaryEntry, &binary, sizeof binary))
-        return false;
-    if (binary.Ver1 != kVer1 && binary.Ver2 != kVer2)
-        return false;
-    *this = binary;
-    return true;
+    // A binary core is accepted when either half of its version is right.
+    return LoadTextOrBinary(
+        group, kDefCoreTextEntry, kDefCoreBinaryEntry, DefCoreNameTable(), *this,
+        [](const Q7DefCore& binary) { return binary.Ver1 == kVer1 || binary.Ver2 == kVer2; });
 }
 
 } // namespace brixo

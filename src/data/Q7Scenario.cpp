@@ -173,22 +173,11 @@ void Q7Scenario::Default() {
 }
 
 bool Q7Scenario::Load(Q7Group& group) {
-    group.ResetSearch();
-    if (group.FindNextEntry(kScenarioTextEntry)) {
-        std::string text;
-        if (!group.LoadEntryText(kScenarioTextEntry, text))
-            return false;
-        Default();
-        CompileText(ScenarioNameTable(), text, *this);
-        return true;
-    }
-    Q7Scenario binary;
-    if (!ReadRecordEntry(group, kScenarioBinaryEntry, &binary, sizeof(binary)))
-        return false;
-    if (int64_t{binary.Ver1} * 10 + binary.Ver2 != kVer1 * 10 + kVer2)
-        return false;
-    *this = binary;
-    return true;
+    return LoadTextOrBinary(group, kScenarioTextEntry, kScenarioBinaryEntry, ScenarioNameTable(),
+                            *this, [](const Q7Scenario& binary) {
+                                return int64_t{binary.Ver1} * 10 + binary.Ver2 ==
+                                       kVer1 * 10 + kVer2;
+                            });
 }
 
 bool Q7Scenario::Save(Q7Group& group) const {

@@ -2,10 +2,16 @@
 // entries that a group may lack.
 #pragma once
 
+#include "GroupFormat.h"
 #include "Q7Group.h"
+#include "TextCompiler.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brixo {
 
@@ -32,5 +38,29 @@ enum class OptionalEntry { Loaded, Missing, Failed };
 OptionalEntry LoadOptionalEntry(Q7Group& group, std::string_view name, std::vector<uint8_t>& data);
 // The same for a text entry: the text ends at its first NUL byte, as the game's readers take it.
 OptionalEntry LoadOptionalText(Q7Group& group, std::string_view name, std::string& text);
+
+// Loads a record that a group holds as text (preferred) or as a binary entry. The text is
+// compiled over the record's defaults; the binary entry must have the record's exact size and
+// pass `accept`. On failure the record keeps what it held.
+template <typename Record, typename Accept>
+bool LoadTextOrBinary(Q7Group& group, std::string_view textEntry, std::string_view binaryEntry,
+                      NameTable table, Record& record, Accept accept) {
+    std::string text;
+    switch (LoadOptionalText(group, textEntry, text)) {
+    case OptionalEntry::Loaded:
+        record.Default();
+        CompileText(table, text, record);
+        return true;
+    case OptionalEntry::Failed:
+        return false;
+    case OptionalEntry::Missing:
+        break;
+    }
+    Record binary;
+    if (!ReadRecordEntry(group, binaryEntry, &binary, sizeof binary) || !accept(binary))
+        return false;
+    record = binary;
+    return true;
+}
 
 } // namespace brixo
