@@ -157,4 +157,61 @@ std::optional<IndexedBitmap> LoadBitmapFromGroup(Q7Group& group, const BitmapLoa
     return bitmap;
 }
 
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t value) {
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+} // namespace
+
+std::vector<uint8_t> EncodeBmp(int width, int height, std::span<const uint8_t> pixels,
+                               const std::array<PaletteColour, 256>& palette) {
+    constexpr int64_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize + kColourTableSize;
+    if (width <= 0 || height <= 0 || int64_t{width} * height > static_cast<int64_t>(pixels.size()))
+        return {};
+    const int64_t rowSize = (int64_t{width} + 3) / 4 * 4;
+    const int64_t imageSize = rowSize * height;
+    if (kPixelOffset + imageSize > INT32_MAX)
+        return {};
+
+    std::vector<uint8_t> bmp;
+    bmp.reserve(static_cast<size_t>(kPixelOffset + imageSize));
+    bmp.push_back('B');
+    bmp.push_back('M');
+    Put32(bmp, static_cast<uint32_t>(kPixelOffset + imageSize));
+    Put32(bmp, 0); // two reserved 16-bit fields
+    Put32(bmp, static_cast<uint32_t>(kPixelOffset));
+    Put32(bmp, kInfoHeaderSize);
+    Put32(bmp, static_cast<uint32_t>(width));
+    Put32(bmp, static_cast<uint32_t>(height)); // positive: the bottom row is stored first
+    Put16(bmp, 1);                             // planes
+    Put16(bmp, 8);                             // bits per pixel
+    Put32(bmp, 0);                             // no compression
+    Put32(bmp, static_cast<uint32_t>(imageSize));
+    Put32(bmp, 0); // horizontal resolution
+    Put32(bmp, 0); // vertical resolution
+    Put32(bmp, static_cast<uint32_t>(palette.size()));
+    Put32(bmp, 0); // all colours important
+    for (const PaletteColour& colour : palette) {
+        bmp.push_back(colour.Blue);
+        bmp.push_back(colour.Green);
+        bmp.push_back(colour.Red);
+        bmp.push_back(0);
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        const auto row = pixels.subspan(static_cast<size_t>(y) * static_cast<size_t>(width),
+                                        static_cast<size_t>(width));
+        bmp.insert(bmp.end(), row.begin(), row.end());
+        bmp.resize(bmp.size() + static_cast<size_t>(rowSize - width), 0);
+    }
+    return bmp;
+}
+
 } // namespace brixo

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace brixo {
@@ -58,5 +59,11 @@ struct BitmapLoadOptions {
 // unsupported file, a source part outside the picture or an empty target.
 std::optional<IndexedBitmap> LoadBitmapFromGroup(Q7Group& group,
                                                  const BitmapLoadOptions& options = {});
+
+// An 8-bit BMP file (bottom-up rows padded to four bytes, 256 colours, no compression) of
+// `width` x `height` pixels given top-down without padding. Empty when the size is not positive,
+// the pixels are too few, or the file would pass 2 GB.
+std::vector<uint8_t> EncodeBmp(int width, int height, std::span<const uint8_t> pixels,
+                               const std::array<PaletteColour, 256>& palette);
 
 } // namespace brixo

@@ -69,15 +69,6 @@ std::array<PaletteColour, 256> MakePalette() {
     return palette;
 }
 
-void PutU16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-void PutU32(std::vector<uint8_t>& out, uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
-
 } // namespace
 
 uint8_t Shade(Ramp ramp, int level) {
@@ -246,39 +237,7 @@ void DemoCanvas::Blit(const DemoCanvas& source, int x, int y) {
 }
 
 std::vector<uint8_t> DemoCanvas::ToBmp() const {
-    constexpr uint32_t kHeadersSize = 14 + 40 + 256 * 4;
-    const auto stride = static_cast<uint32_t>((width_ + 3) / 4 * 4);
-    const uint32_t imageSize = stride * static_cast<uint32_t>(height_);
-    std::vector<uint8_t> out;
-    out.reserve(kHeadersSize + imageSize);
-    out.push_back('B');
-    out.push_back('M');
-    PutU32(out, kHeadersSize + imageSize);
-    PutU32(out, 0); // reserved
-    PutU32(out, kHeadersSize);
-    PutU32(out, 40);
-    PutU32(out, static_cast<uint32_t>(width_));
-    PutU32(out, static_cast<uint32_t>(height_)); // positive: rows stored bottom-up
-    PutU16(out, 1);                              // planes
-    PutU16(out, 8);                              // bits per pixel
-    PutU32(out, 0);                              // no compression
-    PutU32(out, imageSize);
-    PutU32(out, 2835); // 72 dots per inch, in pixels per metre
-    PutU32(out, 2835);
-    PutU32(out, 256); // colours used
-    PutU32(out, 0);   // all colours important
-    for (const PaletteColour& colour : DemoPalette()) {
-        out.push_back(colour.Blue);
-        out.push_back(colour.Green);
-        out.push_back(colour.Red);
-        out.push_back(0);
-    }
-    for (int y = height_ - 1; y >= 0; --y) {
-        const auto row = pixels_.begin() + static_cast<ptrdiff_t>(y) * width_;
-        out.insert(out.end(), row, row + width_);
-        out.insert(out.end(), stride - static_cast<uint32_t>(width_), 0);
-    }
-    return out;
+    return EncodeBmp(width_, height_, pixels_, DemoPalette());
 }
 
 } // namespace brixo
