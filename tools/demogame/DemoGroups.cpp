@@ -104,9 +104,9 @@ bool BuildGroupStream(const std::vector<DemoEntry>& entries, std::string_view ma
 }
 
 bool WriteGroupFile(const std::string& path, const std::vector<DemoEntry>& entries,
-                    std::string_view maker, std::string& error) {
+                    std::string_view maker, std::string& error, std::string_view password) {
     Q7Group group;
-    if (!group.Create(path)) {
+    if (!group.Create(path) || !group.SetPassword(password)) {
         error = path + ": " + group.GetError();
         return false;
     }

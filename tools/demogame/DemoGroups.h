@@ -37,9 +37,10 @@ std::vector<uint8_t> Latin1Bytes(std::string_view utf8Text);
 // `maker`, every entry time kDemoTime.
 bool BuildGroupStream(const std::vector<DemoEntry>& entries, std::string_view maker,
                       std::vector<uint8_t>& stream, std::string& error);
-// Writes the group file `path` (replacing an existing file) from `entries`, as above.
+// Writes the group file `path` (replacing an existing file) from `entries`, as above, with
+// `password` in the header.
 bool WriteGroupFile(const std::string& path, const std::vector<DemoEntry>& entries,
-                    std::string_view maker, std::string& error);
+                    std::string_view maker, std::string& error, std::string_view password = {});
 // Writes `entries` into the folder `path` (created if missing): files as files, Group entries
 // as group files, Folder entries as sub-folders, recursively; every item gets kDemoTime.
 bool WriteFolder(const std::string& path, const std::vector<DemoEntry>& entries,

@@ -494,21 +494,10 @@ std::vector<DemoEntry> PlayerEntries(const PlayerSpec& spec, const Q7DefList& de
     return entries;
 }
 
-// Writes the player file, then sets its password field as every save of the frontend does.
+// Writes the player file with the password field that every save of the frontend sets.
 bool WritePlayerFile(const std::string& path, const std::vector<DemoEntry>& entries,
                      std::string& error) {
-    if (!WriteGroupFile(path, entries, kMaker, error))
-        return false;
-    Q7Group group;
-    if (!group.Open(path) || !group.SetPassword(kPlayerFilePassword) || !group.Close()) {
-        error = path + ": " + group.GetError();
-        return false;
-    }
-    if (!SetFileTime(path, kDemoTime)) {
-        error = path + ": cannot set the file time";
-        return false;
-    }
-    return true;
+    return WriteGroupFile(path, entries, kMaker, error, kPlayerFilePassword);
 }
 
 // ---------------------------------------------------------------------------------------------
