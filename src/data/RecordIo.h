@@ -15,6 +15,12 @@
 
 namespace brixo {
 
+// The bytes of a record as it is stored.
+template <typename Record> std::vector<uint8_t> RecordBytes(const Record& record) {
+    const auto* begin = reinterpret_cast<const uint8_t*>(&record);
+    return std::vector<uint8_t>(begin, begin + sizeof record);
+}
+
 // Positions `group` at `entryName`, requires the entry to be exactly `size` bytes and reads it
 // into `record`. False on any failure; `record` is then unspecified.
 bool ReadRecordEntry(Q7Group& group, std::string_view entryName, void* record, size_t size);

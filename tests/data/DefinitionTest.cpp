@@ -1,10 +1,12 @@
 // Tests of object definitions: the definition core and its name table, the action map, loading
 // a definition with its graphics and texts, and the definition list.
 #include "ActionMap.h"
+#include "ByteFields.h"
 #include "GroupBytes.h"
 #include "Q7Def.h"
 #include "Q7DefCore.h"
 #include "Q7Group.h"
+#include "RecordIo.h"
 #include "TempDir.h"
 
 #include <cstring>
@@ -24,11 +26,6 @@ Bytes Golden(const std::string& name) {
     Bytes bytes = test::readFile(kDefsDir + name);
     EXPECT_FALSE(bytes.empty()) << name;
     return bytes;
-}
-
-template <typename Record> Bytes BytesOf(const Record& record) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&record);
-    return Bytes(p, p + sizeof record);
 }
 
 template <typename Record> Record RecordOf(const Bytes& bytes) {
@@ -79,14 +76,14 @@ protected:
 TEST_F(DefinitionTest, DefaultCoreMatchesTheLayout) {
     Q7DefCore core;
     core.Default();
-    EXPECT_EQ(BytesOf(core), Golden("default/Q7DefCore.q7b"));
+    EXPECT_EQ(RecordBytes(core), Golden("default/Q7DefCore.q7b"));
     EXPECT_TRUE(TableFits(DefCoreNameTable(), sizeof(Q7DefCore)));
 }
 
 TEST_F(DefinitionTest, EveryCoreKeyLandsAtItsOffset) {
     Q7DefCore core;
     ASSERT_TRUE(core.Load(Open(GroupBytes{}.add("DefCore.txt", Golden("allkeys/DefCore.txt")))));
-    EXPECT_EQ(BytesOf(core), Golden("allkeys/Q7DefCore.q7b"));
+    EXPECT_EQ(RecordBytes(core), Golden("allkeys/Q7DefCore.q7b"));
     EXPECT_EQ(FieldText(core.TimerCall), std::string(29, 'T'));
     EXPECT_EQ(FieldText(core.ColorByMaterial), "Granite");
 
@@ -95,14 +92,14 @@ TEST_F(DefinitionTest, EveryCoreKeyLandsAtItsOffset) {
     defaults.Default();
     Q7DefCore again = defaults;
     CompileText(DefCoreNameTable(), RecordToText(DefCoreNameTable(), core, defaults), again);
-    EXPECT_EQ(BytesOf(again), BytesOf(core));
+    EXPECT_EQ(RecordBytes(again), RecordBytes(core));
 }
 
 TEST_F(DefinitionTest, BinaryCoreIsReadByteForByte) {
     Q7DefCore core;
     ASSERT_TRUE(
         core.Load(Open(GroupBytes{}.add("Q7DefCore.q7b", Golden("allkeys/Q7DefCore.q7b")))));
-    EXPECT_EQ(BytesOf(core), Golden("allkeys/Q7DefCore.q7b"));
+    EXPECT_EQ(RecordBytes(core), Golden("allkeys/Q7DefCore.q7b"));
 }
 
 TEST_F(DefinitionTest, TextCoreIsPreferredOverTheBinary) {
@@ -166,7 +163,7 @@ TEST_F(DefinitionTest, EveryActionKeyLandsAtItsOffset) {
     ActionMap map;
     ASSERT_TRUE(map.Load(Open(GroupBytes{}.add("ActMap.txt", Golden("allkeys/ActMap.txt")))));
     ASSERT_EQ(map.Actions.size(), 1u);
-    EXPECT_EQ(BytesOf(map.Actions[0]), Golden("allkeys/ActMap.q7b"));
+    EXPECT_EQ(RecordBytes(map.Actions[0]), Golden("allkeys/ActMap.q7b"));
     EXPECT_TRUE(TableFits(ActionNameTable(), sizeof(Q7Action)));
 }
 

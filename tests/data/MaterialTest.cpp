@@ -2,9 +2,11 @@
 // preview palette made from them.
 #include "Material.h"
 
+#include "ByteFields.h"
 #include "GroupBytes.h"
 #include "MapBitmap.h"
 #include "Q7Group.h"
+#include "RecordIo.h"
 #include "TempDir.h"
 
 #include <cstring>
@@ -128,16 +130,11 @@ struct MaterialBytes {
     }
 };
 
-Bytes BytesOf(const Q7Material& material) {
-    const auto* begin = reinterpret_cast<const uint8_t*>(&material);
-    return Bytes(begin, begin + sizeof(material));
-}
-
 TEST(MaterialTest, DefaultFollowsTheLayout) {
     Q7Material material;
     std::memset(static_cast<void*>(&material), 0x5A, sizeof(material));
     material.Default();
-    EXPECT_EQ(BytesOf(material), MaterialBytes{}.bytes);
+    EXPECT_EQ(RecordBytes(material), MaterialBytes{}.bytes);
 }
 
 TEST(MaterialTest, EveryKeyLandsAtItsOffset) {
@@ -171,7 +168,7 @@ TEST(MaterialTest, EveryKeyLandsAtItsOffset) {
     Q7Material material;
     material.Default();
     CompileText(MaterialNameTable(), text, material);
-    EXPECT_EQ(BytesOf(material), expected.bytes);
+    EXPECT_EQ(RecordBytes(material), expected.bytes);
 }
 
 // A material group: three materials that name each other, a texture map and other files.

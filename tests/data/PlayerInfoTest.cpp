@@ -1,11 +1,13 @@
 // Tests of the player record and the crew member record: loading and saving in a player file,
 // defaults, ranks and promotion, training, new crew members and their names.
+#include "ByteFields.h"
 #include "ConfigStore.h"
 #include "GroupBytes.h"
 #include "Q7Def.h"
 #include "Q7Group.h"
 #include "Q7PlayerInfo.h"
 #include "RankNameList.h"
+#include "RecordIo.h"
 #include "TempDir.h"
 
 #include <cstring>
@@ -23,11 +25,6 @@ Bytes Golden(const std::string& name) {
     Bytes bytes = test::readFile(kPlayerDir + name);
     EXPECT_FALSE(bytes.empty()) << name;
     return bytes;
-}
-
-template <typename Record> Bytes BytesOf(const Record& record) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&record);
-    return Bytes(p, p + sizeof record);
 }
 
 RandomSource Fixed(int value) {
@@ -126,7 +123,7 @@ TEST_F(PlayerInfoTest, PlayerRecordNeedsExactSizeAndVersionNine) {
 TEST_F(PlayerInfoTest, DefaultAndSaveWriteTheLayout) {
     Q7PlayerInfo player;
     player.Default(players);
-    EXPECT_EQ(BytesOf(player), Golden("default.q7b"));
+    EXPECT_EQ(RecordBytes(player), Golden("default.q7b"));
 
     // Saving replaces the entry and leaves the others.
     ASSERT_TRUE(player.Load(Open(GroupBytes{}.add("Q7Player.q7b", Golden("Q7Player.q7b")))));
@@ -207,7 +204,7 @@ TEST_F(PlayerInfoTest, CrewMemberIsSavedUnderItsName) {
     ASSERT_EQ(decoded.error, "");
     const test::DecodedEntry* entry = decoded.find("J\xfcrgen.q7o");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->content, BytesOf(saved));
+    EXPECT_EQ(entry->content, RecordBytes(saved));
 }
 
 TEST_F(PlayerInfoTest, TrainPhysicalOnlySwitchesAbilitiesOnAndRaisesEnergy) {
@@ -267,7 +264,7 @@ TEST_F(PlayerInfoTest, NewCrewMemberTakesTheCreaturesPhysicalValues) {
 
     Q7ObjectInfo member;
     member.New(IdFromText("BRXO"), definitions, names, Fixed(3));
-    EXPECT_EQ(BytesOf(member), Golden("new.q7o"));
+    EXPECT_EQ(RecordBytes(member), Golden("new.q7o"));
 
     // An unknown creature gets only the training of rank 0.
     Q7ObjectInfo stranger;

@@ -1,9 +1,11 @@
 // Tests of the scenario record: its byte layout and defaults against golden files written from
 // the layout, loading from the text or the binary form, and saving the text form into groups.
+#include "ByteFields.h"
 #include "DiskFixtures.h"
 #include "GroupBytes.h"
 #include "Q7Group.h"
 #include "Q7Scenario.h"
+#include "RecordIo.h"
 #include "TempDir.h"
 
 #include <cstring>
@@ -37,15 +39,10 @@ std::string GoldenText(const std::string& name) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-Bytes BytesOf(const Q7Scenario& scenario) {
-    const auto* begin = reinterpret_cast<const uint8_t*>(&scenario);
-    return Bytes(begin, begin + sizeof(scenario));
-}
-
 // The byte ranges where the record differs from `expected` ("first..last, ..."); empty when
 // they are equal.
 std::string Differences(const Q7Scenario& scenario, const Bytes& expected) {
-    const Bytes actual = BytesOf(scenario);
+    const Bytes actual = RecordBytes(scenario);
     if (actual.size() != expected.size())
         return "expected " + std::to_string(expected.size()) + " bytes";
     std::string ranges;

@@ -1,5 +1,6 @@
 // Runs the built engine stand-in on rounds and player files made from the byte layout, and
 // checks its reader of the frontend's settings file.
+#include "ByteFields.h"
 #include "GroupBytes.h"
 #include "IniSettings.h"
 #include "ObjectId.h"
@@ -26,21 +27,6 @@ namespace {
 constexpr size_t kPlayerBytes = 996;
 constexpr size_t kCrewBytes = 468;
 
-void PutInt(Bytes& bytes, size_t offset, int32_t value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-void PutText(Bytes& bytes, size_t offset, std::string_view text) {
-    std::memcpy(bytes.data() + offset, text.data(), text.size());
-}
-int32_t IntAt(const Bytes& bytes, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-std::string TextAt(const Bytes& bytes, size_t offset, size_t capacity) {
-    const auto* begin = reinterpret_cast<const char*>(bytes.data() + offset);
-    return std::string(begin, strnlen(begin, capacity));
-}
 void Fill(Bytes& bytes, size_t from, size_t to, uint8_t value) {
     std::fill(bytes.begin() + static_cast<ptrdiff_t>(from),
               bytes.begin() + static_cast<ptrdiff_t>(to), value);

@@ -1,5 +1,6 @@
 // Runs the built q7record tool on records made from the byte layout, inside and outside groups.
 #include "ActionMap.h"
+#include "ByteFields.h"
 #include "GroupBytes.h"
 #include "Material.h"
 #include "Q7DefCore.h"
@@ -16,26 +17,8 @@
 namespace brixo::test {
 namespace {
 
-void PutInt(Bytes& bytes, size_t offset, int32_t value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-void PutInts(Bytes& bytes, size_t offset, std::initializer_list<int32_t> values) {
-    for (const int32_t value : values) {
-        PutInt(bytes, offset, value);
-        offset += sizeof value;
-    }
-}
-// Latin-1 text; the field's NUL comes from the bytes around it.
-void PutText(Bytes& bytes, size_t offset, std::string_view text) {
-    std::memcpy(bytes.data() + offset, text.data(), text.size());
-}
 void PutId(Bytes& bytes, size_t offset, std::string_view id) {
     PutText(bytes, offset, id.substr(0, 4));
-}
-int32_t IntAt(const Bytes& bytes, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
 }
 Bytes Zeros(size_t size) {
     return Bytes(size, 0);

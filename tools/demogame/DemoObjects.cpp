@@ -10,6 +10,7 @@
 #include "Q7Def.h"
 #include "Q7DefCore.h"
 #include "RandomSource.h"
+#include "RecordIo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -1236,12 +1237,6 @@ std::vector<uint8_t> ActionRecords(const ObjectSpec& spec, std::span<const Actio
 
 std::vector<uint8_t> BytesOf(const std::string& text) {
     return {text.begin(), text.end()};
-}
-
-template <typename Record> std::vector<uint8_t> RecordBytes(const Record& record) {
-    std::vector<uint8_t> bytes(sizeof(Record));
-    std::memcpy(bytes.data(), &record, sizeof(Record));
-    return bytes;
 }
 
 DemoEntry DefinitionEntry(const ObjectSpec& spec) {

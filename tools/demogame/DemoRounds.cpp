@@ -469,12 +469,6 @@ Q7ObjectInfo CrewMember(int rank, const Q7DefList& definitions, const std::strin
     return crew;
 }
 
-template <typename Record> std::vector<uint8_t> RecordBytes(const Record& record) {
-    std::vector<uint8_t> bytes(sizeof record);
-    std::memcpy(bytes.data(), &record, sizeof record);
-    return bytes;
-}
-
 std::vector<DemoEntry> PlayerEntries(const PlayerSpec& spec, const Q7DefList& definitions,
                                      const std::string& namesFile, const RankLists& ranks) {
     std::vector<DemoEntry> entries{
