@@ -1,0 +1,236 @@
+// The application object: start-up in its fixed order, the main window, the shutdown.
+#include "FrontendApp.h"
+
+#include "AskConfirmation.h"
+#include "Clock.h"
+#include "ConfigKeys.h"
+#include "FileTypes.h"
+#include "HelpViewer.h"
+#include "InstanceLock.h"
+#include "MainWindow.h"
+#include "ObjectImport.h"
+#include "PathUtil.h"
+#include "Skin.h"
+#include "StringTable.h"
+#include "UserQuestions.h"
+#include "VersionInfo.h"
+#include "WelcomeDialog.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+using namespace config;
+
+namespace {
+
+FrontendApp* theApp = nullptr;
+
+constexpr int kMinimumColourDepth = 15;
+constexpr qsizetype kUserNameCapacity = 30;
+
+std::string Native(const QString& path) {
+    return path.toStdString();
+}
+
+bool IsWritable(const QString& folder) {
+    return IsWritableFolder(Native(folder));
+}
+
+// The user's name is the login name of the account, which stays the same for the whole run.
+QString LoginName() {
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("LOGNAME");
+    return name.left(kUserNameCapacity);
+}
+
+} // namespace
+
+FrontendApp& App() {
+    Q_ASSERT(theApp);
+    return *theApp;
+}
+
+FrontendApp::FrontendApp(AppEnvironment environment, ConfigStore& config, UserQuestions& questions,
+                         const Clock& clock, Skin& skin)
+    : environment_(std::move(environment)), config_(config), questions_(questions), clock_(clock),
+      skin_(skin), playerRanks_(config), crewRanks_(config) {
+    theApp = this;
+}
+
+FrontendApp::~FrontendApp() {
+    mainWindow_.reset();
+    welcome_.reset();
+    help_.reset();
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+int FrontendApp::Run() {
+    if (StartUp()) {
+        CreateMainWindow();
+        RunMainWindow();
+    }
+    ShutDown();
+    return 0;
+}
+
+bool FrontendApp::StartUp() {
+    instanceLock_ = environment_.lockFolder.isEmpty()
+                        ? std::make_unique<InstanceLock>()
+                        : std::make_unique<InstanceLock>(environment_.lockFolder);
+    if (!instanceLock_->TryAcquire())
+        return false;
+    random_ = SeededRandom(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()));
+    SettlePaths();
+    ReadStartValues();
+    QDir().mkpath(playerPath_);
+    QDir().mkpath(roundPath_);
+    readOnlyMedium_ = !IsWritable(playerPath_);
+    RegisterFileTypes();
+    LoadLanguage();
+    if (firstRun_)
+        WriteDefaultKeyboard(config_);
+    CreateLook();
+    ShowWelcome();
+    RemoveLeftovers();
+    CheckVersion();
+    // The players and the round catalogue load here once they exist.
+    ImportNewObjects();
+    LoadDefinitions();
+    LoadRankNames();
+    if (welcome_)
+        welcome_->CloseSplash();
+    CheckColourDepth();
+    Write(config_, general::kFirstRun, 0);
+    return true;
+}
+
+void FrontendApp::SettlePaths() {
+    startPath_ = environment_.startPath;
+    gamePath_ = environment_.gamePath;
+    tempPath_ = environment_.systemTempPath.isEmpty() ? gamePath_ : environment_.systemTempPath;
+    if (!IsWritable(tempPath_)) {
+        QDir().mkpath(environment_.fallbackTempPath);
+        tempPath_ = environment_.fallbackTempPath;
+    }
+    Write(config_, general::kTempPath, tempPath_.toStdString());
+    logPath_ = IsWritable(gamePath_) ? gamePath_ : tempPath_;
+    Write(config_, general::kLogPath, logPath_.toStdString());
+}
+
+void FrontendApp::ReadStartValues() {
+    playerPath_ =
+        WithSlash(gamePath_ + QString::fromStdString(ReadText(config_, general::kPlayerPath)));
+    roundPath_ =
+        WithSlash(gamePath_ + QString::fromStdString(ReadText(config_, general::kRoundPath)));
+    narrowColumns_ = ReadInt(config_, general::kNarrowColumns) != 0;
+    firstRun_ = ReadInt(config_, general::kFirstRun) != 0;
+    userMode_ = ReadInt(config_, general::kUserMode);
+    storedSerial_ = ReadInt(config_, general::kSerialFEVersion);
+    introDialog_ = ReadInt(config_, showdlgs::kIntroDlg) != 0;
+    splashScreen_ = ReadInt(config_, showdlgs::kSplashDlg) != 0;
+    menuMusic_ = ReadInt(config_, sound::kFEMusic) != 0;
+    menuSamples_ = ReadInt(config_, sound::kFESamples) != 0;
+    userName_ = LoginName();
+}
+
+void FrontendApp::LoadLanguage() {
+    languages_ = LanguageBundle::Enumerate(startPath_);
+    languageCode_ = QString::fromStdString(ReadText(config_, general::kLanguage));
+    languageBundle_.Load(startPath_, languageCode_);
+    helpFile_ = ChooseHelpFile(gamePath_, languageCode_);
+}
+
+void FrontendApp::CreateLook() {
+    skin_.LoadFonts(QString::fromStdString(ReadText(config_, general::kFEFontName)),
+                    ReadInt(config_, general::kFEFontSize));
+    skin_.LoadArtwork();
+}
+
+void FrontendApp::ShowWelcome() {
+    if (!introDialog_ && !splashScreen_)
+        return;
+    welcome_ = std::make_unique<WelcomeDialog>(*this);
+    if (introDialog_)
+        welcome_->exec();
+    if (splashScreen_)
+        welcome_->ShowAsSplash();
+}
+
+void FrontendApp::RemoveLeftovers() const {
+    EraseItem(Native(tempPath_ + Str(57365)));
+    EraseItem(Native(tempPath_ + Str(57491)));
+}
+
+void FrontendApp::CheckVersion() {
+    if (kFrontendSerial < storedSerial_)
+        AskConfirmation(config_, questions_, 57523, false, nullptr);
+    Write(config_, general::kSerialFEVersion, kFrontendSerial);
+}
+
+void FrontendApp::ImportNewObjects() {
+    const ObjectImport import(gamePath_);
+    if (!import.HasNewObjects())
+        return;
+    if (questions_.ShowMessage(nullptr, Str(57394), MessageIcon::Question, MessageButtons::YesNo,
+                               Str("T57394")) != Answer::Yes)
+        return;
+    if (!import.Run())
+        questions_.ShowMessage(nullptr, Str(57395), MessageIcon::Exclamation);
+}
+
+void FrontendApp::LoadDefinitions() {
+    definitions_.LoadFile(Native(gamePath_ + u"Objects.q7g"_s), DefDescription | DefIcon,
+                          languageCode_.toStdString());
+    if (definitions_.Count() == 0)
+        questions_.ShowMessage(nullptr, Str(57425), MessageIcon::Exclamation);
+}
+
+void FrontendApp::LoadRankNames() {
+    playerRanks_.Init(kPlayerRanksSection, Str(57355).toLatin1().toStdString(), kPlayerRankFactor);
+    crewRanks_.Init(kCrewRanksSection, Str(57353).toLatin1().toStdString(), kCrewRankFactor);
+}
+
+void FrontendApp::CheckColourDepth() {
+    int depth = environment_.screenDepth;
+    if (depth == 0 && QGuiApplication::primaryScreen())
+        depth = QGuiApplication::primaryScreen()->depth();
+    if (depth > 0 && depth < kMinimumColourDepth)
+        AskConfirmation(config_, questions_, 57421, false, nullptr);
+}
+
+HelpViewer& FrontendApp::Help() {
+    if (!help_)
+        help_ = std::make_unique<HelpViewer>(helpFile_);
+    return *help_;
+}
+
+MainWindow& FrontendApp::CreateMainWindow() {
+    mainWindow_ = std::make_unique<MainWindow>(*this);
+    return *mainWindow_;
+}
+
+void FrontendApp::RunMainWindow() {
+    mainWindow_->exec();
+    // The participants are saved here once the player roster exists.
+    mainWindow_.reset();
+    welcome_.reset();
+}
+
+void FrontendApp::ShutDown() {
+    if (!tempPath_.isEmpty()) {
+        EraseItem(Native(tempPath_ + Str(57364)));
+        EraseItem(Native(tempPath_ + Str(57491)));
+    }
+    languageBundle_.Unload();
+}
+
+} // namespace brixo

@@ -1,0 +1,125 @@
+// The application object: owns everything that lives for the whole run and runs the start-up,
+// the main window and the shutdown.
+#pragma once
+
+#include "AppEnvironment.h"
+#include "LanguageBundle.h"
+#include "Q7Def.h"
+#include "RandomSource.h"
+#include "RankNameList.h"
+
+#include <memory>
+#include <vector>
+
+namespace brixo {
+
+class Clock;
+class ConfigStore;
+class HelpViewer;
+class InstanceLock;
+class MainWindow;
+class Skin;
+class UserQuestions;
+class WelcomeDialog;
+
+class FrontendApp {
+public:
+    FrontendApp(AppEnvironment environment, ConfigStore& config, UserQuestions& questions,
+                const Clock& clock, Skin& skin);
+    FrontendApp(const FrontendApp&) = delete;
+    FrontendApp& operator=(const FrontendApp&) = delete;
+    ~FrontendApp();
+
+    // The whole run: start-up, the main window until it is closed, shutdown. Returns the
+    // process's exit code.
+    int Run();
+
+    // Start-up up to the main window. False when the program is to end at once (another copy
+    // is running).
+    bool StartUp();
+    // Creates the main window; RunMainWindow runs it modally and saves what is to be saved.
+    MainWindow& CreateMainWindow();
+    void RunMainWindow();
+    // Removes the run's temporary files and unloads the language bundle.
+    void ShutDown();
+
+    // Paths, all ending with '/'.
+    const QString& GamePath() const { return gamePath_; }
+    const QString& StartPath() const { return startPath_; }
+    const QString& TempPath() const { return tempPath_; }
+    const QString& LogPath() const { return logPath_; }
+    const QString& PlayerPath() const { return playerPath_; }
+    const QString& RoundPath() const { return roundPath_; }
+    const QString& HelpFile() const { return helpFile_; }
+    // The help window of the run's help file, created on first use.
+    HelpViewer& Help();
+
+    ConfigStore& Config() { return config_; }
+    UserQuestions& Questions() { return questions_; }
+    const Clock& Today() const { return clock_; }
+    RandomSource& Random() { return random_; }
+
+    int UserMode() const { return userMode_; }
+    void SetUserMode(int mode) { userMode_ = mode; }
+    bool ReadOnlyMedium() const { return readOnlyMedium_; }
+    bool NarrowColumns() const { return narrowColumns_; }
+    bool MenuMusic() const { return menuMusic_; }
+    bool MenuSamples() const { return menuSamples_; }
+    const QString& LanguageCode() const { return languageCode_; }
+    const std::vector<Language>& Languages() const { return languages_; }
+    // The user's name: the maker of saved rounds, at most 30 characters.
+    const QString& UserName() const { return userName_; }
+
+    // Fonts, palette, background pictures and image lists of every window.
+    const Skin& Look() const { return skin_; }
+
+    Q7DefList& Definitions() { return definitions_; }
+    RankNameList& PlayerRanks() { return playerRanks_; }
+    RankNameList& CrewRanks() { return crewRanks_; }
+    MainWindow* Window() const { return mainWindow_.get(); }
+
+private:
+    void SettlePaths();
+    void ReadStartValues();
+    void LoadLanguage();
+    void CreateLook();
+    void ShowWelcome();
+    void RemoveLeftovers() const;
+    void CheckVersion();
+    void ImportNewObjects();
+    void LoadDefinitions();
+    void LoadRankNames();
+    void CheckColourDepth();
+
+    AppEnvironment environment_;
+    ConfigStore& config_;
+    UserQuestions& questions_;
+    const Clock& clock_;
+    Skin& skin_;
+    RandomSource random_;
+    std::unique_ptr<InstanceLock> instanceLock_;
+
+    int userMode_ = 0;
+    QString gamePath_, startPath_, tempPath_, logPath_, playerPath_, roundPath_, helpFile_;
+    QString languageCode_;
+    std::vector<Language> languages_;
+    LanguageBundle languageBundle_;
+    QString userName_;
+    bool introDialog_ = true, splashScreen_ = true, firstRun_ = true;
+    bool menuMusic_ = true, menuSamples_ = true, narrowColumns_ = false;
+    int storedSerial_ = 0;
+    bool readOnlyMedium_ = false;
+
+    Q7DefList definitions_;
+    RankNameList playerRanks_;
+    RankNameList crewRanks_;
+
+    std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<WelcomeDialog> welcome_;
+    std::unique_ptr<MainWindow> mainWindow_;
+};
+
+// The one application object of the process.
+FrontendApp& App();
+
+} // namespace brixo

@@ -1,0 +1,274 @@
+// The main window: three page states in a tab control with Back and Next between them.
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "FrontendApp.h"
+#include "HelpViewer.h"
+#include "Skin.h"
+#include "SkinnedButton.h"
+#include "SkinnedTab.h"
+#include "StringTable.h"
+#include "WindowBackground.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+constexpr QSize kInitialSize{720, 500};
+constexpr int kPlayerListPage = 144;
+constexpr int kRoundSelectionPage = 151;
+// The dialogs of the option pages by page number: game rules, equipment, landscape, weather,
+// animals and vegetation, disasters, components.
+constexpr int kOptionPages[] = {130, 129, 131, 132, 128, 127, 158};
+constexpr int kProfessionalMode = 2;
+
+QList<QPair<QString, int>> OptionTabs(int userMode) {
+    QList<QPair<QString, int>> tabs{
+        {Str(57362), 0}, {Str(57363), 2},
+        {Str(57361), 1}, {Str(userMode >= kProfessionalMode ? 57360 : 57359), 4},
+        {Str(57366), 3}, {Str(57358), 5}};
+    if (userMode >= kProfessionalMode)
+        tabs.append({Str(57503), 6});
+    return tabs;
+}
+
+} // namespace
+
+MainWindow::MainWindow(FrontendApp& app)
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
+      app_(app) {
+    setObjectName(u"dlg136"_s);
+    setWindowIcon(QIcon(u":/icons/brixo4.png"_s));
+    background_.LoadResource(103);
+    new WindowBackground(this, &background_);
+    tabImages_.AddMasked(112, 16);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menuBar = new QMenuBar(this);
+    BuildMenu(menuBar);
+    layout->setMenuBar(menuBar);
+
+    tabs_ = new SkinnedTab(&app.Look().TabBackground(), this);
+    tabs_->setObjectName(u"1201"_s);
+    tabs_->setFont(app.Look().MenuFont());
+    tabs_->setDrawBase(false);
+    layout->addWidget(tabs_);
+    auto* pageFrame = new QWidget(this);
+    pageArea_ = new QStackedLayout(pageFrame);
+    pageArea_->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pageFrame, 1);
+    BuildButtons();
+    connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::OnTabChanged);
+
+    resize(kInitialSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    ShowPlayerSelection();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenu(QMenuBar* menuBar) {
+    menuBar->setFont(app_.Look().MenuFont());
+    QMenu* options = menuBar->addMenu(Str("M156.0"));
+    // The settings sheet and the import of Brixo 3 players attach to these two entries.
+    options->addAction(Str("M32775"))->setObjectName(u"32775"_s);
+    options->addSeparator();
+    options->addAction(Str("M32774"))->setObjectName(u"32774"_s);
+    QMenu* help = menuBar->addMenu(Str("M156.1"));
+    QAction* contents =
+        help->addAction(Str("M57667"), this, [this] { app_.Help().ShowContents(); });
+    contents->setObjectName(u"57667"_s);
+    help->addSeparator();
+    help->addAction(Str("M57664"), this, &MainWindow::ShowAbout)->setObjectName(u"57664"_s);
+}
+
+void MainWindow::BuildButtons() {
+    const Skin& look = app_.Look();
+    back_ = look.MakeButton(this, 1196, Str("D136.1196"));
+    next_ = look.MakeButton(this, 1197, Str("D136.1197"));
+    save_ = look.MakeButton(this, 1199, Str("D136.1199"));
+    start_ = look.MakeButton(this, 1200, Str("D136.1200"));
+    record_ = new QCheckBox(Str("D136.1198"), this);
+    record_->setObjectName(u"1198"_s);
+    record_->setFont(look.MenuFont());
+    save_->hide();
+    start_->hide();
+    start_->setEnabled(false);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(back_);
+    row->addWidget(next_);
+    row->addStretch(1);
+    row->addWidget(record_);
+    row->addWidget(save_);
+    row->addWidget(start_);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    connect(back_, &QPushButton::clicked, this, &MainWindow::OnBack);
+    connect(next_, &QPushButton::clicked, this, &MainWindow::OnNext);
+    // Start and Save run the round launcher and the round saver, which attach here.
+}
+
+QWidget* MainWindow::Page(int dialogId) {
+    if (QWidget* page = pages_.value(dialogId))
+        return page;
+    // The pages of the players, the rounds and the round options fill these areas.
+    auto* page = new QWidget;
+    page->setObjectName(u"dlg"_s + QString::number(dialogId));
+    pageArea_->addWidget(page);
+    page->hide();
+    pages_.insert(dialogId, page);
+    return page;
+}
+
+void MainWindow::ApplyState(PageState state, const QList<QPair<QString, int>>& tabs) {
+    if (currentPage_)
+        currentPage_->hide();
+    currentPage_ = nullptr;
+    const QSignalBlocker blocker(tabs_);
+    while (tabs_->count() > 0)
+        tabs_->removeTab(0);
+    for (const auto& [text, pageNumber] : tabs) {
+        const int position = tabs_->addTab(text);
+        tabs_->setTabData(position, pageNumber);
+    }
+    state_ = state;
+}
+
+void MainWindow::ShowPage(QWidget* page) {
+    pageArea_->setCurrentWidget(page);
+    page->show();
+    currentPage_ = page;
+}
+
+void MainWindow::SetCaption(const QString& title) {
+    setWindowTitle(Str(57344) + u" - "_s + title);
+}
+
+void MainWindow::ShowPlayerSelection() {
+    ApplyState(PageState::Players, {{Str(57454), 0}});
+    ShowPage(Page(kPlayerListPage));
+    back_->setText(Str(57459));
+    next_->setText(Str(57392));
+    next_->show();
+    next_->setEnabled(true);
+    save_->hide();
+    start_->hide();
+    SetCaption(Str(57455));
+}
+
+void MainWindow::ShowRoundSelection() {
+    ApplyState(PageState::Rounds, {{Str(57475), 0}});
+    ShowPage(Page(kRoundSelectionPage));
+    back_->setText(Str(57389));
+    next_->setText(Str(57390));
+    next_->show();
+    save_->hide();
+    start_->show();
+    UpdateRoundButtons();
+    SetCaption(Str(57476));
+}
+
+void MainWindow::ShowRoundOptions() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The selected round becomes the round being edited here, once the catalogue exists.
+    const QList<QPair<QString, int>> tabs = OptionTabs(app_.UserMode());
+    ApplyState(PageState::RoundOptions, tabs);
+    back_->setText(Str(57391));
+    next_->hide();
+    save_->show();
+    start_->show();
+    SetCaption(Str(57474) + u" - "_s + roundTitle_);
+    for (int dialogId : kOptionPages)
+        Page(dialogId);
+    if (rememberedTab_ >= tabs.size())
+        rememberedTab_ = 0;
+    {
+        const QSignalBlocker blocker(tabs_);
+        tabs_->setCurrentIndex(rememberedTab_);
+    }
+    OnTabChanged(rememberedTab_);
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::SetSelectedRound(int index, bool optionsEditable, const QString& title) {
+    selectedRound_ = index;
+    optionsEditable_ = optionsEditable;
+    roundTitle_ = title;
+    if (state_ == PageState::Rounds)
+        UpdateRoundButtons();
+}
+
+void MainWindow::UpdateRoundButtons() {
+    const bool selected = selectedRound_ >= 0;
+    next_->setEnabled(selected && optionsEditable_);
+    start_->setEnabled(selected);
+}
+
+void MainWindow::OnBack() {
+    switch (state_) {
+    case PageState::Players:
+        reject();
+        break;
+    case PageState::Rounds:
+        ShowPlayerSelection();
+        break;
+    case PageState::RoundOptions:
+        ShowRoundSelection();
+        break;
+    }
+}
+
+void MainWindow::OnNext() {
+    if (state_ == PageState::Players)
+        ShowRoundSelection();
+    else if (state_ == PageState::Rounds)
+        ShowRoundOptions();
+}
+
+void MainWindow::OnTabChanged(int position) {
+    if (state_ != PageState::RoundOptions || position < 0)
+        return;
+    if (currentPage_)
+        currentPage_->hide();
+    const int pageNumber = tabs_->tabData(position).toInt();
+    ShowPage(Page(kOptionPages[pageNumber]));
+    rememberedTab_ = position;
+}
+
+void MainWindow::ShowAbout() {
+    AboutBox about(app_, this);
+    about.exec();
+}
+
+void MainWindow::ShowContextHelp() {
+    QWidget* control = QApplication::focusWidget();
+    bool numbered = false;
+    const int id = control ? control->objectName().toInt(&numbered) : 0;
+    const QString text = numbered ? app_.Help().ContextText(id) : QString();
+    if (!text.isEmpty())
+        QWhatsThis::showText(control->mapToGlobal(control->rect().center()), text, control);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        ShowContextHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace brixo

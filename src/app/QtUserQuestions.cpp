@@ -1,0 +1,94 @@
+// The program's questions as real dialogs.
+#include "QtUserQuestions.h"
+
+#include "Clock.h"
+#include "ConfirmMessageDialog.h"
+#include "StringTable.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QString FileDialogFilter(const QString& filter) {
+    const QList<QString> parts = filter.split(u'|', Qt::SkipEmptyParts);
+    QList<QString> filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(parts[i] + u" ("_s + QString(parts[i + 1]).replace(u';', u' ') + u')');
+    return filters.join(u";;"_s);
+}
+
+Answer QtUserQuestions::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                                    MessageButtons buttons, const QString& title) {
+    QMessageBox box(BoxIcon(icon), title.isEmpty() ? Str(57344) : title, text,
+                    QMessageBox::NoButton, parent);
+    if (buttons == MessageButtons::YesNo) {
+        QPushButton* yes = box.addButton(Str("D0.6"), QMessageBox::YesRole);
+        box.setDefaultButton(yes);
+        box.addButton(Str("D0.7"), QMessageBox::NoRole);
+        box.exec();
+        return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    }
+    box.setDefaultButton(box.addButton(Str("D0.1"), QMessageBox::AcceptRole));
+    box.exec();
+    return Answer::Ok;
+}
+
+ConfirmationReply QtUserQuestions::ShowConfirmation(QWidget* parent, int messageId,
+                                                    bool withCancel) {
+    const bool festive = firstConfirmation_ && clock_.Today().day() == 1;
+    firstConfirmation_ = false;
+    ConfirmMessageDialog dialog(messageId, withCancel, festive, skin_, parent);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    return {ok ? Answer::Ok : Answer::Cancel, dialog.DontShowAgain()};
+}
+
+std::optional<QString> QtUserQuestions::OpenFile(QWidget* parent, const QString& filter,
+                                                 const QString& folder) {
+    const QString file = QFileDialog::getOpenFileName(parent, {}, folder, FileDialogFilter(filter));
+    return file.isEmpty() ? std::nullopt : std::optional(file);
+}
+
+std::optional<QString> QtUserQuestions::SaveFile(QWidget* parent, const QString& filter,
+                                                 const QString& folder) {
+    const QString file = QFileDialog::getSaveFileName(parent, {}, folder, FileDialogFilter(filter));
+    return file.isEmpty() ? std::nullopt : std::optional(file);
+}
+
+std::optional<QString> QtUserQuestions::InputText(QWidget* parent, const QString& title,
+                                                  const QString& label, const QString& initial) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+    return ok ? std::optional(text) : std::nullopt;
+}
+
+std::optional<QFont> QtUserQuestions::ChooseFont(QWidget* parent, const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    return ok ? std::optional(font) : std::nullopt;
+}
+
+} // namespace brixo

@@ -1,0 +1,72 @@
+// The welcome dialog at start, and the same picture without buttons as the splash screen.
+#include "WelcomeDialog.h"
+
+#include "FrontendApp.h"
+#include "HelpViewer.h"
+#include "Skin.h"
+#include "SkinnedButton.h"
+#include "StringTable.h"
+#include "WindowBackground.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+constexpr QSize kWindowSize{550, 413};
+constexpr QSize kButtonSize{140, 27};
+
+struct ButtonPlace {
+    int id;
+    QPoint topLeft;
+};
+// Melee demo, settlement demo, welcome help, start the game.
+constexpr ButtonPlace kButtons[] = {
+    {1159, {10, 330}}, {1160, {40, 370}}, {1162, {395, 330}}, {1161, {365, 370}}};
+
+} // namespace
+
+WelcomeDialog::WelcomeDialog(FrontendApp& app)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), app_(app) {
+    setObjectName(u"dlg134"_s);
+    setWindowTitle(Str(57344));
+    setWindowIcon(QIcon(u":/icons/brixo4.png"_s));
+    setFixedSize(kWindowSize);
+    background_.LoadResource(123);
+    new WindowBackground(this, &background_);
+    for (const ButtonPlace& place : kButtons) {
+        SkinnedButton* button = app.Look().MakeButton(
+            this, place.id, Str(("D134." + std::to_string(place.id)).c_str()));
+        button->setGeometry(QRect(place.topLeft, kButtonSize));
+    }
+    // The demo rounds are played by the round launcher; until it is part of the program the
+    // two demo buttons stay disabled rather than doing nothing.
+    for (const char* demo : {"1159", "1160"})
+        findChild<QWidget*>(QString::fromLatin1(demo))->setEnabled(false);
+    connect(findChild<QPushButton*>(u"1162"_s), &QPushButton::clicked, this,
+            &WelcomeDialog::OpenWelcomeHelp);
+    connect(findChild<QPushButton*>(u"1161"_s), &QPushButton::clicked, this, &QDialog::accept);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void WelcomeDialog::ShowAsSplash() {
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->hide();
+    setModal(false);
+    show();
+    repaint();
+}
+
+void WelcomeDialog::CloseSplash() {
+    hide();
+}
+
+void WelcomeDialog::OpenWelcomeHelp() {
+    app_.Help().ShowKeyword(Str(57393));
+}
+
+} // namespace brixo

@@ -1,0 +1,99 @@
+// Language bundles Q7Lng<XX>.rcc: listing, the version check, and activating one for the run.
+#include "LanguageBundle.h"
+
+#include "PathUtil.h"
+#include "StringTable.h"
+#include "VersionInfo.h"
+
+#include <QFile>
+#include <QResource>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+const QString kActiveRoot = QStringLiteral("/lng");
+const QString kScanRoot = QStringLiteral("/lngscan");
+constexpr qsizetype kCodeOffset = 5; // the code follows "Q7Lng" in the file name
+
+struct BundleInfo {
+    QString name;
+    bool rightVersion = false;
+};
+
+// Reads info.txt of a bundle registered under `root`: "Name=..." and "Version=4,1,0".
+BundleInfo ReadInfo(const QString& root) {
+    StringTable info;
+    BundleInfo result;
+    if (!info.AddFile(u':' + root + u"/info.txt"_s))
+        return result;
+    result.name = info.Text(QStringLiteral("Name"));
+    const QList<QString> parts = info.Text(QStringLiteral("Version")).split(u',');
+    result.rightVersion = parts.size() == 3 &&
+                          parts[0].trimmed() == QString::number(kVersionMajor) &&
+                          parts[1].trimmed() == QString::number(kVersionMinor) &&
+                          parts[2].trimmed() == QString::number(kVersionRevision);
+    return result;
+}
+
+QString FolderPath(const QString& folder) {
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+LanguageBundle::~LanguageBundle() {
+    Unload();
+}
+
+std::vector<Language> LanguageBundle::Enumerate(const QString& folder) {
+    std::vector<Language> languages{{QStringLiteral("DE"), QStringLiteral("Deutsch")}};
+    std::vector<std::string> names;
+    const QString path = FolderPath(folder);
+    if (!ListFolder((path.isEmpty() ? QStringLiteral(".") : path).toStdString(), names))
+        return languages;
+    for (const std::string& name : names) {
+        if (!WildcardMatch(Utf8ToLatin1(name), "Q7Lng*.rcc"))
+            continue;
+        const QString file = path + QString::fromStdString(name);
+        if (!QResource::registerResource(file, kScanRoot))
+            continue;
+        const BundleInfo info = ReadInfo(kScanRoot);
+        QResource::unregisterResource(file, kScanRoot);
+        if (!info.name.isEmpty() && info.rightVersion)
+            languages.push_back({QString::fromStdString(name).mid(kCodeOffset, 2), info.name});
+    }
+    return languages;
+}
+
+bool LanguageBundle::Load(const QString& folder, const QString& code) {
+    Unload();
+    const QString file = FolderPath(folder) + u"Q7Lng"_s + code + u".rcc"_s;
+    if (!QFile::exists(file) || !QResource::registerResource(file, kActiveRoot))
+        return false;
+    if (!ReadInfo(kActiveRoot).rightVersion) {
+        QResource::unregisterResource(file, kActiveRoot);
+        return false;
+    }
+    activeFile_ = file;
+    Strings().AddFile(u':' + kActiveRoot + u"/strings.txt"_s);
+    return true;
+}
+
+void LanguageBundle::Unload() {
+    if (!IsActive())
+        return;
+    QResource::unregisterResource(activeFile_, kActiveRoot);
+    activeFile_.clear();
+    ResetStrings();
+}
+
+QString ResourcePath(const QString& relative) {
+    const QString bundled = u':' + kActiveRoot + u'/' + relative;
+    if (QFile::exists(bundled))
+        return bundled;
+    return u":/"_s + relative;
+}
+
+} // namespace brixo

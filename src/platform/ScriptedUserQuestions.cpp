@@ -1,0 +1,53 @@
+// Answers the program's questions from a script and records what was asked.
+#include "ScriptedUserQuestions.h"
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+
+int ScriptedUserQuestions::Count(const QString& kind) const {
+    return static_cast<int>(std::count_if(asked_.begin(), asked_.end(),
+                                          [&](const Asked& a) { return a.kind == kind; }));
+}
+
+template <typename T>
+std::optional<T> ScriptedUserQuestions::Next(const QString& kind, const QString& text) {
+    asked_.push_back({kind, text});
+    if (replies_.empty() || !std::holds_alternative<T>(replies_.front()))
+        return std::nullopt;
+    T reply = std::get<T>(replies_.front());
+    replies_.pop_front();
+    return reply;
+}
+
+Answer ScriptedUserQuestions::ShowMessage(QWidget*, const QString& text, MessageIcon,
+                                          MessageButtons buttons, const QString&) {
+    const Answer fallback = buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
+    return Next<Answer>(u"message"_s, text).value_or(fallback);
+}
+
+ConfirmationReply ScriptedUserQuestions::ShowConfirmation(QWidget*, int messageId, bool) {
+    return Next<ConfirmationReply>(u"confirmation"_s, QString::number(messageId))
+        .value_or(ConfirmationReply{});
+}
+
+std::optional<QString> ScriptedUserQuestions::OpenFile(QWidget*, const QString& filter,
+                                                       const QString&) {
+    return Next<QString>(u"open"_s, filter);
+}
+
+std::optional<QString> ScriptedUserQuestions::SaveFile(QWidget*, const QString& filter,
+                                                       const QString&) {
+    return Next<QString>(u"save"_s, filter);
+}
+
+std::optional<QString> ScriptedUserQuestions::InputText(QWidget*, const QString&,
+                                                        const QString& label, const QString&) {
+    return Next<QString>(u"input"_s, label);
+}
+
+std::optional<QFont> ScriptedUserQuestions::ChooseFont(QWidget*, const QFont& initial) {
+    return Next<QFont>(u"font"_s, initial.family());
+}
+
+} // namespace brixo

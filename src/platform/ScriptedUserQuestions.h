@@ -1,0 +1,46 @@
+// Answers the program's questions from a script and records what was asked: the user of tests.
+#pragma once
+
+#include "UserQuestions.h"
+
+#include <QList>
+#include <deque>
+#include <variant>
+
+namespace brixo {
+
+class ScriptedUserQuestions : public UserQuestions {
+public:
+    // One recorded question: its kind ("message", "confirmation", "open", "save", "input",
+    // "font") and its text (the message, the string id of a confirmation, the filter or label).
+    struct Asked {
+        QString kind;
+        QString text;
+    };
+    using Reply = std::variant<Answer, ConfirmationReply, QString, QFont>;
+
+    // Queues the reply to the next question. A question without a queued reply of the right
+    // kind is answered as cancelled (Answer::Cancel / No / no file, text or font).
+    void Queue(Reply reply) { replies_.push_back(std::move(reply)); }
+    const QList<Asked>& AskedQuestions() const { return asked_; }
+    int Count(const QString& kind) const;
+
+    Answer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                       MessageButtons buttons, const QString& title) override;
+    ConfirmationReply ShowConfirmation(QWidget* parent, int messageId, bool withCancel) override;
+    std::optional<QString> OpenFile(QWidget* parent, const QString& filter,
+                                    const QString& folder) override;
+    std::optional<QString> SaveFile(QWidget* parent, const QString& filter,
+                                    const QString& folder) override;
+    std::optional<QString> InputText(QWidget* parent, const QString& title, const QString& label,
+                                     const QString& initial) override;
+    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+
+private:
+    template <typename T> std::optional<T> Next(const QString& kind, const QString& text);
+
+    std::deque<Reply> replies_;
+    QList<Asked> asked_;
+};
+
+} // namespace brixo

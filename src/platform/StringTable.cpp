@@ -1,0 +1,79 @@
+// The frontend's texts by number or key: parsing of table files and the process's table.
+#include "StringTable.h"
+
+#include <QFile>
+
+namespace brixo {
+namespace {
+
+QString Unescape(QStringView text) {
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            if (text[i + 1] == u'n') {
+                result += u'\n';
+                ++i;
+                continue;
+            }
+            if (text[i + 1] == u'\\') {
+                result += u'\\';
+                ++i;
+                continue;
+            }
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+} // namespace
+
+bool StringTable::AddFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    AddText(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+void StringTable::AddText(const QString& content) {
+    for (QStringView line : QStringView(content).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype separator = line.indexOf(u'=');
+        if (separator <= 0)
+            continue;
+        texts_.insert(line.left(separator).toString(), Unescape(line.mid(separator + 1)));
+    }
+}
+
+QString StringTable::Text(const QString& key) const {
+    return texts_.value(key);
+}
+
+StringTable& Strings() {
+    static StringTable table = [] {
+        StringTable builtIn;
+        builtIn.AddFile(QStringLiteral(":/strings/de.txt"));
+        return builtIn;
+    }();
+    return table;
+}
+
+void ResetStrings() {
+    Strings().Clear();
+    Strings().AddFile(QStringLiteral(":/strings/de.txt"));
+}
+
+QString Str(int id) {
+    return Strings().Text(QString::number(id));
+}
+
+QString Str(const char* key) {
+    return Strings().Text(QString::fromLatin1(key));
+}
+
+} // namespace brixo

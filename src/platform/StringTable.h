@@ -1,0 +1,39 @@
+// The frontend's texts by number or key: the built-in German table, overlaid by a language bundle.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace brixo {
+
+// One table of texts. Keys are string numbers ("57344") or dialog keys ("D136.1196"); the file
+// format is "key=text" per line with "\n" and "\\" escapes and "#" comment lines.
+class StringTable {
+public:
+    // Reads a table file and adds its entries, replacing texts of keys already present.
+    // Returns false when the file cannot be read.
+    bool AddFile(const QString& path);
+    void AddText(const QString& content);
+
+    // The text of a key; empty when the key is unknown.
+    QString Text(const QString& key) const;
+    bool Contains(const QString& key) const { return texts_.contains(key); }
+    qsizetype Size() const { return texts_.size(); }
+    QList<QString> Keys() const { return texts_.keys(); }
+
+    void Clear() { texts_.clear(); }
+
+private:
+    QHash<QString, QString> texts_;
+};
+
+// The process's table: the built-in German texts, then those of the active language bundle.
+StringTable& Strings();
+// Drops the texts of a language bundle: the process's table holds the built-in texts again.
+void ResetStrings();
+
+// Shorthands for the process's table.
+QString Str(int id);
+QString Str(const char* key);
+
+} // namespace brixo

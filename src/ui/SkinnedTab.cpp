@@ -1,0 +1,64 @@
+// Painting of the skinned tab headers.
+#include "SkinnedTab.h"
+
+#include "Dib.h"
+#include "SkinPainting.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace brixo {
+namespace {
+
+constexpr int kEdge = 2;           // width of the raised edge
+constexpr int kUnselectedDrop = 2; // how much lower the other tabs sit
+
+} // namespace
+
+SkinnedTab::SkinnedTab(const Dib* background, QWidget* parent)
+    : QTabBar(parent), background_(background) {
+    setDrawBase(false);
+}
+
+void SkinnedTab::SetBackground(const Dib* background) {
+    background_ = background;
+    update();
+}
+
+QRect SkinnedTab::FrameRect(int index) const {
+    QRect frame = tabRect(index);
+    if (index != currentIndex())
+        frame.setTop(frame.top() + kUnselectedDrop);
+    return frame;
+}
+
+QRect SkinnedTab::ItemRect(int index) const {
+    QRect item = FrameRect(index).adjusted(kEdge, kEdge, -kEdge, 0);
+    if (index != currentIndex())
+        item.setBottom(item.bottom() + kUnselectedDrop);
+    return item;
+}
+
+void SkinnedTab::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (int index = 0; index < count(); ++index) {
+        const QRect frame = FrameRect(index);
+        // The edge runs along the left, top and right; its bottom lies outside the clip.
+        painter.save();
+        painter.setClipRect(frame);
+        qDrawWinButton(&painter, frame.adjusted(0, 0, 0, kEdge), palette());
+        painter.restore();
+
+        const QRect item = ItemRect(index);
+        if (background_) // from the picture's top-left corner, unscaled
+            background_->Draw(painter, item.x(), item.y(), item.width(), item.height(), false);
+        DrawEmbossedCaption(painter, item, tabText(index), isEnabled() && isTabEnabled(index));
+    }
+}
+
+SkinnedTabWidget::SkinnedTabWidget(const Dib* tabBackground, QWidget* parent)
+    : QTabWidget(parent), tabs_(new SkinnedTab(tabBackground, this)) {
+    setTabBar(tabs_);
+}
+
+} // namespace brixo

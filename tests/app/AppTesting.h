@@ -1,0 +1,89 @@
+// What the tests of the application need: a QApplication, an application object that lives in
+// temporary folders with its own settings file, scripted answers, and help with modal dialogs.
+#pragma once
+
+#include "AppEnvironment.h"
+#include "Clock.h"
+#include "FrontendApp.h"
+#include "QtConfigStore.h"
+#include "QtTestApplication.h"
+#include "ScriptedUserQuestions.h"
+#include "Skin.h"
+#include "TempDir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace brixo::test {
+
+// Runs `action` on the next modal dialog as soon as it is open.
+inline void WhenModalOpens(std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+// An application object whose game, temporary, lock and start folders and settings file are
+// all in one temporary folder. Settings may be written before Make().
+class AppHarness {
+public:
+    AppHarness() {
+        for (const char* folder : {"game", "temp", "lock", "start"})
+            QDir().mkpath(Path(folder));
+        environment.gamePath = Path("game/");
+        environment.startPath = Path("start/");
+        environment.systemTempPath = Path("temp/");
+        environment.fallbackTempPath = Path("cache/Brixo 4/");
+        environment.lockFolder = Path("lock/");
+        environment.screenDepth = 32;
+        config = std::make_unique<QtConfigStore>(SettingsFile());
+    }
+    ~AppHarness() { ShutDown(); }
+
+    QString Path(const char* relative) const {
+        return QString::fromStdString(dir.root()) + QString::fromUtf8(relative);
+    }
+    QString SettingsFile() const { return Path("settings.ini"); }
+    // The settings file as another reader sees it.
+    QVariant Stored(const QString& key) const {
+        return QSettings(SettingsFile(), QSettings::IniFormat).value(key);
+    }
+
+    // No welcome dialog, no splash screen.
+    void SkipWelcome() {
+        config->WriteInt("ShowDlgs", "IntroDlg", 0);
+        config->WriteInt("ShowDlgs", "SplashDlg", 0);
+    }
+
+    FrontendApp& Make() {
+        app = std::make_unique<FrontendApp>(environment, *config, questions, clock, skin);
+        return *app;
+    }
+    void ShutDown() {
+        if (app) {
+            app->ShutDown();
+            app.reset();
+        }
+    }
+
+    TempDir dir;
+    AppEnvironment environment;
+    std::unique_ptr<QtConfigStore> config;
+    ScriptedUserQuestions questions;
+    FixedClock clock{QDate(2026, 12, 12)};
+    Skin skin;
+    std::unique_ptr<FrontendApp> app;
+};
+
+} // namespace brixo::test

@@ -1,0 +1,278 @@
+// Start-up of the application object: settings written on a fresh start, paths and their
+// fallbacks, the single instance, the downgrade and colour depth hints, what is shown before the
+// main window, the object import, the language bundle and the clean-up of temporary files.
+#include "AppTesting.h"
+#include "ConfigKeys.h"
+#include "InstanceLock.h"
+#include "LanguageBundle.h"
+#include "Q7Group.h"
+#include "StringTable.h"
+#include "WelcomeDialog.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+// Records every top-level window that is shown.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow())
+            names.append(widget->objectName());
+        return false;
+    }
+};
+
+void WriteGroupFile(const QString& path, const std::string& entry) {
+    Q7Group group;
+    ASSERT_TRUE(group.Create(path.toStdString()));
+    ASSERT_TRUE(group.AddFromMemory(entry, toBytes("Hallo"), true));
+    ASSERT_TRUE(group.Close());
+}
+
+std::vector<std::string> EntryNames(const QString& path) {
+    Q7Group group;
+    std::vector<std::string> names;
+    if (!group.Open(path.toStdString()))
+        return names;
+    while (const Q7GroupEntry* entry = group.FindNextEntry("*.*"))
+        names.push_back(entry->FileName);
+    return names;
+}
+
+TEST(StartUp, FreshSettingsFileHoldsPathsVersionAndKeyboard) {
+    AppHarness harness;
+    ShownWindows shown;
+    WhenModalOpens([](QWidget* welcome) {
+        EXPECT_EQ(welcome->objectName(), u"dlg134"_s);
+        welcome->findChild<QPushButton*>(u"1161"_s)->click();
+    });
+    ASSERT_TRUE(harness.Make().StartUp());
+
+    EXPECT_EQ(harness.Stored(u"General/TempPath"_s).toString(), harness.Path("temp/"));
+    EXPECT_EQ(harness.Stored(u"General/LogPath"_s).toString(), harness.Path("game/"));
+    EXPECT_EQ(harness.Stored(u"General/SerialFEVersion"_s).toInt(), 14);
+    EXPECT_EQ(harness.Stored(u"General/FirstRun"_s).toInt(), 0);
+    QSettings stored(harness.SettingsFile(), QSettings::IniFormat);
+    stored.beginGroup(u"Controls"_s);
+    EXPECT_EQ(stored.childKeys().size(), 40);
+    EXPECT_EQ(stored.value(u"Kbd1Key10"_s).toInt(), 226);
+    EXPECT_EQ(stored.value(u"Kbd3Key6"_s).toInt(), 192);
+    EXPECT_EQ(stored.value(u"Kbd4Key10"_s).toInt(), 48);
+
+    // Empty setting paths leave the player and round folders at the game folder.
+    EXPECT_EQ(harness.app->PlayerPath(), harness.Path("game/"));
+    EXPECT_EQ(harness.app->RoundPath(), harness.Path("game/"));
+    EXPECT_FALSE(harness.app->ReadOnlyMedium());
+    // The welcome dialog, then the splash screen; an empty game folder has no definitions.
+    EXPECT_EQ(shown.names, QStringList({u"dlg134"_s, u"dlg134"_s}));
+    EXPECT_FALSE(harness.app->Window());
+    ASSERT_EQ(harness.questions.Count(u"message"_s), 1);
+    EXPECT_EQ(harness.questions.AskedQuestions()[0].text, Str(57425));
+}
+
+TEST(StartUp, UnwritableFoldersFallBack) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    // A folder below a file can neither be written nor created.
+    harness.environment.systemTempPath = harness.SettingsFile() + u"/temp/"_s;
+    harness.environment.gamePath = harness.SettingsFile() + u"/game/"_s;
+    ASSERT_TRUE(harness.Make().StartUp());
+
+    const QString fallback = harness.Path("cache/Brixo 4/");
+    EXPECT_EQ(harness.app->TempPath(), fallback);
+    EXPECT_TRUE(QDir(fallback).exists());
+    EXPECT_EQ(harness.Stored(u"General/TempPath"_s).toString(), fallback);
+    EXPECT_EQ(harness.Stored(u"General/LogPath"_s).toString(), fallback);
+    EXPECT_TRUE(harness.app->ReadOnlyMedium());
+}
+
+TEST(StartUp, SettingPathsAreBelowTheGameFolder) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    harness.config->WriteText("General", "PlayerPath", "Spieler");
+    harness.config->WriteText("General", "RoundPath", "Runden/");
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_EQ(harness.app->PlayerPath(), harness.Path("game/Spieler/"));
+    EXPECT_EQ(harness.app->RoundPath(), harness.Path("game/Runden/"));
+    EXPECT_TRUE(QDir(harness.Path("game/Spieler")).exists());
+    EXPECT_TRUE(QDir(harness.Path("game/Runden")).exists());
+}
+
+TEST(StartUp, SecondCopyEndsAtOnceWithoutTouchingTheSettings) {
+    TempDir dir;
+    const QString root = QString::fromStdString(dir.root());
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    InstanceLock first(root);
+    ASSERT_TRUE(first.TryAcquire());
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_s, root);
+    environment.insert(u"XDG_CONFIG_HOME"_s, root + u"config"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(FRONTEND_PATH), {});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(QDir(root + u"config"_s).exists());
+}
+
+TEST(StartUp, DowngradeIsReportedOnce) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    harness.config->WriteInt("General", "SerialFEVersion", 15);
+    ASSERT_TRUE(harness.Make().StartUp());
+    ASSERT_EQ(harness.questions.Count(u"confirmation"_s), 1);
+    EXPECT_EQ(harness.questions.AskedQuestions().front().text, u"57523"_s);
+    EXPECT_EQ(harness.Stored(u"General/SerialFEVersion"_s).toInt(), 14);
+
+    harness.ShutDown();
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_EQ(harness.questions.Count(u"confirmation"_s), 1);
+}
+
+TEST(StartUp, SwitchedOffDowngradeMessageStaysSilent) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    harness.config->WriteInt("General", "SerialFEVersion", 15);
+    harness.config->WriteInt("ShowDlgs", "57523", 0);
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_EQ(harness.questions.Count(u"confirmation"_s), 0);
+}
+
+TEST(StartUp, ColourDepthHintBelowFifteenBits) {
+    for (const auto& [depth, asked] : {std::pair{8, 1}, {15, 0}, {32, 0}}) {
+        AppHarness harness;
+        harness.SkipWelcome();
+        harness.environment.screenDepth = depth;
+        ASSERT_TRUE(harness.Make().StartUp());
+        EXPECT_EQ(harness.questions.Count(u"confirmation"_s), asked) << depth;
+    }
+}
+
+TEST(StartUp, WithoutWelcomeAndSplashNoWindowComesFirst) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    ShownWindows shown;
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_TRUE(shown.names.isEmpty()) << shown.names.join(u' ').toStdString();
+}
+
+TEST(StartUp, SplashScreenShowsThePictureWithoutButtonsAndCloses) {
+    AppHarness harness;
+    harness.config->WriteInt("ShowDlgs", "IntroDlg", 0);
+    ShownWindows shown;
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_EQ(shown.names, QStringList({u"dlg134"_s}));
+    auto* splash = qobject_cast<QWidget*>([] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"dlg134"_s)
+                return window;
+        return static_cast<QWidget*>(nullptr);
+    }());
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->isVisible());
+    for (QPushButton* button : splash->findChildren<QPushButton*>())
+        EXPECT_TRUE(button->isHidden());
+}
+
+class ObjectImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness.SkipWelcome();
+        WriteGroupFile(harness.Path("game/Neu.q7d"), "DefCore.txt");
+        QFile broken(harness.Path("game/Kaputt.q7d"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("kein Gruppenformat");
+    }
+    AppHarness harness;
+};
+
+TEST_F(ObjectImportTest, YesMovesTheDefinitionsIntoTheObjectsGroup) {
+    WriteGroupFile(harness.Path("game/Objects.q7g"), "Alt.q7d");
+    harness.questions.Queue(Answer::Yes);
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_EQ(harness.questions.AskedQuestions().front().text, Str(57394));
+    EXPECT_EQ(EntryNames(harness.Path("game/Objects.q7g")),
+              (std::vector<std::string>{"Alt.q7d", "Neu.q7d"}));
+    EXPECT_FALSE(QFile::exists(harness.Path("game/Neu.q7d")));
+    EXPECT_FALSE(QFile::exists(harness.Path("game/Kaputt.q7d")));
+    for (const auto& asked : harness.questions.AskedQuestions())
+        EXPECT_NE(asked.text, Str(57395));
+}
+
+TEST_F(ObjectImportTest, NoLeavesEverythingAlone) {
+    WriteGroupFile(harness.Path("game/Objects.q7g"), "Alt.q7d");
+    harness.questions.Queue(Answer::No);
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_EQ(EntryNames(harness.Path("game/Objects.q7g")), (std::vector<std::string>{"Alt.q7d"}));
+    EXPECT_TRUE(QFile::exists(harness.Path("game/Neu.q7d")));
+    EXPECT_TRUE(QFile::exists(harness.Path("game/Kaputt.q7d")));
+}
+
+TEST_F(ObjectImportTest, MissingObjectsGroupIsAFailureThatKeepsTheFiles) {
+    harness.questions.Queue(Answer::Yes);
+    ASSERT_TRUE(harness.Make().StartUp());
+    const auto& asked = harness.questions.AskedQuestions();
+    ASSERT_GE(asked.size(), 2);
+    EXPECT_EQ(asked[1].text, Str(57395));
+    EXPECT_TRUE(QFile::exists(harness.Path("game/Neu.q7d")));
+    EXPECT_FALSE(QFile::exists(harness.Path("game/Objects.q7g")));
+}
+
+TEST(StartUp, FolderNamedLikeADefinitionMeansNothingToImport) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    QDir().mkpath(harness.Path("game/Alpha.q7d"));
+    WriteGroupFile(harness.Path("game/Beta.q7d"), "DefCore.txt");
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_EQ(harness.questions.AskedQuestions().front().text, Str(57425));
+}
+
+TEST(StartUp, ConfiguredLanguageBundleReplacesTextsForTheRun) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(EN_BUNDLE), harness.Path("start/Q7LngEN.rcc")));
+    harness.config->WriteText("General", "Language", "EN");
+    ASSERT_TRUE(harness.Make().StartUp());
+    ASSERT_EQ(harness.app->Languages().size(), 2u);
+    EXPECT_EQ(harness.app->Languages()[1].code, u"EN"_s);
+    EXPECT_EQ(harness.app->Languages()[1].name, u"English"_s);
+    EXPECT_EQ(Str(57359), u"Animals"_s);
+    EXPECT_EQ(harness.app->HelpFile(), harness.Path("game/brixo4.html"));
+    harness.ShutDown();
+    EXPECT_EQ(Str(57359), u"Tiere"_s);
+}
+
+TEST(StartUp, TemporaryFilesOfEarlierRunsAreRemoved) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    QDir().mkpath(harness.Path("temp/~EditRound.q7s/Inhalt"));
+    QFile(harness.Path("temp/~Music.tmp")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_FALSE(QFileInfo::exists(harness.Path("temp/~EditRound.q7s")));
+    EXPECT_FALSE(QFileInfo::exists(harness.Path("temp/~Music.tmp")));
+
+    QDir().mkpath(harness.Path("temp/~EditRound.tmp/Inhalt"));
+    QFile(harness.Path("temp/~Music.tmp")).open(QIODevice::WriteOnly);
+    harness.ShutDown();
+    EXPECT_FALSE(QFileInfo::exists(harness.Path("temp/~EditRound.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(harness.Path("temp/~Music.tmp")));
+}
+
+} // namespace
+} // namespace brixo::test
