@@ -48,6 +48,8 @@ public:
         environment.lockFolder = Path("lock/");
         environment.screenDepth = 32;
         config = std::make_unique<QtConfigStore>(SettingsFile());
+        // The desktop integration writes below the data home; keep it in the test's folder.
+        qputenv("XDG_DATA_HOME", Path("data").toUtf8());
     }
     ~AppHarness() { ShutDown(); }
 

@@ -1,0 +1,198 @@
+// The main window: the three page states with their tabs, captions and buttons, the option tabs
+// by user mode, the remembered tab, Back and Next, the menu and the about box.
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "AppTesting.h"
+#include "StringTable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindow& Open(int userMode = 0) {
+        harness.SkipWelcome();
+        harness.config->WriteInt("General", "UserMode", userMode);
+        EXPECT_TRUE(harness.Make().StartUp());
+        MainWindow& window = harness.app->CreateMainWindow();
+        window.show();
+        return window;
+    }
+    QPushButton* Button(int id) const {
+        return harness.app->Window()->findChild<QPushButton*>(QString::number(id));
+    }
+    QTabBar* Tabs() const { return harness.app->Window()->findChild<QTabBar*>(u"1201"_s); }
+    QStringList TabTexts() const {
+        QStringList texts;
+        for (int i = 0; i < Tabs()->count(); ++i)
+            texts.append(Tabs()->tabText(i));
+        return texts;
+    }
+    void Click(int id) const { QTest::mouseClick(Button(id), Qt::LeftButton); }
+
+    AppHarness harness;
+};
+
+TEST_F(MainWindowTest, PageStatesShowTheirTabsCaptionsAndButtons) {
+    MainWindow& window = Open();
+    EXPECT_EQ(window.State(), MainWindow::PageState::Players);
+    EXPECT_EQ(TabTexts(), QStringList{u"Spieler"_s});
+    EXPECT_EQ(window.windowTitle(), u"Brixo 4 - Spielerwahl"_s);
+    EXPECT_EQ(window.CurrentPage()->objectName(), u"dlg144"_s);
+    EXPECT_EQ(Button(1196)->text(), u"Beenden"_s);
+    EXPECT_EQ(Button(1197)->text(), u"Rundenwahl ->"_s);
+    EXPECT_TRUE(Button(1197)->isVisible() && Button(1197)->isEnabled());
+    EXPECT_FALSE(Button(1199)->isVisible());
+    EXPECT_FALSE(Button(1200)->isVisible());
+
+    Click(1197);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Rounds);
+    EXPECT_EQ(TabTexts(), QStringList{u"Runden"_s});
+    EXPECT_EQ(window.windowTitle(), u"Brixo 4 - Rundenwahl"_s);
+    EXPECT_EQ(window.CurrentPage()->objectName(), u"dlg151"_s);
+    EXPECT_FALSE(window.Page(144)->isVisible());
+    EXPECT_EQ(Button(1196)->text(), u"<- Spielerwahl"_s);
+    EXPECT_EQ(Button(1197)->text(), u"Rundenoptionen ->"_s);
+    // Without a selected round neither Next nor Start can be used.
+    EXPECT_TRUE(Button(1197)->isVisible());
+    EXPECT_FALSE(Button(1197)->isEnabled());
+    EXPECT_TRUE(Button(1200)->isVisible());
+    EXPECT_FALSE(Button(1200)->isEnabled());
+    EXPECT_FALSE(Button(1199)->isVisible());
+
+    window.SetSelectedRound(3, true, u"Duell im Tal"_s);
+    EXPECT_TRUE(Button(1197)->isEnabled());
+    EXPECT_TRUE(Button(1200)->isEnabled());
+    Click(1197);
+    EXPECT_EQ(window.State(), MainWindow::PageState::RoundOptions);
+    EXPECT_EQ(window.windowTitle(), u"Brixo 4 - Rundenoptionen - Duell im Tal"_s);
+    EXPECT_EQ(Button(1196)->text(), u"<- Rundenwahl"_s);
+    EXPECT_FALSE(Button(1197)->isVisible());
+    EXPECT_TRUE(Button(1199)->isVisible());
+    EXPECT_TRUE(Button(1200)->isVisible());
+    EXPECT_EQ(window.CurrentPage()->objectName(), u"dlg130"_s);
+
+    Click(1196);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Rounds);
+    Click(1196);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Players);
+}
+
+TEST_F(MainWindowTest, RoundWhoseOptionsAreLockedOnlyStarts) {
+    MainWindow& window = Open();
+    Click(1197);
+    window.SetSelectedRound(0, false, u"Gesperrt"_s);
+    EXPECT_FALSE(Button(1197)->isEnabled());
+    EXPECT_TRUE(Button(1200)->isEnabled());
+    window.SetSelectedRound(-1, true, {});
+    EXPECT_FALSE(Button(1197)->isEnabled());
+    EXPECT_FALSE(Button(1200)->isEnabled());
+}
+
+TEST_F(MainWindowTest, OptionTabsFollowTheUserMode) {
+    const QStringList common{u"Spiel"_s, u"Landschaft"_s, u"Ausrüstung"_s};
+    struct Case {
+        int userMode;
+        QStringList rest;
+    };
+    for (const Case& c :
+         {Case{0, {u"Tiere"_s, u"Wetter"_s, u"Katastrophen"_s}},
+          Case{1, {u"Tiere"_s, u"Wetter"_s, u"Katastrophen"_s}},
+          Case{2, {u"Umwelt"_s, u"Wetter"_s, u"Katastrophen"_s, u"Komponenten"_s}}}) {
+        AppHarness fresh;
+        std::swap(harness.app, fresh.app);
+        MainWindowTest::harness.ShutDown();
+        MainWindow& window = Open(c.userMode);
+        window.SetSelectedRound(0, true, u"Runde"_s);
+        window.ShowRoundSelection();
+        window.ShowRoundOptions();
+        EXPECT_EQ(TabTexts(), common + c.rest) << c.userMode;
+        // Every tab shows its own page.
+        const QStringList pages{u"dlg130"_s, u"dlg131"_s, u"dlg129"_s, u"dlg128"_s,
+                                u"dlg132"_s, u"dlg127"_s, u"dlg158"_s};
+        for (int tab = 0; tab < Tabs()->count(); ++tab) {
+            Tabs()->setCurrentIndex(tab);
+            EXPECT_EQ(window.CurrentPage()->objectName(), pages[tab]) << tab;
+            EXPECT_TRUE(window.CurrentPage()->isVisible());
+        }
+        harness.ShutDown();
+    }
+}
+
+TEST_F(MainWindowTest, OptionsReopenOnTheRememberedTab) {
+    MainWindow& window = Open();
+    window.SetSelectedRound(1, true, u"Erste"_s);
+    window.ShowRoundSelection();
+    window.ShowRoundOptions();
+    Tabs()->setCurrentIndex(4); // "Wetter"
+    Click(1196);
+    window.SetSelectedRound(2, true, u"Zweite"_s);
+    Click(1197);
+    EXPECT_EQ(Tabs()->currentIndex(), 4);
+    EXPECT_EQ(window.CurrentPage()->objectName(), u"dlg132"_s);
+}
+
+TEST_F(MainWindowTest, RecordBoxKeepsItsStateOnEveryPage) {
+    MainWindow& window = Open();
+    auto* record = window.findChild<QCheckBox*>(u"1198"_s);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->text(), u"Aufnahme"_s);
+    record->setChecked(true);
+    window.SetSelectedRound(0, true, u"Runde"_s);
+    Click(1197);
+    Click(1197);
+    EXPECT_TRUE(record->isVisible());
+    EXPECT_TRUE(record->isChecked());
+}
+
+TEST_F(MainWindowTest, BackOnThePlayerPageEndsTheWindow) {
+    MainWindow& window = Open();
+    window.hide(); // the window runs modally, as the application runs it
+    WhenModalOpens([this](QWidget*) { Click(1196); });
+    EXPECT_EQ(window.exec(), QDialog::Rejected);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, MenuHoldsItsCommands) {
+    MainWindow& window = Open();
+    const QStringList expected{u"&Optionen..."_s, u"Brixo 3 &Spieler importieren..."_s,
+                               u"&Hilfethemen"_s, u"&Über Brixo 4..."_s};
+    QStringList texts;
+    for (const char* id : {"32775", "32774", "57667", "57664"}) {
+        auto* action = window.findChild<QAction*>(QString::fromLatin1(id));
+        ASSERT_TRUE(action) << id;
+        texts.append(action->text());
+    }
+    EXPECT_EQ(texts, expected);
+}
+
+TEST_F(MainWindowTest, AboutBoxTellsTheVersionsOnDoubleClick) {
+    MainWindow& window = Open();
+    // A program with the version marker stands in for the frontend; the engine is missing.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FRONTEND_PATH), harness.Path("game/brixo4")));
+    AboutBox about(*harness.app, &window);
+    about.show();
+    auto* ok = about.findChild<QPushButton*>(u"1"_s);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->y(), 190);
+    EXPECT_EQ(ok->x(), (about.width() - ok->width()) / 2);
+    const int before = harness.questions.Count(u"message"_s);
+    QTest::mouseDClick(&about, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(harness.questions.Count(u"message"_s), before + 1);
+    EXPECT_EQ(harness.questions.AskedQuestions().last().text,
+              u"Menüsystem Version: 4, 1, 0, 14\nEngine Version: "_s);
+}
+
+} // namespace
+} // namespace brixo::test
