@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,10 +66,14 @@ MainWindow::MainWindow(FrontendApp& app)
     tabs_->setObjectName(u"1201"_s);
     tabs_->setFont(app.Look().MenuFont());
     tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
     layout->addWidget(tabs_);
-    auto* pageFrame = new QWidget(this);
+    // The display area of the tab control: the pages lie on the dialog background in a frame.
+    auto* pageFrame = new QFrame(this);
+    pageFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    new WindowBackground(pageFrame, &app.Look().DialogBackground());
     pageArea_ = new QStackedLayout(pageFrame);
-    pageArea_->setContentsMargins(0, 0, 0, 0);
+    pageArea_->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(pageFrame, 1);
     BuildButtons();
     connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::OnTabChanged);
@@ -116,7 +121,9 @@ void MainWindow::BuildButtons() {
     row->addWidget(record_);
     row->addWidget(save_);
     row->addWidget(start_);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->addSpacing(8);
+    column->addLayout(row);
     connect(back_, &QPushButton::clicked, this, &MainWindow::OnBack);
     connect(next_, &QPushButton::clicked, this, &MainWindow::OnNext);
     // Start and Save run the round launcher and the round saver, which attach here.

@@ -38,8 +38,7 @@ WelcomeDialog::WelcomeDialog(FrontendApp& app)
     background_.LoadResource(123);
     new WindowBackground(this, &background_);
     for (const ButtonPlace& place : kButtons) {
-        SkinnedButton* button = app.Look().MakeButton(
-            this, place.id, Str(("D134." + std::to_string(place.id)).c_str()));
+        SkinnedButton* button = app.Look().MakeButton(this, place.id, DialogText(134, place.id));
         button->setGeometry(QRect(place.topLeft, kButtonSize));
     }
     // The demo rounds are played by the round launcher; until it is part of the program the
@@ -48,7 +47,10 @@ WelcomeDialog::WelcomeDialog(FrontendApp& app)
         findChild<QWidget*>(QString::fromLatin1(demo))->setEnabled(false);
     connect(findChild<QPushButton*>(u"1162"_s), &QPushButton::clicked, this,
             &WelcomeDialog::OpenWelcomeHelp);
-    connect(findChild<QPushButton*>(u"1161"_s), &QPushButton::clicked, this, &QDialog::accept);
+    auto* startGame = findChild<QPushButton*>(u"1161"_s);
+    startGame->setDefault(true);
+    startGame->setFocus();
+    connect(startGame, &QPushButton::clicked, this, &QDialog::accept);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

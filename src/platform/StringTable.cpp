@@ -76,4 +76,8 @@ QString Str(const char* key) {
     return Strings().Text(QString::fromLatin1(key));
 }
 
+QString DialogText(int dialogId, int controlId) {
+    return Strings().Text(QStringLiteral("D%1.%2").arg(dialogId).arg(controlId));
+}
+
 } // namespace brixo

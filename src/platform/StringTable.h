@@ -35,5 +35,7 @@ void ResetStrings();
 // Shorthands for the process's table.
 QString Str(int id);
 QString Str(const char* key);
+// The text of control `controlId` of dialog `dialogId` ("D<dialog>.<control>").
+QString DialogText(int dialogId, int controlId);
 
 } // namespace brixo
