@@ -55,7 +55,6 @@ MainWindow::MainWindow(FrontendApp& app)
     setWindowIcon(QIcon(u":/icons/brixo4.png"_s));
     background_.LoadResource(103);
     new WindowBackground(this, &background_);
-    tabImages_.AddMasked(112, 16);
 
     auto* layout = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
@@ -262,12 +261,16 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ShowContextHelp() {
-    QWidget* control = QApplication::focusWidget();
+    QWidget* control = focusWidget();
     bool numbered = false;
     const int id = control ? control->objectName().toInt(&numbered) : 0;
-    const QString text = numbered ? app_.Help().ContextText(id) : QString();
-    if (!text.isEmpty())
-        QWhatsThis::showText(control->mapToGlobal(control->rect().center()), text, control);
+    if (!numbered)
+        return;
+    // The text stays with the control, so Qt's own "What's This?" mode shows it too.
+    control->setWhatsThis(app_.Help().ContextText(id));
+    if (!control->whatsThis().isEmpty())
+        QWhatsThis::showText(control->mapToGlobal(control->rect().center()), control->whatsThis(),
+                             control);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

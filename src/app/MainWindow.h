@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Dib.h"
-#include "ImageList.h"
 
 #include <QDialog>
 #include <QMap>
@@ -61,7 +60,6 @@ private:
     FrontendApp& app_;
     PageState state_ = PageState::Players;
     Dib background_;
-    ImageList tabImages_;
     SkinnedTab* tabs_ = nullptr;
     QStackedLayout* pageArea_ = nullptr;
     QMap<int, QWidget*> pages_;

@@ -177,6 +177,21 @@ TEST_F(MainWindowTest, MenuHoldsItsCommands) {
     EXPECT_EQ(texts, expected);
 }
 
+TEST_F(MainWindowTest, F1ShowsTheHelpTextOfTheFocusedControl) {
+    QFile help(harness.Path("game/Brixo4DE.html"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.write("<html><body><p><a name=\"ctx1197\"></a><b>Weiter:</b> zur n&auml;chsten "
+               "Seite.</p></body></html>");
+    help.close();
+    MainWindow& window = Open();
+    Button(1197)->setFocus();
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(Button(1197)->whatsThis(), u"Weiter: zur nächsten Seite."_s);
+    Button(1196)->setFocus();
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(Button(1196)->whatsThis(), QString());
+}
+
 TEST_F(MainWindowTest, AboutBoxTellsTheVersionsOnDoubleClick) {
     MainWindow& window = Open();
     // A program with the version marker stands in for the frontend; the engine is missing.
