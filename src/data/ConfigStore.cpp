@@ -16,8 +16,7 @@ std::string ConfigStore::ReadText(std::string_view section, std::string_view nam
     return text ? std::move(*text) : std::string(defaultValue);
 }
 
-std::optional<int32_t> MemoryConfigStore::FindInt(std::string_view section,
-                                                  std::string_view name) const {
+std::optional<int32_t> ConfigStore::FindInt(std::string_view section, std::string_view name) const {
     const std::optional<std::string> text = FindText(section, name);
     if (!text)
         return std::nullopt;

@@ -18,10 +18,9 @@ class ConfigStore {
 public:
     virtual ~ConfigStore() = default;
 
-    // The value if it exists and has the asked type (a stored text that is not a decimal 32-bit
-    // number is no integer).
-    virtual std::optional<int32_t> FindInt(std::string_view section,
-                                           std::string_view name) const = 0;
+    // The value if it exists and has the asked type. Both stores keep integers as decimal text,
+    // so a stored text that is not a decimal 32-bit number is no integer.
+    std::optional<int32_t> FindInt(std::string_view section, std::string_view name) const;
     virtual std::optional<std::string> FindText(std::string_view section,
                                                 std::string_view name) const = 0;
     virtual bool WriteInt(std::string_view section, std::string_view name, int32_t value) = 0;
@@ -38,7 +37,6 @@ public:
 // write, which lets tests show how callers treat a failing store.
 class MemoryConfigStore : public ConfigStore {
 public:
-    std::optional<int32_t> FindInt(std::string_view section, std::string_view name) const override;
     std::optional<std::string> FindText(std::string_view section,
                                         std::string_view name) const override;
     bool WriteInt(std::string_view section, std::string_view name, int32_t value) override;

@@ -4,7 +4,6 @@
 #include "ConfigKeys.h"
 
 #include <QSettings>
-#include <charconv>
 
 namespace brixo {
 namespace {
@@ -34,19 +33,6 @@ QtConfigStore::~QtConfigStore() = default;
 
 QString QtConfigStore::FilePath() const {
     return settings_->fileName();
-}
-
-std::optional<int32_t> QtConfigStore::FindInt(std::string_view section,
-                                              std::string_view name) const {
-    const std::optional<std::string> text = FindText(section, name);
-    if (!text)
-        return std::nullopt;
-    int32_t value = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc{} || stop != end)
-        return std::nullopt;
-    return value;
 }
 
 std::optional<std::string> QtConfigStore::FindText(std::string_view section,

@@ -26,7 +26,6 @@ public:
 
     QString FilePath() const;
 
-    std::optional<int32_t> FindInt(std::string_view section, std::string_view name) const override;
     std::optional<std::string> FindText(std::string_view section,
                                         std::string_view name) const override;
     bool WriteInt(std::string_view section, std::string_view name, int32_t value) override;

@@ -2,6 +2,7 @@
 // markers across block boundaries.
 #include "FileVersion.h"
 
+#include "QtTestSupport.h"
 #include "TempDir.h"
 #include "VersionInfo.h"
 
@@ -14,11 +15,9 @@
 namespace brixo {
 namespace {
 
+using test::Q;
+using test::ReadAll;
 using test::TempDir;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 std::string Marker(const std::string& text) {
     return "FileVersion=" + text + '\0';

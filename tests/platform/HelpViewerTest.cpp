@@ -2,9 +2,9 @@
 // texts of controls, and the choice of the help file.
 #include "HelpViewer.h"
 
-#include "TempDir.h"
-
 #include "QtTestApplication.h"
+#include "QtTestSupport.h"
+#include "TempDir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,13 +18,11 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
+using test::Q;
+using test::ReadAll;
 using test::TempDir;
 
 const QString kGermanHelp = QStringLiteral(GAME_DIR "Brixo4DE.html");
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 class HelpViewerTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // Checks the committed string tables against each other and the English bundle built from them.
 #include "LanguageBundle.h"
+#include "QtTestSupport.h"
 #include "StringTable.h"
 
 #include <QFile>
@@ -13,11 +14,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-// Lets failure messages show texts readably.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace brixo {
 namespace {

@@ -1,6 +1,7 @@
 // Installing a shared MIME package with icons into a temporary user data directory.
 #include "MimePackage.h"
 
+#include "QtTestSupport.h"
 #include "TempDir.h"
 
 #include <QColor>
@@ -17,27 +18,12 @@
 
 using namespace Qt::StringLiterals;
 
-// Lets failure messages show texts readably.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-void PrintTo(const QStringList& texts, std::ostream* out) {
-    *out << '[' << texts.join(u", ").toStdString() << ']';
-}
-
 namespace brixo {
 namespace {
 
+using test::Q;
+using test::ReadAll;
 using test::TempDir;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool HaveUpdateProgram() {
     return !QStandardPaths::findExecutable(u"update-mime-database"_s).isEmpty();

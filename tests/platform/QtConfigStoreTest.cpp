@@ -4,6 +4,7 @@
 
 #include "ConfigKeys.h"
 #include "IniSettings.h"
+#include "QtTestSupport.h"
 #include "RankNameList.h"
 #include "TempDir.h"
 
@@ -19,11 +20,9 @@
 namespace brixo {
 namespace {
 
+using test::Q;
+using test::ReadAll;
 using test::TempDir;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // QSettings settles the user's configuration directory on first use, so the whole program runs
 // with its own.

@@ -3,6 +3,7 @@
 #include "FileTypes.h"
 
 #include "MimePackage.h"
+#include "QtTestSupport.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -21,16 +22,9 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
+using test::Q;
+using test::ReadAll;
 using test::TempDir;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file below `folder` with its bytes.
 std::map<QString, QByteArray> Snapshot(const QString& folder) {

@@ -2,16 +2,11 @@
 // last, while Qt's own globals still exist (a function-local static one outlives them).
 #pragma once
 
+#include "QtTestSupport.h"
+
 #include <QApplication>
-#include <QString>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-// Test failures show texts as they read.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace brixo::test {
 
