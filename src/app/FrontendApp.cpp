@@ -9,6 +9,7 @@
 #include "InstanceLock.h"
 #include "MainWindow.h"
 #include "ObjectImport.h"
+#include "Palette.h"
 #include "PathUtil.h"
 #include "Skin.h"
 #include "StringTable.h"
@@ -16,12 +17,8 @@
 #include "VersionInfo.h"
 #include "WelcomeDialog.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -200,9 +197,7 @@ void FrontendApp::LoadRankNames() {
 }
 
 void FrontendApp::CheckColourDepth() {
-    int depth = environment_.screenDepth;
-    if (depth == 0 && QGuiApplication::primaryScreen())
-        depth = QGuiApplication::primaryScreen()->depth();
+    const int depth = environment_.screenDepth > 0 ? environment_.screenDepth : ScreenColourDepth();
     if (depth > 0 && depth < kMinimumColourDepth)
         AskConfirmation(config_, questions_, 57421, false, nullptr);
 }

@@ -60,7 +60,6 @@ public:
     RandomSource& Random() { return random_; }
 
     int UserMode() const { return userMode_; }
-    void SetUserMode(int mode) { userMode_ = mode; }
     bool ReadOnlyMedium() const { return readOnlyMedium_; }
     bool NarrowColumns() const { return narrowColumns_; }
     bool MenuMusic() const { return menuMusic_; }

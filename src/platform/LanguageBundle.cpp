@@ -69,6 +69,9 @@ std::vector<Language> LanguageBundle::Enumerate(const QString& folder) {
 
 bool LanguageBundle::Load(const QString& folder, const QString& code) {
     Unload();
+    // A code is two characters of a file name; anything else could lead out of the folder.
+    if (code.size() != 2 || code.contains(u'/') || code.contains(u'.'))
+        return false;
     const QString file = FolderPath(folder) + u"Q7Lng"_s + code + u".rcc"_s;
     if (!QFile::exists(file) || !QResource::registerResource(file, kActiveRoot))
         return false;

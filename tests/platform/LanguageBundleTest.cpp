@@ -75,6 +75,15 @@ TEST_F(LanguageBundleTest, OnlyNamedBundlesOfTheRightVersionAreListed) {
               (QStringList{u"DE=Deutsch"_s, u"EN=English"_s}));
 }
 
+TEST_F(LanguageBundleTest, CodeThatIsNoTwoCharacterNameIsRefused) {
+    QDir().mkpath(Folder() + u"sub"_s);
+    MakeBundle(u"EN"_s, {Info("English", "4,1,0"), {u"strings.txt"_s, "57359=Animals\n"}});
+    ASSERT_TRUE(QFile::rename(Folder() + u"Q7LngEN.rcc"_s, Folder() + u"sub/Q7Lng.rcc"_s));
+    for (const QString& code : {u"../sub/Q7Lng"_s, u"/x"_s, u"ENG"_s, QString()})
+        EXPECT_FALSE(bundle.Load(Folder() + u"sub/"_s, code)) << code.toStdString();
+    EXPECT_EQ(Str(57359), u"Tiere"_s);
+}
+
 TEST_F(LanguageBundleTest, BundleOfAnotherVersionIsNotUsed) {
     MakeBundle(u"EN"_s, {Info("English", "4,1,1"), {u"strings.txt"_s, "57359=Animals\n"}});
     EXPECT_FALSE(bundle.Load(Folder(), u"EN"_s));
