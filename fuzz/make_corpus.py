@@ -100,6 +100,10 @@ def cases():
     yield "name_without_nul", group([(b"N" * NAME_FIELD, b"nameless", False)])
 
 
+def corpus_folder():
+    return pathlib.Path(__file__).resolve().parent / "corpus"
+
+
 def write_corpus(folder, files):
     folder.mkdir(parents=True, exist_ok=True)
     for old in folder.iterdir():
@@ -109,7 +113,7 @@ def write_corpus(folder, files):
 
 
 def main():
-    corpus = pathlib.Path(__file__).resolve().parent / "corpus"
+    corpus = corpus_folder()
     streams = list(cases())
     packed = {name: gzip.compress(data, compresslevel=1, mtime=0) for name, data in streams}
     broken_crc = bytearray(packed["few_entries"])
