@@ -9,15 +9,14 @@
 #include "SkinnedTab.h"
 #include "StringTable.h"
 #include "WindowBackground.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QWhatsThis>
@@ -52,7 +51,7 @@ MainWindow::MainWindow(FrontendApp& app)
                            Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       app_(app) {
     setObjectName(u"dlg136"_s);
-    setWindowIcon(QIcon(u":/icons/brixo4.png"_s));
+    setWindowIcon(ProgramIcon());
     background_.LoadResource(103);
     new WindowBackground(this, &background_);
 
@@ -78,8 +77,7 @@ MainWindow::MainWindow(FrontendApp& app)
     connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::OnTabChanged);
 
     resize(kInitialSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     ShowPlayerSelection();
 }
 

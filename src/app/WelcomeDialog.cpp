@@ -7,9 +7,7 @@
 #include "SkinnedButton.h"
 #include "StringTable.h"
 #include "WindowBackground.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "WindowPlacement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +31,7 @@ WelcomeDialog::WelcomeDialog(FrontendApp& app)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), app_(app) {
     setObjectName(u"dlg134"_s);
     setWindowTitle(Str(57344));
-    setWindowIcon(QIcon(u":/icons/brixo4.png"_s));
+    setWindowIcon(ProgramIcon());
     setFixedSize(kWindowSize);
     background_.LoadResource(123);
     new WindowBackground(this, &background_);
@@ -51,8 +49,7 @@ WelcomeDialog::WelcomeDialog(FrontendApp& app)
     startGame->setDefault(true);
     startGame->setFocus();
     connect(startGame, &QPushButton::clicked, this, &QDialog::accept);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void WelcomeDialog::ShowAsSplash() {
