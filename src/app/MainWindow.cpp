@@ -63,7 +63,6 @@ MainWindow::MainWindow(FrontendApp& app)
     tabs_ = new SkinnedTab(&app.Look().TabBackground(), this);
     tabs_->setObjectName(u"1201"_s);
     tabs_->setFont(app.Look().MenuFont());
-    tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
     layout->addWidget(tabs_);
     // The display area of the tab control: the pages lie on the dialog background in a frame.

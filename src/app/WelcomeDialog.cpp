@@ -9,6 +9,8 @@
 #include "WindowBackground.h"
 #include "WindowPlacement.h"
 
+#include <QMap>
+
 using namespace Qt::StringLiterals;
 
 namespace brixo {
@@ -35,20 +37,20 @@ WelcomeDialog::WelcomeDialog(FrontendApp& app)
     setFixedSize(kWindowSize);
     background_.LoadResource(123);
     new WindowBackground(this, &background_);
+    QMap<int, SkinnedButton*> buttons;
     for (const ButtonPlace& place : kButtons) {
         SkinnedButton* button = app.Look().MakeButton(this, place.id, DialogText(134, place.id));
         button->setGeometry(QRect(place.topLeft, kButtonSize));
+        buttons.insert(place.id, button);
     }
     // The demo rounds are played by the round launcher; until it is part of the program the
     // two demo buttons stay disabled rather than doing nothing.
-    for (const char* demo : {"1159", "1160"})
-        findChild<QWidget*>(QString::fromLatin1(demo))->setEnabled(false);
-    connect(findChild<QPushButton*>(u"1162"_s), &QPushButton::clicked, this,
-            &WelcomeDialog::OpenWelcomeHelp);
-    auto* startGame = findChild<QPushButton*>(u"1161"_s);
-    startGame->setDefault(true);
-    startGame->setFocus();
-    connect(startGame, &QPushButton::clicked, this, &QDialog::accept);
+    buttons[1159]->setEnabled(false);
+    buttons[1160]->setEnabled(false);
+    connect(buttons[1162], &QPushButton::clicked, this, &WelcomeDialog::OpenWelcomeHelp);
+    buttons[1161]->setDefault(true);
+    buttons[1161]->setFocus();
+    connect(buttons[1161], &QPushButton::clicked, this, &QDialog::accept);
     CentreOnScreen(*this);
 }
 

@@ -6,6 +6,9 @@
 namespace brixo {
 namespace {
 
+// The German texts compiled into the program.
+const QString kBuiltInTable = QStringLiteral(":/strings/de.txt");
+
 QString Unescape(QStringView text) {
     QString result;
     result.reserve(text.size());
@@ -57,7 +60,7 @@ QString StringTable::Text(const QString& key) const {
 StringTable& Strings() {
     static StringTable table = [] {
         StringTable builtIn;
-        builtIn.AddFile(QStringLiteral(":/strings/de.txt"));
+        builtIn.AddFile(kBuiltInTable);
         return builtIn;
     }();
     return table;
@@ -65,7 +68,7 @@ StringTable& Strings() {
 
 void ResetStrings() {
     Strings().Clear();
-    Strings().AddFile(QStringLiteral(":/strings/de.txt"));
+    Strings().AddFile(kBuiltInTable);
 }
 
 QString Str(int id) {

@@ -55,8 +55,8 @@ ConfirmMessageDialog::ConfirmMessageDialog(int messageId, bool withCancel, bool 
         cancel->hide();
         ok->move(kOkPlace.left() + (kCancelPlace.left() - kOkPlace.left()) / 2, kOkPlace.top());
     }
-    for (QWidget* control : {static_cast<QWidget*>(text), static_cast<QWidget*>(dontShowBox_)})
-        control->setFont(skin.MenuFont());
+    text->setFont(skin.MenuFont());
+    dontShowBox_->setFont(skin.MenuFont());
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,30 +3,24 @@
 #include "DemoMusic.h"
 #include "DemoObjects.h"
 #include "DemoRounds.h"
+#include "FolderToolMain.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-
-void PrintUsage(std::FILE* out) {
-    std::fputs("Usage: demogame GAMEDIR\n"
-               "\n"
-               "Writes the demo game of Brixo 4 into GAMEDIR (created if missing): Material.q7g,\n"
-               "Objects.q7g, Graphics.q7g, Names.txt, Music.q7g, the players, the rounds and\n"
-               "the help file. Existing files of the same names are replaced. Every run writes\n"
-               "the same bytes: all files and entries carry the date 2026-01-01 00:00 UTC and\n"
-               "random choices use fixed seeds.\n"
-               "\n"
-               "Exit codes: 0 success, 1 failure (the reason on stderr), 2 usage error.\n",
-               out);
-}
+constexpr const char* kUsage =
+    "Usage: demogame GAMEDIR\n"
+    "\n"
+    "Writes the demo game of Brixo 4 into GAMEDIR (created if missing): Material.q7g,\n"
+    "Objects.q7g, Graphics.q7g, Names.txt, Music.q7g, the players, the rounds and\n"
+    "the help file. Existing files of the same names are replaced. Every run writes\n"
+    "the same bytes: all files and entries carry the date 2026-01-01 00:00 UTC and\n"
+    "random choices use fixed seeds.\n"
+    "\n"
+    "Exit codes: 0 success, 1 failure (the reason on stderr), 2 usage error.\n";
 
 using Writer = bool (*)(const std::string& gameDir, std::string& error);
 
@@ -44,31 +38,25 @@ constexpr Step kSteps[] = {
     {"rounds", brixo::WriteRounds},       {"help", brixo::WriteHelp},
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-        PrintUsage(stdout);
-        return 0;
-    }
-    if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
-        PrintUsage(stderr);
-        return kExitUsage;
-    }
-    const std::string gameDir = argv[1];
+bool WriteDemoGame(const std::string& gameDir, std::string& error) {
     std::error_code code;
     std::filesystem::create_directories(gameDir, code);
     if (code || !std::filesystem::is_directory(gameDir)) {
-        std::fprintf(stderr, "demogame: cannot create the folder %s%s%s\n", gameDir.c_str(),
-                     code ? ": " : "", code ? code.message().c_str() : "");
-        return kExitFailure;
+        error = "cannot create the folder " + gameDir + (code ? ": " + code.message() : "");
+        return false;
     }
     for (const Step& step : kSteps) {
-        std::string error;
-        if (!step.Write(gameDir, error)) {
-            std::fprintf(stderr, "demogame: writing the %s failed: %s\n", step.What, error.c_str());
-            return kExitFailure;
+        std::string stepError;
+        if (!step.Write(gameDir, stepError)) {
+            error = std::string("writing the ") + step.What + " failed: " + stepError;
+            return false;
         }
     }
-    return 0;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return brixo::tools::RunFolderTool(argc, argv, "demogame", kUsage, WriteDemoGame);
 }
