@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -99,7 +100,7 @@ bool FrontendApp::StartUp() {
     ShowWelcome();
     RemoveLeftovers();
     CheckVersion();
-    // The players and the round catalogue load here once they exist.
+    LoadAllPlayers();
     ImportNewObjects();
     LoadDefinitions();
     LoadRankNames();
@@ -215,9 +216,23 @@ MainWindow& FrontendApp::CreateMainWindow() {
 
 void FrontendApp::RunMainWindow() {
     mainWindow_->exec();
-    // The participants are saved here once the player roster exists.
+    roster_.SaveParticipants(config_);
     mainWindow_.reset();
     welcome_.reset();
+}
+
+void FrontendApp::LoadAllPlayers() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QStringList invalid = roster_.LoadAllPlayers(playerPath_);
+    QGuiApplication::restoreOverrideCursor();
+    if (!invalid.isEmpty())
+        questions_.ShowMessage(nullptr, InvalidPlayersMessage(invalid), MessageIcon::Exclamation);
+    roster_.RestoreParticipants(config_);
+}
+
+PlayerFileContext FrontendApp::PlayerFiles() const {
+    return {playerPath_,  gamePath_, userName_.toLatin1().toStdString(), playerRanks_, crewRanks_,
+            definitions_, random_};
 }
 
 void FrontendApp::ShutDown() {

@@ -4,6 +4,7 @@
 
 #include "AppEnvironment.h"
 #include "LanguageBundle.h"
+#include "PlayerRoster.h"
 #include "Q7Def.h"
 #include "RandomSource.h"
 #include "RankNameList.h"
@@ -72,6 +73,13 @@ public:
     // Fonts, palette, background pictures and image lists of every window.
     const Skin& Look() const { return skin_; }
 
+    PlayerRoster& Roster() { return roster_; }
+    // Empties the roster and loads every player file, names the invalid ones in one message and
+    // marks the remembered participants.
+    void LoadAllPlayers();
+    // What creating and saving player files needs.
+    PlayerFileContext PlayerFiles() const;
+
     Q7DefList& Definitions() { return definitions_; }
     RankNameList& PlayerRanks() { return playerRanks_; }
     RankNameList& CrewRanks() { return crewRanks_; }
@@ -109,6 +117,7 @@ private:
     int storedSerial_ = 0;
     bool readOnlyMedium_ = false;
 
+    PlayerRoster roster_;
     Q7DefList definitions_;
     RankNameList playerRanks_;
     RankNameList crewRanks_;

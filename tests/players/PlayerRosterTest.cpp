@@ -1,0 +1,261 @@
+// The player roster without windows: loading, invalid files, new players, properties with the
+// file move, deleting, participants and the name helpers.
+#include "ConfigKeys.h"
+#include "PathUtil.h"
+#include "PlayerNames.h"
+#include "PlayerTesting.h"
+#include "QtTestApplication.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+TEST(PlayerNames, MakeFileTitleDropsForbiddenCharactersAndBlanks) {
+    const struct {
+        std::string_view typed, expected;
+    } cases[] = {
+        {"  A:B*  ", "AB"},
+        {"Zavize", "Zavize"},
+        {"a\\b\"c/d:e*f?g<h>i|j", "abcdefghij"},
+        {"\\/:*?\"<>|", "Namenlos"},
+        {"   ", "Namenlos"},
+        {"", "Namenlos"},
+        {"../../etc", "....etc"},
+        {" M\xFCller ", "M\xFCller"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeFileTitle(c.typed, "Namenlos"), c.expected) << c.typed;
+}
+
+TEST(PlayerNames, FormatPlayTime) {
+    const struct {
+        int seconds;
+        const char* shown;
+    } cases[] = {{0, "00:00:00"},       {59, "00:00:59"},    {3725, "01:02:05"},
+                 {360000, "100:00:00"}, {86399, "23:59:59"}, {-5, "00:00:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatPlayTime(c.seconds), QString::fromLatin1(c.shown)) << c.seconds;
+}
+
+TEST(PlayerRoster, EmptyFolderGivesEmptyRosterAndNoInvalidFiles) {
+    PlayerWorld world;
+    PlayerRoster roster;
+    EXPECT_TRUE(roster.LoadAllPlayers(world.PlayerFolder()).isEmpty());
+    EXPECT_EQ(roster.Count(), 0);
+}
+
+TEST(PlayerRoster, InvalidFilesAreNamedInOneMessageAndKept) {
+    PlayerWorld world;
+    writeFile(world.PlayerPath("a.q7p"), "no group");
+    writeFile(world.PlayerPath("b.q7p"), "");
+    ASSERT_TRUE(
+        WriteTestPlayer(world.PlayerPath("Good.q7p"), {"Good", 10, {"Kurt"}}, world.playerRanks));
+    PlayerRoster roster;
+    const QStringList invalid = roster.LoadAllPlayers(world.PlayerFolder());
+    EXPECT_EQ(invalid, (QStringList{u"a.q7p"_s, u"b.q7p"_s}));
+    EXPECT_EQ(InvalidPlayersMessage(invalid),
+              u"Folgende ungültige Spieler wurden nicht geladen:\n\"a.q7p\", \"b.q7p\". "_s);
+    ASSERT_EQ(roster.Count(), 1);
+    EXPECT_EQ(roster.Entry(0).Name(), "Good");
+    ASSERT_EQ(roster.Entry(0).crew.size(), 1u);
+    EXPECT_FALSE(roster.Entry(0).portrait.IsValid());
+    EXPECT_TRUE(FileExists(world.PlayerPath("a.q7p")));
+}
+
+TEST(PlayerRoster, PlayerRecordOfWrongSizeIsInvalid) {
+    PlayerWorld world;
+    Q7Group group;
+    ASSERT_TRUE(group.Create(world.PlayerPath("Short.q7p")));
+    group.AddFromMemory("Q7Player.q7b", std::vector<uint8_t>(995, 0), false);
+    ASSERT_TRUE(group.Close());
+    PlayerRoster roster;
+    EXPECT_EQ(roster.LoadAllPlayers(world.PlayerFolder()), QStringList{u"Short.q7p"_s});
+}
+
+TEST(PlayerRoster, NewPlayersGetUniqueNamesCrewAndPortrait) {
+    PlayerWorld world;
+    world.WriteGraphics();
+    PlayerRoster roster;
+    for (const char* expected : {"Neuer Spieler", "Neuer Spieler (2)", "Neuer Spieler (3)"}) {
+        bool saved = false;
+        const int index =
+            roster.CreatePlayer(world.Context(), "Neuer Spieler", "Ich bin neu hier.", saved);
+        EXPECT_TRUE(saved);
+        const PlayerEntry& entry = roster.Entry(index);
+        EXPECT_EQ(entry.Name(), expected);
+        EXPECT_EQ(entry.path, world.PlayerFolder() + QString::fromLatin1(expected) + u".q7p"_s);
+        EXPECT_TRUE(entry.portrait.IsValid());
+    }
+    // What was written loads back as the same players.
+    PlayerRoster loaded;
+    EXPECT_TRUE(loaded.LoadAllPlayers(world.PlayerFolder()).isEmpty());
+    ASSERT_EQ(loaded.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const PlayerEntry& entry = loaded.Entry(i);
+        EXPECT_EQ(FieldText(entry.info.Comment), "Ich bin neu hier.");
+        EXPECT_EQ(entry.info.Rank, 0);
+        EXPECT_EQ(FieldText(entry.info.RankName), "Neuling");
+        ASSERT_EQ(entry.crew.size(), 1u);
+        EXPECT_EQ(entry.crew[0].info.Rank, 1);
+        EXPECT_EQ(entry.crew[0].info.Experience, world.crewRanks.RequiredForRank(1));
+        EXPECT_EQ(FieldText(entry.crew[0].info.RankName), "Gefreiter");
+        EXPECT_TRUE(entry.portrait.IsValid());
+        Q7Group group;
+        ASSERT_TRUE(group.Open(entry.path.toStdString()));
+        EXPECT_EQ(group.GetMaker(), "Tester");
+        EXPECT_EQ(group.GetPassword(), "3160529874");
+    }
+}
+
+TEST(PlayerRoster, NewPlayerWithoutGraphicsHasNoPortrait) {
+    PlayerWorld world;
+    PlayerRoster roster;
+    bool saved = false;
+    const int index = roster.CreatePlayer(world.Context(), "Neuer Spieler", "x", saved);
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(roster.Entry(index).portrait.IsValid());
+}
+
+TEST(PlayerRoster, UniqueNameAvoidsFilesOutsideTheRoster) {
+    PlayerWorld world;
+    writeFile(world.PlayerPath("Kunibert.q7p"), "foreign file");
+    PlayerRoster roster;
+    EXPECT_EQ(roster.MakeUniquePlayerName("Kunibert", world.PlayerFolder()), "Kunibert (2)");
+    EXPECT_EQ(roster.MakeUniquePlayerName("Kunibert"), "Kunibert");
+}
+
+TEST(PlayerRoster, RenameMovesTheFileAndAvoidsOtherPlayersNames) {
+    PlayerWorld world;
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Bert.q7p"), {"Bert"}, world.playerRanks));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    ASSERT_EQ(roster.Entry(1).Name(), "Bert");
+
+    PlayerProperties typed{" Anna ", 0, 3, 2, 1};
+    const PropertiesOutcome outcome = roster.ApplyProperties(1, typed, {}, world.Context());
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_FALSE(outcome.moveFailed);
+    EXPECT_EQ(roster.Entry(1).Name(), "Anna (2)");
+    EXPECT_FALSE(FileExists(world.PlayerPath("Bert.q7p")));
+    ASSERT_TRUE(FileExists(world.PlayerPath("Anna (2).q7p")));
+
+    PlayerRoster loaded;
+    loaded.LoadAllPlayers(world.PlayerFolder());
+    ASSERT_EQ(loaded.Count(), 2);
+    const PlayerEntry& renamed =
+        loaded.Entry(0).Name() == "Anna" ? loaded.Entry(1) : loaded.Entry(0);
+    EXPECT_EQ(renamed.Name(), "Anna (2)");
+    EXPECT_EQ(renamed.info.Color, 3);
+    EXPECT_EQ(renamed.info.Control, 2);
+    EXPECT_EQ(renamed.info.Side, 1);
+}
+
+TEST(PlayerRoster, FailedMoveKeepsNameAndFileTogether) {
+    PlayerWorld world;
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    // The player's file vanished behind the program's back: the move cannot happen.
+    EraseItem(world.PlayerPath("Anna.q7p"));
+    const PropertiesOutcome outcome =
+        roster.ApplyProperties(0, {"Berta", 0, 0, 0, 0}, {}, world.Context());
+    EXPECT_TRUE(outcome.moveFailed);
+    EXPECT_EQ(roster.Entry(0).Name(), "Anna");
+    EXPECT_TRUE(FileExists(world.PlayerPath("Anna.q7p")));
+    EXPECT_FALSE(FileExists(world.PlayerPath("Berta.q7p")));
+}
+
+TEST(PlayerRoster, PortraitChangesReachTheFile) {
+    PlayerWorld world;
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));
+    writeFile(world.dir.path("face.bmp"), PlayerWorld::SmallBitmap(6));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    roster.ApplyProperties(
+        0, {"Anna", 0, 0, 0, 0},
+        PortraitChange::FromFile(QString::fromStdString(world.dir.path("face.bmp"))),
+        world.Context());
+    EXPECT_EQ(roster.Entry(0).portrait.Width(), 6);
+    ASSERT_TRUE(roster.LoadPlayer({}, 0));
+    EXPECT_EQ(roster.Entry(0).portrait.Width(), 6);
+    EXPECT_TRUE(FileExists(world.dir.path("face.bmp")));
+
+    roster.ApplyProperties(0, {"Anna", 0, 0, 0, 0}, PortraitChange::Remove(), world.Context());
+    EXPECT_FALSE(roster.Entry(0).portrait.IsValid());
+    ASSERT_TRUE(roster.LoadPlayer({}, 0));
+    EXPECT_FALSE(roster.Entry(0).portrait.IsValid());
+}
+
+TEST(PlayerRoster, SaveIntoAnUnwritablePlaceIsReported) {
+    PlayerWorld world;
+    writeFile(world.dir.path("plain"), "a file, not a folder");
+    PlayerEntry entry;
+    entry.info.Default(world.playerRanks);
+    entry.path = QString::fromStdString(world.dir.path("plain/Anna.q7p"));
+    EXPECT_FALSE(entry.SavePlayerFile({}, "Tester"));
+}
+
+TEST(PlayerRoster, DeleteErasesTheFileAndShiftsLaterEntries) {
+    PlayerWorld world;
+    for (const char* name : {"A", "B", "C"})
+        ASSERT_TRUE(WriteTestPlayer(world.PlayerPath(std::string(name) + ".q7p"), {name},
+                                    world.playerRanks));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    ASSERT_TRUE(roster.DeletePlayer(1));
+    EXPECT_FALSE(FileExists(world.PlayerPath("B.q7p")));
+    ASSERT_EQ(roster.Count(), 2);
+    EXPECT_EQ(roster.Entry(0).Name(), "A");
+    EXPECT_EQ(roster.Entry(1).Name(), "C");
+}
+
+TEST(PlayerRoster, AtMostFourTakePartAndParticipantsAreRemembered) {
+    PlayerWorld world;
+    for (const char* name : {"P1", "P2", "P3", "P4", "P5"})
+        ASSERT_TRUE(WriteTestPlayer(world.PlayerPath(std::string(name) + ".q7p"), {name},
+                                    world.playerRanks));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(roster.ToggleParticipation(i));
+    EXPECT_FALSE(roster.ToggleParticipation(4));
+    EXPECT_EQ(roster.Entry(4).participating, 0);
+    EXPECT_TRUE(roster.ToggleParticipation(1));
+    EXPECT_EQ(roster.ParticipantCount(), 3);
+    EXPECT_FALSE(roster.ToggleParticipation(-1));
+
+    roster.SaveParticipants(world.store);
+    const auto slot = [&](int i) {
+        return config::ReadText(world.store, config::playerpage::Participant(i));
+    };
+    EXPECT_EQ(slot(0), "P1");
+    EXPECT_EQ(slot(1), "P3");
+    EXPECT_EQ(slot(2), "P4");
+    EXPECT_EQ(slot(3), "");
+
+    PlayerRoster again;
+    again.LoadAllPlayers(world.PlayerFolder());
+    again.RestoreParticipants(world.store);
+    EXPECT_EQ(again.ParticipantCount(), 3);
+    EXPECT_EQ(again.Entry(1).participating, 0);
+}
+
+TEST(PlayerRoster, FreshSettingsLetZavizeTakePart) {
+    PlayerWorld world;
+    for (const char* name : {"Kunibert", "Zavize", "zavize2"})
+        ASSERT_TRUE(WriteTestPlayer(world.PlayerPath(std::string(name) + ".q7p"), {name},
+                                    world.playerRanks));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    roster.RestoreParticipants(world.store);
+    ASSERT_EQ(roster.ParticipantCount(), 1);
+    for (int i = 0; i < roster.Count(); ++i)
+        EXPECT_EQ(roster.Entry(i).participating, roster.Entry(i).Name() == "Zavize" ? 1 : 0);
+}
+
+} // namespace
+} // namespace brixo::test
