@@ -235,6 +235,13 @@ PlayerFileContext FrontendApp::PlayerFiles() const {
             definitions_, random_};
 }
 
+PlayerServices FrontendApp::Players() {
+    return {roster_,        config_,
+            questions_,     skin_,
+            PlayerFiles(),  readOnlyMedium_,
+            narrowColumns_, [this](int id) { return Help().ContextText(id); }};
+}
+
 void FrontendApp::ShutDown() {
     if (!tempPath_.isEmpty()) {
         EraseItem(Native(tempPath_ + Str(57364)));

@@ -4,7 +4,7 @@
 
 #include "AppEnvironment.h"
 #include "LanguageBundle.h"
-#include "PlayerRoster.h"
+#include "PlayerServices.h"
 #include "Q7Def.h"
 #include "RandomSource.h"
 #include "RankNameList.h"
@@ -79,6 +79,8 @@ public:
     void LoadAllPlayers();
     // What creating and saving player files needs.
     PlayerFileContext PlayerFiles() const;
+    // Everything the player pages and dialogs work with.
+    PlayerServices Players();
 
     Q7DefList& Definitions() { return definitions_; }
     RankNameList& PlayerRanks() { return playerRanks_; }
