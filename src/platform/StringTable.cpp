@@ -83,4 +83,24 @@ QString DialogText(int dialogId, int controlId) {
     return Strings().Text(QStringLiteral("D%1.%2").arg(dialogId).arg(controlId));
 }
 
+QString FormatText(const QString& format, const QStringList& args) {
+    QString text;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c != u'%' || i + 1 == format.size()) {
+            text += c;
+            continue;
+        }
+        const QChar kind = format[++i];
+        if (kind == u'%')
+            text += u'%';
+        else if (kind == u's' || kind == u'd' || kind == u'i' || kind == u'u')
+            text += next < args.size() ? args[next++] : QString();
+        else
+            text += c, text += kind;
+    }
+    return text;
+}
+
 } // namespace brixo

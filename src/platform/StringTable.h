@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace brixo {
 
@@ -35,6 +36,10 @@ void ResetStrings();
 // Shorthands for the process's table.
 QString Str(int id);
 QString Str(const char* key);
+// Fills the placeholders of a table text in order with `args`: "%s", "%d", "%i" and "%u" each
+// take the next argument, "%%" is one "%". Arguments are never read as formats themselves, and
+// a placeholder without an argument is left out.
+QString FormatText(const QString& format, const QStringList& args);
 // The text of control `controlId` of dialog `dialogId` ("D<dialog>.<control>").
 QString DialogText(int dialogId, int controlId);
 
