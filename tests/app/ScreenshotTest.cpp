@@ -4,7 +4,11 @@
 #include "AboutBox.h"
 #include "AppTesting.h"
 #include "ConfirmMessageDialog.h"
+#include "EvaluationDialog.h"
 #include "MainWindow.h"
+#include "PromotionDialogs.h"
+#include "RecordIo.h"
+#include "StringTable.h"
 #include "WelcomeDialog.h"
 
 #include <QFile>
@@ -66,6 +70,26 @@ TEST_F(ScreenshotTest, ConfirmationAndAboutBox) {
     Save(confirmation, "confirmation");
     AboutBox about(*harness.app, nullptr);
     Save(about, "about");
+}
+
+TEST_F(ScreenshotTest, EvaluationAndPromotion) {
+    PlayerRoster& roster = harness.app->Roster();
+    for (const char* file : {"Zavize.q7p", "Kunibert.q7p"})
+        ASSERT_TRUE(roster.LoadPlayer(QStringLiteral(GAME_DIR) + QString::fromLatin1(file), -1));
+    for (int i = 0; i < roster.Count(); ++i) {
+        Q7PlayerInfo& info = roster.Entry(i).info;
+        SetFieldText(info.LastRoundTitle, "Duell im Tal");
+        info.LastRoundDuration = 754;
+        info.LastRoundValue = 40 + 25 * i;
+        info.LastRoundBonus = 10 - 5 * i;
+        info.LastRoundLevel = 80 - 30 * i;
+        info.LastRoundPoints = 50 + 20 * i;
+    }
+    EvaluationDialog evaluation(roster, {0, 1, -1, -1}, harness.skin, nullptr, nullptr);
+    Save(evaluation, "evaluation");
+    PromotionDialog promotion(FormatText(Str(57458), {u"Zavize"_s, u"Geselle"_s}), harness.skin,
+                              nullptr);
+    Save(promotion, "promotion");
 }
 
 } // namespace
