@@ -1028,8 +1028,9 @@ bool WritePlayers(const std::string& gameDir, std::string& error) {
     const RankLists ranks;
     const std::string namesFile = JoinPath(gameDir, kNamesFile);
     for (const PlayerSpec& spec : Players())
-        if (!WritePlayerFile(JoinPath(gameDir, std::string(spec.Name) + std::string(kPlayerFileExtension)),
-                             PlayerEntries(spec, definitions, namesFile, ranks), error))
+        if (!WritePlayerFile(
+                JoinPath(gameDir, std::string(spec.Name) + std::string(kPlayerFileExtension)),
+                PlayerEntries(spec, definitions, namesFile, ranks), error))
             return false;
     return true;
 }
