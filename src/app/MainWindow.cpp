@@ -4,6 +4,7 @@
 #include "AboutBox.h"
 #include "FrontendApp.h"
 #include "HelpViewer.h"
+#include "LegacyPlayerImport.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
@@ -85,10 +86,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildMenu(QMenuBar* menuBar) {
     menuBar->setFont(app_.Look().MenuFont());
     QMenu* options = menuBar->addMenu(Str("M156.0"));
-    // The settings sheet and the import of Brixo 3 players attach to these two entries.
+    // The settings sheet attaches to this entry.
     options->addAction(Str("M32775"))->setObjectName(u"32775"_s);
     options->addSeparator();
-    options->addAction(Str("M32774"))->setObjectName(u"32774"_s);
+    options->addAction(Str("M32774"), this, &MainWindow::ImportLegacyPlayers)
+        ->setObjectName(u"32774"_s);
     QMenu* help = menuBar->addMenu(Str("M156.1"));
     QAction* contents =
         help->addAction(Str("M57667"), this, [this] { app_.Help().ShowContents(); });
@@ -250,6 +252,11 @@ void MainWindow::OnTabChanged(int position) {
     const int pageNumber = tabs_->tabData(position).toInt();
     ShowPage(Page(kOptionPages[pageNumber]));
     rememberedTab_ = position;
+}
+
+void MainWindow::ImportLegacyPlayers() {
+    if (RunLegacyPlayerImport(app_, this))
+        emit playersImported();
 }
 
 void MainWindow::ShowAbout() {

@@ -41,6 +41,10 @@ public:
     QWidget* CurrentPage() const { return currentPage_; }
     int RememberedTab() const { return rememberedTab_; }
 
+signals:
+    // The import of Brixo 3 players wrote player files: the players are to be loaded again.
+    void playersImported();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -54,6 +58,7 @@ private:
     void OnBack();
     void OnNext();
     void OnTabChanged(int position);
+    void ImportLegacyPlayers();
     void ShowAbout();
     void ShowContextHelp();
 

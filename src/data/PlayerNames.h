@@ -1,4 +1,4 @@
-// Names that are also file titles: player names, crew member names.
+// Names of players and crew members as they become file titles and entry names.
 #pragma once
 
 #include <string>
@@ -6,8 +6,9 @@
 
 namespace brixo {
 
-// `name` (Latin-1) without the nine characters that a file title cannot hold (\ " / : * ? < > |)
-// and without blanks at both ends; `untitled` when nothing is left.
-std::string MakeFileTitle(std::string_view name, std::string_view untitled);
+// `name` (Latin-1) made fit to be a file title: the nine characters \ " / : * ? < > | removed
+// and blanks trimmed at both ends. When nothing is left the result is `unnamed` (the frontend
+// passes its text "Namenlos").
+std::string MakeFileTitle(std::string_view name, std::string_view unnamed);
 
 } // namespace brixo

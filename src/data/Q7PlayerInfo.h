@@ -19,6 +19,10 @@ class Q7DefList;
 class RankNameList;
 
 inline constexpr std::string_view kPlayerEntry = "Q7Player.q7b";
+inline constexpr std::string_view kPortraitEntry = "Portrait.bmp";
+inline constexpr std::string_view kPlayerFileExtension = ".q7p";
+// The password field of every player file, set whenever a player file is written.
+inline constexpr std::string_view kPlayerFilePassword = "3160529874";
 inline constexpr std::string_view kCrewEntryPattern = "*.q7o";
 inline constexpr std::string_view kCrewEntryExtension = ".q7o";
 // Name of a crew member when no names file gives one, and rank name of a new crew member.

@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
-constexpr std::string_view kPortraitEntry = "Portrait.bmp";
 constexpr std::string_view kTempDummyName = "_TempDummyName";
 constexpr std::string_view kNewCrewMember = "BRXO";
 constexpr int kNewCrewRank = 1;

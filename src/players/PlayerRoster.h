@@ -53,10 +53,6 @@ struct PlayerEntry {
     std::string Name() const;
 };
 
-// The password every player file carries.
-inline constexpr std::string_view kPlayerFilePassword = "3160529874";
-inline constexpr std::string_view kPlayerFileExtension = ".q7p";
-
 // Play time in seconds as "HH:MM:SS", at least two digits for the hours.
 QString FormatPlayTime(int seconds);
 // The one message that names the player files that could not be loaded.

@@ -3,6 +3,7 @@
 #include "DiskFixtures.h"
 #include "GroupTree.h"
 #include "IndexedBitmap.h"
+#include "LegacyImport.h"
 #include "Material.h"
 #include "PathUtil.h"
 #include "Q7Def.h"
@@ -326,6 +327,60 @@ TEST_F(DemoGameTest, EveryPlayerAndCrewMemberLoads) {
             }
         }
         EXPECT_EQ(loaded, entries) << file;
+    }
+}
+
+// Answers every overwrite question of the Brixo 3 import with Yes and remembers them.
+class YesToAll : public LegacyImportQuestions {
+public:
+    bool AskYesNo(const std::string& question) override {
+        asked.push_back(question);
+        return true;
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(DemoGameTest, TheBrixo3PlayersImport) {
+    MemoryConfigStore store;
+    RankNameList playerRanks(store), crewRanks(store);
+    playerRanks.Init(kPlayerRanksSection, "Neuling", kPlayerRankFactor);
+    crewRanks.Init(kCrewRanksSection, "Brixo", kCrewRankFactor);
+    Q7DefList definitions;
+    definitions.LoadFile(Game("Objects.q7g"), 0, "DE");
+    // The demo player Zavize meets the Brixo 3 player of that name.
+    TempDir players;
+    ASSERT_TRUE(CopyItem(Game("Zavize.q7p"), players.path("Zavize.q7p")));
+    YesToAll answers;
+    const LegacyImportResult result =
+        ImportLegacyPlayers(Game("Brixo3/Brixo.dat"),
+                            {players.root(),
+                             "Soll Spieler %s \xfc"
+                             "berschrieben werden?",
+                             "Namenlos"},
+                            answers, {playerRanks, crewRanks, definitions});
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_EQ(result.Imported,
+              (std::vector<std::string>{"M\xfcller-Hans", "Gertrud Von Der H\xf6he", "Zavize"}));
+    EXPECT_EQ(answers.asked, std::vector<std::string>{"Soll Spieler Zavize \xfc"
+                                                      "berschrieben werden?"});
+    for (const std::string& name : result.Imported) {
+        Q7Group group;
+        ASSERT_TRUE(group.Open(players.path(Latin1ToUtf8(name) + ".q7p"))) << name;
+        EXPECT_EQ(group.GetMaker(), name);
+        Q7PlayerInfo player;
+        ASSERT_TRUE(player.Load(group)) << name;
+        EXPECT_FALSE(FieldText(player.RankName).empty()) << name;
+        ASSERT_TRUE(group.AccessEntry("Portrait.bmp")) << name;
+        const std::optional<IndexedBitmap> portrait = LoadBitmapFromGroup(group);
+        ASSERT_TRUE(portrait) << name;
+        EXPECT_EQ(portrait->Width, 40);
+        EXPECT_EQ(portrait->Height, 50);
+        group.ResetSearch();
+        Q7ObjectInfo crew;
+        int loaded = 0;
+        for (; crew.Load(group); ++loaded)
+            EXPECT_EQ(IdToText(crew.id), "BRXO");
+        EXPECT_GE(loaded, 2) << name;
     }
 }
 

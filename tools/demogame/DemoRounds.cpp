@@ -27,8 +27,6 @@ namespace {
 
 constexpr std::string_view kMaker = "Tarnhill Works";
 constexpr std::string_view kNamesFile = "Names.txt";
-// The password field of every player file, as the frontend writes it.
-constexpr std::string_view kPlayerFilePassword = "3160529874";
 
 // The objects of the demo object library that players and rounds name, all in one place.
 namespace obj {
@@ -473,7 +471,7 @@ std::vector<DemoEntry> PlayerEntries(const PlayerSpec& spec, const Q7DefList& de
                                      const std::string& namesFile, const RankLists& ranks) {
     std::vector<DemoEntry> entries{
         FileEntry(std::string(kPlayerEntry), RecordBytes(PlayerRecord(spec, ranks.Players))),
-        FileEntry("Portrait.bmp", Portrait(spec.Look))};
+        FileEntry(std::string(kPortraitEntry), Portrait(spec.Look))};
     const RandomSource random = SeededRandom(spec.Seed);
     std::set<std::string> taken;
     for (size_t i = 0; i < spec.CrewRanks.size(); ++i) {
@@ -1030,8 +1028,9 @@ bool WritePlayers(const std::string& gameDir, std::string& error) {
     const RankLists ranks;
     const std::string namesFile = JoinPath(gameDir, kNamesFile);
     for (const PlayerSpec& spec : Players())
-        if (!WritePlayerFile(JoinPath(gameDir, std::string(spec.Name) + ".q7p"),
-                             PlayerEntries(spec, definitions, namesFile, ranks), error))
+        if (!WritePlayerFile(
+                JoinPath(gameDir, std::string(spec.Name) + std::string(kPlayerFileExtension)),
+                PlayerEntries(spec, definitions, namesFile, ranks), error))
             return false;
     return true;
 }

@@ -1,5 +1,6 @@
 // demogame: writes the complete demo game into a game directory, the same bytes on every run.
 #include "DemoHelp.h"
+#include "DemoLegacy.h"
 #include "DemoMusic.h"
 #include "DemoObjects.h"
 #include "DemoRounds.h"
@@ -16,7 +17,8 @@ constexpr const char* kUsage =
     "\n"
     "Writes the demo game of Brixo 4 into GAMEDIR (created if missing): Material.q7g,\n"
     "Objects.q7g, Graphics.q7g, Names.txt, Music.q7g, the players, the rounds and\n"
-    "the help file. Existing files of the same names are replaced. Every run writes\n"
+    "the help file, and Brixo3/Brixo.dat with Brixo3/Faces.dat (Brixo 3 players to\n"
+    "import). Existing files of the same names are replaced. Every run writes\n"
     "the same bytes: all files and entries carry the date 2026-01-01 00:00 UTC and\n"
     "random choices use fixed seeds.\n"
     "\n"
@@ -32,10 +34,15 @@ struct Step {
 // In this order: the rounds and players use the definitions, materials and names written
 // before them.
 constexpr Step kSteps[] = {
-    {"materials", brixo::WriteMaterials}, {"object library", brixo::WriteObjectLibrary},
-    {"graphics", brixo::WriteGraphics},   {"crew names", brixo::WriteNamesFile},
-    {"music", brixo::WriteMusic},         {"players", brixo::WritePlayers},
-    {"rounds", brixo::WriteRounds},       {"help", brixo::WriteHelp},
+    {"materials", brixo::WriteMaterials},
+    {"object library", brixo::WriteObjectLibrary},
+    {"graphics", brixo::WriteGraphics},
+    {"crew names", brixo::WriteNamesFile},
+    {"music", brixo::WriteMusic},
+    {"players", brixo::WritePlayers},
+    {"rounds", brixo::WriteRounds},
+    {"help", brixo::WriteHelp},
+    {"Brixo 3 players", brixo::WriteLegacyPlayers},
 };
 
 bool WriteDemoGame(const std::string& gameDir, std::string& error) {

@@ -1,0 +1,64 @@
+// The menu command that imports Brixo 3 players: the open dialog, the import with its overwrite
+// question as a message box, and the message about failures.
+#include "LegacyPlayerImport.h"
+
+#include "FrontendApp.h"
+#include "LegacyImport.h"
+#include "StringTable.h"
+#include "UserQuestions.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+// The import's yes/no questions as message boxes.
+class MessageBoxQuestions : public LegacyImportQuestions {
+public:
+    MessageBoxQuestions(UserQuestions& questions, QWidget* parent)
+        : questions_(questions), parent_(parent) {}
+
+    bool AskYesNo(const std::string& question) override {
+        return questions_.ShowMessage(parent_, QString::fromLatin1(question), MessageIcon::Question,
+                                      MessageButtons::YesNo) == Answer::Yes;
+    }
+
+private:
+    UserQuestions& questions_;
+    QWidget* parent_;
+};
+
+std::string Latin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+// The failure message, followed by the names of the players that could not be written, each in
+// double quotes.
+QString FailureText(const LegacyImportResult& result) {
+    QStringList names;
+    for (const std::string& name : result.Failed)
+        names.append(u'"' + QString::fromLatin1(name) + u'"');
+    return names.isEmpty() ? Str(57416) : Str(57416) + u'\n' + names.join(u", "_s) + u'.';
+}
+
+} // namespace
+
+bool RunLegacyPlayerImport(FrontendApp& app, QWidget* parent) {
+    const std::optional<QString> datFile =
+        app.Questions().OpenFile(parent, Str(57387), app.GamePath());
+    if (!datFile)
+        return false;
+    const LegacyImportTarget target{app.PlayerPath().toStdString(), Latin1(Str(57417)),
+                                    Latin1(Str(57367))};
+    MessageBoxQuestions questions(app.Questions(), parent);
+    const LegacyImportResult result = ImportLegacyPlayers(
+        datFile->toStdString(), target, questions,
+        LegacyImportRules{app.PlayerRanks(), app.CrewRanks(), app.Definitions()});
+    if (!result.Succeeded())
+        app.Questions().ShowMessage(parent, FailureText(result), MessageIcon::Exclamation);
+    return !result.Imported.empty();
+}
+
+} // namespace brixo
