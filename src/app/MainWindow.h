@@ -55,7 +55,6 @@ private:
     void OnNext();
     void OnTabChanged(int position);
     void ShowAbout();
-    void ShowContextHelp();
 
     FrontendApp& app_;
     PageState state_ = PageState::Players;
