@@ -93,17 +93,22 @@ bool FrontendApp::StartUp() {
     QDir().mkpath(roundPath_);
     readOnlyMedium_ = !IsWritable(playerPath_);
     RegisterFileTypes();
+    // The common controls version needs no reading: see CommonControlsVersion().
     LoadLanguage();
     if (firstRun_)
         WriteDefaultKeyboard(config_);
     CreateLook();
     ShowWelcome();
-    RemoveLeftovers();
-    CheckVersion();
-    LoadAllPlayers();
-    ImportNewObjects();
-    LoadDefinitions();
-    LoadRankNames();
+    // While these run the splash screen stays up, painted after each of them.
+    for (void (FrontendApp::*step)() :
+         {&FrontendApp::RemoveLeftovers, &FrontendApp::CheckVersion,
+          // The players and the round catalogue load here once they exist.
+          &FrontendApp::ImportNewObjects, &FrontendApp::LoadDefinitions,
+          &FrontendApp::LoadRankNames}) {
+        (this->*step)();
+        if (welcome_)
+            welcome_->KeepPainted();
+    }
     if (welcome_)
         welcome_->CloseSplash();
     CheckColourDepth();
@@ -163,7 +168,7 @@ void FrontendApp::ShowWelcome() {
         welcome_->ShowAsSplash();
 }
 
-void FrontendApp::RemoveLeftovers() const {
+void FrontendApp::RemoveLeftovers() {
     EraseItem(Native(tempPath_ + Str(57365)));
     EraseItem(Native(tempPath_ + Str(57491)));
 }

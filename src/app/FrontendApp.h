@@ -60,6 +60,11 @@ public:
     const Clock& Today() const { return clock_; }
     RandomSource& Random() { return random_; }
 
+    // The version of the common controls as major * 100 + minor, for the windows that look
+    // different up to version 4.00. The toolkit's controls have all that the newer versions
+    // have (tab images, item rectangles), so it is always 6.00, newer than 4.00.
+    static constexpr int CommonControlsVersion() { return 600; }
+
     int UserMode() const { return userMode_; }
     bool ReadOnlyMedium() const { return readOnlyMedium_; }
     bool NarrowColumns() const { return narrowColumns_; }
@@ -93,7 +98,7 @@ private:
     void LoadLanguage();
     void CreateLook();
     void ShowWelcome();
-    void RemoveLeftovers() const;
+    void RemoveLeftovers();
     void CheckVersion();
     void ImportNewObjects();
     void LoadDefinitions();

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "ContextHelp.h"
 #include "FrontendApp.h"
 #include "HelpViewer.h"
 #include "LegacyPlayerImport.h"
@@ -20,7 +21,6 @@
 #include <QMenuBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +75,7 @@ MainWindow::MainWindow(FrontendApp& app)
     layout->addWidget(pageFrame, 1);
     BuildButtons();
     connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::OnTabChanged);
+    new ContextHelp(this, [this](int id) { return app_.Help().ContextText(id); });
 
     resize(kInitialSize);
     CentreOnScreen(*this);
@@ -108,6 +109,10 @@ void MainWindow::BuildButtons() {
     record_ = new QCheckBox(Str("D136.1198"), this);
     record_->setObjectName(u"1198"_s);
     record_->setFont(look.MenuFont());
+    // Enter never moves between the pages or ends the program: Back and Next are no default
+    // buttons, and keyPressEvent gives Enter to none.
+    back_->setAutoDefault(false);
+    next_->setAutoDefault(false);
     save_->hide();
     start_->hide();
     start_->setEnabled(false);
@@ -264,22 +269,11 @@ void MainWindow::ShowAbout() {
     about.exec();
 }
 
-void MainWindow::ShowContextHelp() {
-    QWidget* control = focusWidget();
-    bool numbered = false;
-    const int id = control ? control->objectName().toInt(&numbered) : 0;
-    if (!numbered)
-        return;
-    // The text stays with the control, so Qt's own "What's This?" mode shows it too.
-    control->setWhatsThis(app_.Help().ContextText(id));
-    if (!control->whatsThis().isEmpty())
-        QWhatsThis::showText(control->mapToGlobal(control->rect().center()), control->whatsThis(),
-                             control);
-}
-
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        ShowContextHelp();
+    // Enter that no control took (an edit field, a list) is not passed to the dialog, which
+    // would press its default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -60,7 +60,6 @@ private:
     void OnTabChanged(int position);
     void ImportLegacyPlayers();
     void ShowAbout();
-    void ShowContextHelp();
 
     FrontendApp& app_;
     PageState state_ = PageState::Players;

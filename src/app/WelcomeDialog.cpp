@@ -9,7 +9,11 @@
 #include "WindowBackground.h"
 #include "WindowPlacement.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMap>
+#include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +22,9 @@ namespace {
 
 constexpr QSize kWindowSize{550, 413};
 constexpr QSize kButtonSize{140, 27};
+// How long the splash waits for the window system to map it; a window system that never does
+// must not hold up the start.
+constexpr int kMappingWaitMs = 2000;
 
 struct ButtonPlace {
     int id;
@@ -59,6 +66,21 @@ void WelcomeDialog::ShowAsSplash() {
         button->hide();
     setModal(false);
     show();
+    // The window is mapped a moment after show(); until then nothing can be painted into it.
+    // The timer only wakes the wait up should the mapping never come.
+    QTimer wakeUp;
+    wakeUp.start(kMappingWaitMs);
+    const QDeadlineTimer deadline(kMappingWaitMs);
+    while (!windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    KeepPainted();
+}
+
+void WelcomeDialog::KeepPainted() {
+    if (!isVisible())
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }
 

@@ -15,8 +15,12 @@ class WelcomeDialog : public QDialog {
 public:
     explicit WelcomeDialog(FrontendApp& app);
 
-    // Shows the picture without buttons, without waiting, painted at once.
+    // Shows the picture without buttons as the splash screen: waits until the window system has
+    // mapped the window, then paints it, so the picture stands before the loading begins.
     void ShowAsSplash();
+    // Between the loading steps: paints what the window system asked for meanwhile (a window
+    // that covered the splash has moved away) and the whole picture again. Input stays queued.
+    void KeepPainted();
     void CloseSplash();
 
 private:

@@ -104,6 +104,20 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& names) {
     return true;
 }
 
+std::string FindNameNoCase(const std::string& folder, std::string_view name) {
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos)
+        return {};
+    if (FileExists(JoinPath(folder, name)))
+        return std::string(name);
+    std::vector<std::string> names;
+    ListFolder(folder, names);
+    const std::string wanted = Utf8ToLatin1(name);
+    for (const std::string& item : names)
+        if (EqualNoCase(Utf8ToLatin1(item), wanted))
+            return item;
+    return {};
+}
+
 namespace {
 
 bool WriteAll(int fd, const char* data, size_t size) {

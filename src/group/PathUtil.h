@@ -57,6 +57,10 @@ bool FileExists(const std::string& path);
 // Names of a folder's items except "." and "..", sorted by their bytes; false if the folder
 // cannot be listed.
 bool ListFolder(const std::string& folder, std::vector<std::string>& names);
+// The name of the item of `folder` that is `name` with case ignored as in EqualNoCase (names in
+// UTF-8 as on disk): `name` itself when it exists as written, else the first such name in
+// ListFolder order; empty when there is none or `name` holds a separator.
+std::string FindNameNoCase(const std::string& folder, std::string_view name);
 // `folder` + '/' + `name`.
 std::string JoinPath(const std::string& folder, std::string_view name);
 // A name that can be an entry of a group and a file inside a target folder: not empty, no

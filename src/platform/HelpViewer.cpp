@@ -1,6 +1,7 @@
 // The help window over the HTML help file.
 #include "HelpViewer.h"
 
+#include "PathUtil.h"
 #include "StringTable.h"
 
 #include <QFileInfo>
@@ -40,8 +41,10 @@ std::optional<AnchorPlace> FindAnchor(const QTextDocument& document, const QStri
 } // namespace
 
 QString ChooseHelpFile(const QString& gamePath, const QString& languageCode) {
-    const QString candidate = gamePath + u"Brixo4"_s + languageCode + u".html"_s;
-    return QFileInfo(candidate).isFile() ? candidate : gamePath + u"brixo4.html"_s;
+    const std::string name = FindNameNoCase(
+        gamePath.toStdString(), (u"Brixo4"_s + languageCode + u".html"_s).toStdString());
+    const QString candidate = gamePath + QString::fromStdString(name);
+    return !name.empty() && QFileInfo(candidate).isFile() ? candidate : gamePath + u"brixo4.html"_s;
 }
 
 HelpViewer::HelpViewer(const QString& helpFile, QWidget* parent)

@@ -9,8 +9,9 @@ class QTextBrowser;
 
 namespace brixo {
 
-// The help file for a language: game path + "Brixo4" + code + ".html" when it exists, else the
-// program's own help file, game path + "brixo4.html".
+// The help file for a language: game path + "Brixo4" + code + ".html" when it exists (case
+// ignored, as for the language bundles), else the program's own help file, game path +
+// "brixo4.html".
 QString ChooseHelpFile(const QString& gamePath, const QString& languageCode);
 
 // Topics are anchors named after their keyword; the context text of control N is the paragraph

@@ -41,6 +41,16 @@ QString FolderPath(const QString& folder) {
     return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
+// The folder's bundle file of `code`, found with case ignored as the listing finds them, so that
+// a code written "en" loads Q7LngEN.rcc; empty when there is none.
+QString BundleFile(const QString& folder, const QString& code) {
+    const QString path = FolderPath(folder);
+    const std::string name =
+        FindNameNoCase((path.isEmpty() ? QStringLiteral(".") : path).toStdString(),
+                       (u"Q7Lng"_s + code + u".rcc"_s).toStdString());
+    return name.empty() ? QString() : path + QString::fromStdString(name);
+}
+
 } // namespace
 
 LanguageBundle::~LanguageBundle() {
@@ -72,8 +82,8 @@ bool LanguageBundle::Load(const QString& folder, const QString& code) {
     // A code is two characters of a file name; anything else could lead out of the folder.
     if (code.size() != 2 || code.contains(u'/') || code.contains(u'.'))
         return false;
-    const QString file = FolderPath(folder) + u"Q7Lng"_s + code + u".rcc"_s;
-    if (!QFile::exists(file) || !QResource::registerResource(file, kActiveRoot))
+    const QString file = BundleFile(folder, code);
+    if (file.isEmpty() || !QResource::registerResource(file, kActiveRoot))
         return false;
     if (!ReadInfo(kActiveRoot).rightVersion) {
         QResource::unregisterResource(file, kActiveRoot);

@@ -24,7 +24,8 @@ public:
     // (in listing order) that has a display name and reports the frontend's version exactly.
     static std::vector<Language> Enumerate(const QString& folder);
 
-    // Opens folder + "Q7Lng" + code + ".rcc" and activates it when it reports the frontend's
+    // Opens folder + "Q7Lng" + code + ".rcc" (case ignored, as Enumerate lists them; the name as
+    // written first) and activates it when it reports the frontend's
     // version. Returns whether a bundle is now active; otherwise the built-in texts stay.
     bool Load(const QString& folder, const QString& code);
     // Deactivates the bundle and restores the built-in texts.

@@ -12,7 +12,10 @@ int ScriptedUserQuestions::Count(const QString& kind) const {
 
 template <typename T>
 std::optional<T> ScriptedUserQuestions::Next(const QString& kind, const QString& text) {
-    asked_.push_back({kind, text});
+    const Asked asked{kind, text};
+    asked_.push_back(asked);
+    if (watcher_)
+        watcher_(asked);
     if (replies_.empty() || !std::holds_alternative<T>(replies_.front()))
         return std::nullopt;
     T reply = std::get<T>(replies_.front());

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 #include <variant>
 
 namespace brixo {
@@ -22,6 +23,9 @@ public:
     // Queues the reply to the next question. A question without a queued reply of the right
     // kind is answered as cancelled (Answer::Cancel / No / no file, text or font).
     void Queue(Reply reply) { replies_.push_back(std::move(reply)); }
+    // Runs `watcher` with every question as it is asked, before it is answered: a test can look
+    // at the screen at the moment the program waits for the user.
+    void WhenAsked(std::function<void(const Asked&)> watcher) { watcher_ = std::move(watcher); }
     const QList<Asked>& AskedQuestions() const { return asked_; }
     int Count(const QString& kind) const;
 
@@ -41,6 +45,7 @@ private:
 
     std::deque<Reply> replies_;
     QList<Asked> asked_;
+    std::function<void(const Asked&)> watcher_;
 };
 
 } // namespace brixo

@@ -1,5 +1,6 @@
 // The main window: the three page states with their tabs, captions and buttons, the option tabs
-// by user mode, the remembered tab, Back and Next, the menu and the about box.
+// by user mode, the remembered tab, Back and Next, Enter and Escape, the menu, the context help
+// and the about box.
 #include "MainWindow.h"
 
 #include "AboutBox.h"
@@ -9,9 +10,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
+#include <QWhatsThis>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -177,19 +181,116 @@ TEST_F(MainWindowTest, MenuHoldsItsCommands) {
     EXPECT_EQ(texts, expected);
 }
 
-TEST_F(MainWindowTest, F1ShowsTheHelpTextOfTheFocusedControl) {
-    QFile help(harness.Path("game/Brixo4DE.html"));
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.write("<html><body><p><a name=\"ctx1197\"></a><b>Weiter:</b> zur n&auml;chsten "
-               "Seite.</p></body></html>");
-    help.close();
+class ContextHelpTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        QFile help(harness.Path("game/Brixo4DE.html"));
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        help.write("<html><body><p><a name=\"ctx1197\"></a><b>Weiter:</b> zur n&auml;chsten "
+                   "Seite.</p><p><a name=\"ctx1284\"></a>Breite der Karte.</p></body></html>");
+    }
+    void TearDown() override { QWhatsThis::hideText(); }
+
+    // The help pop-up on the screen, if one is shown.
+    static QWidget* PopUp() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits("QWhatsThat") && window->isVisible())
+                return window;
+        return nullptr;
+    }
+};
+
+TEST_F(ContextHelpTest, F1ShowsTheHelpTextOfTheFocusedControl) {
     MainWindow& window = Open();
     Button(1197)->setFocus();
     QTest::keyClick(&window, Qt::Key_F1);
     EXPECT_EQ(Button(1197)->whatsThis(), u"Weiter: zur nächsten Seite."_s);
+    EXPECT_TRUE(PopUp());
+    QWhatsThis::hideText();
     Button(1196)->setFocus();
-    QTest::keyClick(&window, Qt::Key_F1);
+    QTest::keyClick(Button(1196), Qt::Key_F1);
     EXPECT_EQ(Button(1196)->whatsThis(), QString());
+    EXPECT_FALSE(PopUp());
+}
+
+TEST_F(ContextHelpTest, WhatsThisModeShowsTheHelpOfTheClickedControl) {
+    MainWindow& window = Open();
+    // A control of a page whose click lands on a part inside it.
+    auto* control = new QSpinBox(window.CurrentPage());
+    control->setObjectName(u"1284"_s);
+    control->show();
+    auto* inside = control->findChild<QLineEdit*>();
+    ASSERT_TRUE(inside);
+
+    struct Case {
+        QWidget* clicked;
+        QWidget* control;
+        QString text;
+    };
+    for (const Case& c : {Case{Button(1197), Button(1197), u"Weiter: zur nächsten Seite."_s},
+                          Case{inside, control, u"Breite der Karte."_s}}) {
+        // The title bar's "?" button puts the application into this mode.
+        QWhatsThis::enterWhatsThisMode();
+        ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+        QTest::mouseClick(c.clicked, Qt::LeftButton);
+        EXPECT_TRUE(PopUp()) << c.control->objectName().toStdString();
+        EXPECT_EQ(c.control->whatsThis(), c.text);
+        EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+        QWhatsThis::hideText();
+    }
+    // A control without a help text shows nothing, and its click does not reach it.
+    QWhatsThis::enterWhatsThisMode();
+    QTest::mouseClick(Button(1196), Qt::LeftButton);
+    EXPECT_FALSE(PopUp());
+    EXPECT_EQ(window.State(), MainWindow::PageState::Players);
+    EXPECT_TRUE(window.isVisible());
+    QWhatsThis::leaveWhatsThisMode();
+}
+
+TEST_F(ContextHelpTest, ShiftF1StartsTheWhatsThisMode) {
+    MainWindow& window = Open();
+    Button(1197)->setFocus();
+    QTest::keyClick(&window, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    QTest::mouseClick(Button(1197), Qt::LeftButton);
+    EXPECT_TRUE(PopUp());
+    EXPECT_EQ(window.State(), MainWindow::PageState::Players);
+}
+
+TEST_F(MainWindowTest, EnterNeverMovesBetweenPagesOrEndsTheProgram) {
+    MainWindow& window = Open();
+    window.SetSelectedRound(0, true, u"Runde"_s);
+    for (const auto state : {MainWindow::PageState::Players, MainWindow::PageState::Rounds,
+                             MainWindow::PageState::RoundOptions}) {
+        if (state == MainWindow::PageState::Rounds)
+            window.ShowRoundSelection();
+        if (state == MainWindow::PageState::RoundOptions)
+            window.ShowRoundOptions();
+        auto* edit = new QLineEdit(window.CurrentPage());
+        edit->show();
+        for (QWidget* focused :
+             {static_cast<QWidget*>(edit), static_cast<QWidget*>(Tabs()),
+              static_cast<QWidget*>(Button(1196)), static_cast<QWidget*>(Button(1197))}) {
+            focused->setFocus();
+            QTest::keyClick(focused, Qt::Key_Return);
+            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(window.State(), state) << focused->objectName().toStdString();
+            EXPECT_TRUE(window.isVisible());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, EscapeEndsTheWindow) {
+    MainWindow& window = Open();
+    window.SetSelectedRound(0, true, u"Runde"_s);
+    window.ShowRoundSelection();
+    window.ShowRoundOptions();
+    auto* edit = new QLineEdit(window.CurrentPage());
+    edit->show();
+    edit->setFocus();
+    window.hide(); // the window runs modally, as the application runs it
+    WhenModalOpens([edit](QWidget*) { QTest::keyClick(edit, Qt::Key_Escape); });
+    EXPECT_EQ(window.exec(), QDialog::Rejected);
 }
 
 TEST_F(MainWindowTest, AboutBoxTellsTheVersionsOnDoubleClick) {

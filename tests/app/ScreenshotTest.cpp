@@ -1,6 +1,6 @@
-// Pictures of the welcome dialog, the main window in each page state, a confirmation and the
-// about box, on the demo game. They go to $SCREENSHOT_DIR when set (scripts/screenshots keeps
-// docs/screenshots current that way), else into the test's own folder.
+// Pictures of the welcome dialog, the splash screen while loading, the main window in each page
+// state, a confirmation and the about box, on the demo game. They go to $SCREENSHOT_DIR when set
+// (scripts/screenshots keeps docs/screenshots current that way), else into the test's own folder.
 #include "AboutBox.h"
 #include "AppTesting.h"
 #include "ConfirmMessageDialog.h"
@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +21,9 @@ using namespace Qt::StringLiterals;
 namespace brixo::test {
 namespace {
 
-class ScreenshotTest : public ::testing::Test {
+// The demo game's definitions and help file in the harness's game folder, and where the pictures
+// go.
+class Screenshots : public ::testing::Test {
 protected:
     void SetUp() override {
         const QString output = qEnvironmentVariable("SCREENSHOT_DIR");
@@ -29,25 +32,54 @@ protected:
         for (const char* file : {"Objects.q7g", "Brixo4DE.html"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(GAME_DIR) + QString::fromLatin1(file),
                                     harness.environment.gamePath + QString::fromLatin1(file)));
-        harness.SkipWelcome();
-        harness.config->WriteInt("General", "UserMode", 2);
-        ASSERT_TRUE(harness.Make().StartUp());
     }
-    // Saves the picture of `widget` as `name`.png and checks that it shows more than one colour.
-    void Save(QWidget& widget, const char* name) {
-        widget.show();
-        QApplication::processEvents();
-        const QImage image = widget.grab().toImage();
+    // Saves `image` as `name`.png and checks that it shows more than one colour.
+    void SaveImage(const QImage& image, const char* name) {
         ASSERT_FALSE(image.isNull()) << name;
         EXPECT_NE(image.pixel(image.width() / 4, image.height() / 4),
                   image.pixel(image.width() / 2, image.height() - 10))
             << name;
         EXPECT_TRUE(image.save(folder + QString::fromLatin1(name) + u".png"_s)) << name;
     }
+    // Saves the picture of `widget`.
+    void Save(QWidget& widget, const char* name) {
+        widget.show();
+        QApplication::processEvents();
+        SaveImage(widget.grab().toImage(), name);
+    }
 
     AppHarness harness;
     QString folder;
 };
+
+// The windows after a start-up without welcome dialog and splash screen, in user mode 2.
+class ScreenshotTest : public Screenshots {
+protected:
+    void SetUp() override {
+        Screenshots::SetUp();
+        harness.SkipWelcome();
+        harness.config->WriteInt("General", "UserMode", 2);
+        ASSERT_TRUE(harness.Make().StartUp());
+    }
+};
+
+// The splash screen as the window system shows it while the start-up loads: the start-up is held
+// at the downgrade hint, where no events are processed.
+TEST_F(Screenshots, SplashScreenWhileLoading) {
+    harness.config->WriteInt("ShowDlgs", "IntroDlg", 0);
+    harness.config->WriteInt("General", "SerialFEVersion", 15);
+    bool taken = false;
+    harness.questions.WhenAsked([&](const ScriptedUserQuestions::Asked&) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != u"dlg134"_s || !window->isVisible() || taken)
+                continue;
+            taken = true;
+            SaveImage(window->screen()->grabWindow(window->winId()).toImage(), "splash-loading");
+        }
+    });
+    ASSERT_TRUE(harness.Make().StartUp());
+    EXPECT_TRUE(taken);
+}
 
 TEST_F(ScreenshotTest, WelcomeDialog) {
     WelcomeDialog welcome(*harness.app);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,8 @@ TEST(StartUp, FreshSettingsFileHoldsPathsVersionAndKeyboard) {
     EXPECT_EQ(harness.app->PlayerPath(), harness.Path("game/"));
     EXPECT_EQ(harness.app->RoundPath(), harness.Path("game/"));
     EXPECT_FALSE(harness.app->ReadOnlyMedium());
+    // The controls always count as newer than version 4.00.
+    EXPECT_GT(harness.app->CommonControlsVersion(), 400);
     // The welcome dialog, then the splash screen; an empty game folder has no definitions.
     EXPECT_EQ(shown.names, QStringList({u"dlg134"_s, u"dlg134"_s}));
     EXPECT_FALSE(harness.app->Window());
@@ -180,6 +183,73 @@ TEST(StartUp, SplashScreenStaysUpWhileLoading) {
     EXPECT_EQ(shown.names, QStringList({u"dlg134"_s}));
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->objectName() == u"dlg134"_s && window->isVisible());
+}
+
+// What the window system holds of `window`: the pixels last painted and flushed to it, not a
+// fresh rendering. Null when nothing has been painted.
+QImage ScreenPixels(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QWidget* Splash() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"dlg134"_s && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+TEST(StartUp, SplashScreenIsPaintedWhileLoading) {
+    AppHarness harness;
+    harness.config->WriteInt("ShowDlgs", "IntroDlg", 0);
+    // The downgrade hint, the object import question and the missing definitions stop the
+    // loading at three points; no events are processed while the scripted answers are given.
+    harness.config->WriteInt("General", "SerialFEVersion", 15);
+    WriteGroupFile(harness.Path("game/Neu.q7d"), "DefCore.txt");
+    struct Look {
+        QImage onScreen, picture;
+    };
+    QList<Look> seen;
+    QList<int> paintCounts;
+    std::unique_ptr<PaintCounter> paints;
+    harness.questions.WhenAsked([&](const ScriptedUserQuestions::Asked&) {
+        QWidget* splash = Splash();
+        ASSERT_TRUE(splash);
+        paintCounts.append(paints ? paints->count : 0);
+        seen.append({ScreenPixels(*splash),
+                     splash->grab().toImage().convertToFormat(QImage::Format_RGB32)});
+        if (!paints) {
+            // As when a window that covered part of the splash moves away.
+            paints = std::make_unique<PaintCounter>(*splash);
+            splash->update(QRect(0, 0, 100, 100));
+        }
+    });
+    ASSERT_TRUE(harness.Make().StartUp());
+
+    ASSERT_EQ(seen.size(), 3);
+    for (const Look& look : seen) {
+        ASSERT_EQ(look.onScreen.size(), QSize(550, 413));
+        EXPECT_TRUE(look.onScreen == look.picture);
+        EXPECT_NE(look.picture.pixel(137, 103), look.picture.pixel(275, 403));
+    }
+    // The repaint asked for during the downgrade hint was done before the next question.
+    EXPECT_GE(paintCounts[1], 1);
 }
 
 class ObjectImportTest : public ::testing::Test {

@@ -136,6 +136,22 @@ TEST(FileSystemTest, ReportsExistenceSizeAndTime) {
     EXPECT_FALSE(IsFolder(dir.path("a.txt")));
 }
 
+TEST(FileSystemTest, FindNameNoCasePrefersTheExactName) {
+    TempDir dir;
+    writeFile(dir.path("Q7LngEN.rcc"), "en");
+    writeFile(dir.path("Brixo4FR.html"), "fr");
+    writeFile(dir.path("Brixo4fr.html"), "fr");
+    writeFile(dir.path("Sch\xc3\xb6n.txt"), "umlaut");
+    EXPECT_EQ(FindNameNoCase(dir.root(), "Q7LngEN.rcc"), "Q7LngEN.rcc");
+    EXPECT_EQ(FindNameNoCase(dir.root(), "q7lngen.RCC"), "Q7LngEN.rcc");
+    EXPECT_EQ(FindNameNoCase(dir.root(), "Brixo4fr.html"), "Brixo4fr.html");
+    EXPECT_EQ(FindNameNoCase(dir.root(), "BRIXO4Fr.html"), "Brixo4FR.html");
+    EXPECT_EQ(FindNameNoCase(dir.root(), "SCH\xc3\x96N.TXT"), "Sch\xc3\xb6n.txt");
+    for (const char* missing : {"", "Q7LngDE.rcc", "../Q7LngEN.rcc", "sub/Q7LngEN.rcc"})
+        EXPECT_EQ(FindNameNoCase(dir.root(), missing), "") << missing;
+    EXPECT_EQ(FindNameNoCase(dir.path("none"), "Q7LngEN.rcc"), "");
+}
+
 TEST(FileSystemTest, EraseFolderOfTheCurrentDirectoryMovesUp) {
     TempDir dir;
     const std::string folder = dir.path("work");

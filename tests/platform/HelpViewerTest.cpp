@@ -104,6 +104,8 @@ TEST(ChooseHelpFile, LanguageFileWhenItExistsElseTheProgramsOwn) {
     EXPECT_EQ(ChooseHelpFile(game, u"DE"_s), game + u"Brixo4DE.html"_s);
     EXPECT_EQ(ChooseHelpFile(game, u"EN"_s), game + u"brixo4.html"_s);
     EXPECT_EQ(ChooseHelpFile(game, u"FR"_s), game + u"brixo4.html"_s);
+    // A hand-written code in other case finds the file as the language bundles are found.
+    EXPECT_EQ(ChooseHelpFile(game, u"de"_s), game + u"Brixo4DE.html"_s);
 }
 
 } // namespace

@@ -84,6 +84,18 @@ TEST_F(LanguageBundleTest, CodeThatIsNoTwoCharacterNameIsRefused) {
     EXPECT_EQ(Str(57359), u"Tiere"_s);
 }
 
+TEST_F(LanguageBundleTest, CodeInOtherCaseLoadsTheListedBundle) {
+    MakeBundle(u"EN"_s, {Info("English", "4,1,0"), {u"strings.txt"_s, "57359=Animals\n"}});
+    EXPECT_EQ(Codes(LanguageBundle::Enumerate(Folder())),
+              (QStringList{u"DE=Deutsch"_s, u"EN=English"_s}));
+    for (const QString& code : {u"en"_s, u"En"_s, u"eN"_s}) {
+        ASSERT_TRUE(bundle.Load(Folder(), code)) << code.toStdString();
+        EXPECT_EQ(Str(57359), u"Animals"_s);
+        bundle.Unload();
+        EXPECT_EQ(Str(57359), u"Tiere"_s);
+    }
+}
+
 TEST_F(LanguageBundleTest, BundleOfAnotherVersionIsNotUsed) {
     MakeBundle(u"EN"_s, {Info("English", "4,1,1"), {u"strings.txt"_s, "57359=Animals\n"}});
     EXPECT_FALSE(bundle.Load(Folder(), u"EN"_s));

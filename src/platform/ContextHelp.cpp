@@ -1,0 +1,89 @@
+// Context help for the controls of one window.
+#include "ContextHelp.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QWhatsThis>
+#include <QWidget>
+
+namespace brixo {
+
+ContextHelp::ContextHelp(QWidget* window, Texts texts)
+    : QObject(window), window_(window), texts_(std::move(texts)) {
+    // The help events go to the widget under the mouse or with the focus, which may belong to a
+    // page that is created later, so the whole application is watched for the window's widgets.
+    qApp->installEventFilter(this);
+}
+
+QWidget* ContextHelp::ControlOf(QWidget* widget) const {
+    for (; widget && widget != window_; widget = widget->parentWidget()) {
+        if (widget->isWindow())
+            return nullptr;
+        bool numbered = false;
+        widget->objectName().toInt(&numbered);
+        if (numbered)
+            return widget;
+    }
+    return nullptr;
+}
+
+QString ContextHelp::TextOf(QWidget* control) const {
+    if (!control->whatsThis().isEmpty())
+        return control->whatsThis();
+    const QString text = texts_(control->objectName().toInt());
+    if (!text.isEmpty())
+        control->setWhatsThis(text);
+    return text;
+}
+
+bool ContextHelp::ShowFor(QWidget* widget, const QPoint& globalPos) const {
+    QWidget* control = ControlOf(widget);
+    const QString text = control ? TextOf(control) : QString();
+    if (text.isEmpty())
+        return false;
+    QWhatsThis::showText(globalPos, text, control);
+    return true;
+}
+
+bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1)
+            return false;
+        if (key->modifiers() == Qt::ShiftModifier) {
+            QWhatsThis::enterWhatsThisMode();
+            return true;
+        }
+        if (key->modifiers() != Qt::NoModifier)
+            return false;
+        QWidget* focus = window_->focusWidget();
+        if (QWidget* control = ControlOf(focus ? focus : widget))
+            ShowFor(control, control->mapToGlobal(control->rect().center()));
+        return true;
+    }
+    case QEvent::QueryWhatsThis: {
+        // Tells the "What's This?" mode which controls have help: its cursor shows it.
+        QWidget* control = ControlOf(widget);
+        if (!control || TextOf(control).isEmpty())
+            return false;
+        event->accept();
+        return true;
+    }
+    case QEvent::WhatsThis:
+        if (!ShowFor(widget, static_cast<QHelpEvent*>(event)->globalPos()))
+            return false;
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace brixo
