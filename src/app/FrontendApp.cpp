@@ -101,8 +101,7 @@ bool FrontendApp::StartUp() {
     ShowWelcome();
     // While these run the splash screen stays up, painted after each of them.
     for (void (FrontendApp::*step)() :
-         {&FrontendApp::RemoveLeftovers, &FrontendApp::CheckVersion,
-          // The players and the round catalogue load here once they exist.
+         {&FrontendApp::RemoveLeftovers, &FrontendApp::CheckVersion, &FrontendApp::LoadAllPlayers,
           &FrontendApp::ImportNewObjects, &FrontendApp::LoadDefinitions,
           &FrontendApp::LoadRankNames}) {
         (this->*step)();
@@ -216,6 +215,9 @@ HelpViewer& FrontendApp::Help() {
 
 MainWindow& FrontendApp::CreateMainWindow() {
     mainWindow_ = std::make_unique<MainWindow>(*this);
+    // Imported players join the roster by loading the whole player folder again.
+    QObject::connect(mainWindow_.get(), &MainWindow::playersImported, mainWindow_.get(),
+                     [this] { LoadAllPlayers(); });
     return *mainWindow_;
 }
 
