@@ -67,6 +67,7 @@ TEST_F(LegacyImportCommandTest, ImportedPlayersAreAnnouncedForReloading) {
     RunCommand();
     EXPECT_EQ(Asked().size(), 1); // the file only: no question, no message
     EXPECT_EQ(spy->count(), 1);
+    EXPECT_EQ(harness.app->Roster().Count(), 2);
     EXPECT_EQ(decodeGroupFile(PlayerFile("Müller-Hans")).error, "");
     EXPECT_EQ(decodeGroupFile(PlayerFile("Zweite")).error, "");
 }
@@ -80,10 +81,13 @@ TEST_F(LegacyImportCommandTest, OverwriteQuestionNamesThePlayer) {
     harness.questions.Queue(Answer::No);
     harness.questions.Queue(Answer::Yes);
     RunCommand();
-    ASSERT_EQ(Asked().size(), 3);
+    // The roster is loaded again at once, and the kept old file is named as invalid.
+    ASSERT_EQ(Asked().size(), 4);
     EXPECT_EQ(Asked()[1].kind, u"message"_s);
     EXPECT_EQ(Asked()[1].text, u"Soll Spieler Hans überschrieben werden?"_s);
     EXPECT_EQ(Asked()[2].text, u"Soll Spieler Otto überschrieben werden?"_s);
+    EXPECT_EQ(Asked()[3].text,
+              u"Folgende ungültige Spieler wurden nicht geladen:\n\"Hans.q7p\". "_s);
     EXPECT_EQ(readFile(PlayerFile("Hans")), toBytes("old"));
     EXPECT_EQ(decodeGroupFile(PlayerFile("Otto")).error, "");
     EXPECT_EQ(spy->count(), 1);
@@ -118,9 +122,11 @@ TEST_F(LegacyImportCommandTest, FailuresAreShownWithTheirPlayers) {
     harness.questions.Queue(WriteDataFile(data));
     harness.questions.Queue(Answer::Yes);
     RunCommand();
-    ASSERT_EQ(Asked().size(), 5);
+    ASSERT_EQ(Asked().size(), 6);
     EXPECT_EQ(Asked()[4].text,
               u"Beim Import der Brixo 3 Spielerdaten sind Fehler aufgetreten.\n\"Otto\"."_s);
+    EXPECT_EQ(Asked()[5].text,
+              u"Folgende ungültige Spieler wurden nicht geladen:\n\"Otto.q7p\". "_s);
     EXPECT_EQ(spy->count(), 1);
     EXPECT_EQ(decodeGroupFile(PlayerFile("Anna")).error, "");
 }
