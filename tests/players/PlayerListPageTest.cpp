@@ -105,7 +105,8 @@ protected:
     }
     // Opens the context menu at `at` in the list, notes its entries and chooses `choose` (an
     // id) or nothing.
-    MenuEntries ContextMenu(QPoint at, const QString& choose = {}) const {
+    MenuEntries ContextMenu(QPoint at, const QString& choose = {},
+                            QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) const {
         MenuEntries entries;
         WhenMenuOpens([&entries, choose](QMenu* menu) {
             QAction* chosen = nullptr;
@@ -121,7 +122,7 @@ protected:
                 menu->close();
             }
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QContextMenuEvent event(reason, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &event);
         return entries;
     }
@@ -458,6 +459,10 @@ TEST_F(PlayerListPageTest, ContextMenuOffersTheCommandsBySelection) {
     ClickRow(u"B"_s);
     EXPECT_EQ(
         ContextMenu(RowCentre(RowOf(u"B"_s))),
+        (MenuEntries{{u"1286"_s, true}, {u"1285"_s, true}, {u"1282"_s, true}, {u"1292"_s, true}}));
+    // From the keyboard (menu key) it offers the same.
+    EXPECT_EQ(
+        ContextMenu({}, {}, QContextMenuEvent::Keyboard),
         (MenuEntries{{u"1286"_s, true}, {u"1285"_s, true}, {u"1282"_s, true}, {u"1292"_s, true}}));
     // Its entries act like the buttons.
     ContextMenu(RowCentre(RowOf(u"B"_s)), u"1286"_s);
