@@ -132,14 +132,12 @@ QPushButton* PlayerListPage::AddButton(int id) {
 }
 
 void PlayerListPage::Refill() {
+    // Emptying the rows drops the selection; the selected player is chosen again right after.
     refilling_ = true;
     model_->Reload();
-    if (!services_.roster.IsValidIndex(selected_))
-        selected_ = -1;
-    SelectPlayer(selected_);
     refilling_ = false;
+    SelectPlayer(selected_);
     FitColumns();
-    ShowSelection();
 }
 
 void PlayerListPage::SelectPlayer(int rosterIndex) {
