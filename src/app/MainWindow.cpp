@@ -6,6 +6,7 @@
 #include "FrontendApp.h"
 #include "HelpViewer.h"
 #include "LegacyPlayerImport.h"
+#include "PlayerListPage.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
@@ -135,9 +136,14 @@ void MainWindow::BuildButtons() {
 QWidget* MainWindow::Page(int dialogId) {
     if (QWidget* page = pages_.value(dialogId))
         return page;
-    // The pages of the players, the rounds and the round options fill these areas.
-    auto* page = new QWidget;
-    page->setObjectName(u"dlg"_s + QString::number(dialogId));
+    QWidget* page = nullptr;
+    if (dialogId == kPlayerListPage) {
+        page = new PlayerListPage(app_.Players());
+    } else {
+        // The pages of the rounds and the round options fill these areas.
+        page = new QWidget;
+        page->setObjectName(u"dlg"_s + QString::number(dialogId));
+    }
     pageArea_->addWidget(page);
     page->hide();
     pages_.insert(dialogId, page);

@@ -1,5 +1,4 @@
-// Pictures of the welcome dialog, the splash screen while loading, the main window in each page
-// state, a confirmation and the about box, on the demo game. They go to $SCREENSHOT_DIR when set
+// Pictures of the program's windows on the demo game. They go to $SCREENSHOT_DIR when set
 // (scripts/screenshots keeps docs/screenshots current that way), else into the test's own folder.
 #include "AboutBox.h"
 #include "AppTesting.h"
@@ -9,6 +8,7 @@
 #include "PromotionDialogs.h"
 #include "RecordIo.h"
 #include "StringTable.h"
+#include "PlayerListPage.h"
 #include "WelcomeDialog.h"
 
 #include <QFile>
@@ -29,7 +29,8 @@ protected:
         const QString output = qEnvironmentVariable("SCREENSHOT_DIR");
         folder = output.isEmpty() ? harness.Path("shots/") : WithSlash(output);
         QDir().mkpath(folder);
-        for (const char* file : {"Objects.q7g", "Brixo4DE.html"})
+        for (const char* file : {"Objects.q7g", "Brixo4DE.html", "Graphics.q7g", "Zavize.q7p",
+                                 "Kunibert.q7p", "Mathilda.q7p"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(GAME_DIR) + QString::fromLatin1(file),
                                     harness.environment.gamePath + QString::fromLatin1(file)));
     }
@@ -95,6 +96,17 @@ TEST_F(ScreenshotTest, MainWindowInEachPageState) {
     Save(window, "main-rounds");
     window.ShowRoundOptions();
     Save(window, "main-round-options");
+}
+
+TEST_F(ScreenshotTest, PlayerListWithASelectedPlayer) {
+    MainWindow& window = harness.app->CreateMainWindow();
+    auto* page = qobject_cast<PlayerListPage*>(window.Page(144));
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < harness.app->Roster().Count(); ++i)
+        if (harness.app->Roster().Entry(i).Name() == "Kunibert")
+            page->SelectPlayer(i);
+    ASSERT_NE(page->SelectedIndex(), -1);
+    Save(window, "player-list");
 }
 
 TEST_F(ScreenshotTest, ConfirmationAndAboutBox) {

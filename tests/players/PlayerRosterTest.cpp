@@ -169,6 +169,24 @@ TEST(PlayerRoster, FailedMoveKeepsNameAndFileTogether) {
     EXPECT_FALSE(FileExists(world.PlayerPath("Berta.q7p")));
 }
 
+TEST(PlayerRoster, NameWithPathCharactersIsKeptButSavedInsideThePlayerFolder) {
+    PlayerWorld world;
+    // A foreign player file whose record names a place outside the player folder.
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Evil.q7p"), {"../../Evil"}, world.playerRanks));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    ASSERT_EQ(roster.Count(), 1);
+    EXPECT_EQ(roster.Entry(0).Name(), "../../Evil");
+    const PropertiesOutcome outcome =
+        roster.ApplyProperties(0, {"../../Evil", 0, 0, 0, 0}, {}, world.Context());
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_EQ(roster.Entry(0).Name(), "....Evil");
+    EXPECT_EQ(roster.Entry(0).path, world.PlayerFolder() + u"....Evil.q7p"_s);
+    EXPECT_TRUE(FileExists(world.PlayerPath("....Evil.q7p")));
+    EXPECT_FALSE(FileExists(world.dir.path("../Evil.q7p")));
+    EXPECT_FALSE(FileExists(world.PlayerPath("Evil.q7p")));
+}
+
 TEST(PlayerRoster, PortraitChangesReachTheFile) {
     PlayerWorld world;
     ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));

@@ -24,12 +24,18 @@ inline constexpr std::string_view kTestPlayerRanks =
     "Grossmeister|Hauptmann|Feldherr|Legende";
 inline constexpr std::string_view kTestCrewRanks = "Brixo|Gefreiter|Obergefreiter|Korporal";
 
-// A small player: the record with name and points, and crew members of the given names.
+// A small player: the record with name, points and statistics, and crew members of the given
+// names.
 struct TestPlayer {
     std::string name;
     int points = 0;
-    std::vector<std::string> crew;
+    std::vector<std::string> crew{};
     int rank = 0;
+    std::string comment{};
+    int roundsPlayed = 0;
+    int roundsWon = 0;
+    int roundsLost = 0;
+    int playTime = 0; // seconds
 };
 
 // Writes a player file at `path` through the real records.
@@ -40,6 +46,11 @@ inline bool WriteTestPlayer(const std::string& path, const TestPlayer& player,
     SetFieldText(entry.info.Name, player.name);
     entry.info.Points = player.points;
     entry.info.SetRank(player.rank, playerRanks);
+    SetFieldText(entry.info.Comment, player.comment);
+    entry.info.RoundsPlayed = player.roundsPlayed;
+    entry.info.RoundsWon = player.roundsWon;
+    entry.info.RoundsLost = player.roundsLost;
+    entry.info.TotalPlayTime = player.playTime;
     for (const std::string& name : player.crew) {
         CrewEntry member;
         member.info.Default();

@@ -1,0 +1,74 @@
+// The player selection of the main window on the demo game's players: the list shows them, the
+// participants are chosen there, and the settings file holds them when the window closes.
+#include "AppTesting.h"
+#include "MainWindow.h"
+#include "PlayerListPage.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+class PlayerSelectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file : {"Zavize.q7p", "Kunibert.q7p", "Mathilda.q7p", "Graphics.q7g"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(GAME_DIR) + QString::fromLatin1(file),
+                                    harness.environment.gamePath + QString::fromLatin1(file)));
+        harness.SkipWelcome();
+        ASSERT_TRUE(harness.Make().StartUp());
+    }
+    QStringList Names() const {
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            names.append(list->model()->index(row, 0).data().toString());
+        return names;
+    }
+    void ClickRow(const QString& name) const {
+        const int row = static_cast<int>(Names().indexOf(name));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
+    void Click(QWidget* window, int id) const {
+        QTest::mouseClick(window->findChild<QPushButton*>(QString::number(id)), Qt::LeftButton);
+    }
+
+    AppHarness harness;
+    QTableView* list = nullptr;
+};
+
+TEST_F(PlayerSelectionTest, DemoPlayersAreListedAndTheChosenParticipantsAreSavedAtTheEnd) {
+    MainWindow& window = harness.app->CreateMainWindow();
+    auto* page = qobject_cast<PlayerListPage*>(window.Page(144));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(window.CurrentPage(), page);
+    list = page->findChild<QTableView*>(u"PlayerList"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Names(), (QStringList{u"Kunibert"_s, u"Mathilda"_s, u"Zavize"_s}));
+
+    WhenModalOpens([this, page](QWidget* shown) {
+        // Zavize takes part from the start; Mathilda joins, and a new player joins too.
+        ClickRow(u"Mathilda"_s);
+        Click(page, 1286);
+        Click(page, 1285);
+        Click(shown, 1196);
+    });
+    harness.app->RunMainWindow();
+    EXPECT_TRUE(QFile::exists(harness.environment.gamePath + u"Neuer Spieler.q7p"_s));
+    QStringList participants;
+    for (int slot = 0; slot < 4; ++slot)
+        participants.append(
+            harness.Stored(u"PlayerPage/Participant"_s + QString::number(slot)).toString());
+    // In roster order: the files as the folder lists them, then the new player.
+    EXPECT_EQ(participants,
+              (QStringList{u"Mathilda"_s, u"Zavize"_s, u"Neuer Spieler"_s, QString()}));
+}
+
+} // namespace
+} // namespace brixo::test
