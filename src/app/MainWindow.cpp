@@ -7,6 +7,7 @@
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
+#include "Song.h"
 #include "StringTable.h"
 #include "WindowBackground.h"
 #include "WindowPlacement.h"
@@ -77,6 +78,10 @@ MainWindow::MainWindow(FrontendApp& app)
 
     resize(kInitialSize);
     CentreOnScreen(*this);
+    music_ = new Song(app.TempPath(), this);
+    connect(music_, &Song::Finished, this, &MainWindow::PlayMenuMusicAgain);
+    music_->Open(app.GamePath() + Str(57444), Str(57400));
+    StartMenuMusic();
     ShowPlayerSelection();
 }
 
@@ -268,6 +273,26 @@ void MainWindow::ShowContextHelp() {
     if (!control->whatsThis().isEmpty())
         QWhatsThis::showText(control->mapToGlobal(control->rect().center()), control->whatsThis(),
                              control);
+}
+
+void MainWindow::StopMenuMusic() {
+    music_->StopAllMusic();
+}
+
+void MainWindow::StartMenuMusic() {
+    // Without music group, sound font or sound device the frontend simply stays silent.
+    music_->Play(true);
+}
+
+void MainWindow::ApplyMenuSettings() {
+    app_.ReadMenuSound();
+    StopMenuMusic();
+    StartMenuMusic();
+}
+
+void MainWindow::PlayMenuMusicAgain() {
+    music_->Rewind();
+    StartMenuMusic();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

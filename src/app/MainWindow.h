@@ -15,6 +15,7 @@ namespace brixo {
 
 class FrontendApp;
 class SkinnedButton;
+class Song;
 class SkinnedTab;
 
 class MainWindow : public QDialog {
@@ -41,6 +42,16 @@ public:
     QWidget* CurrentPage() const { return currentPage_; }
     int RememberedTab() const { return rememberedTab_; }
 
+    // The menu music: it plays in an endless loop while the main window is open and music is
+    // on. The round launch stops it before the engine runs and starts it again afterwards; it
+    // goes on where it stopped.
+    void StopMenuMusic();
+    void StartMenuMusic();
+    // After the settings sheet: takes the menu music and sample settings anew and restarts the
+    // music, so that a changed setting acts at once.
+    void ApplyMenuSettings();
+    const Song& MenuMusic() const { return *music_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -56,8 +67,10 @@ private:
     void OnTabChanged(int position);
     void ShowAbout();
     void ShowContextHelp();
+    void PlayMenuMusicAgain();
 
     FrontendApp& app_;
+    Song* music_ = nullptr;
     PageState state_ = PageState::Players;
     Dib background_;
     SkinnedTab* tabs_ = nullptr;
