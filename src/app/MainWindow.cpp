@@ -4,6 +4,7 @@
 #include "AboutBox.h"
 #include "FrontendApp.h"
 #include "HelpViewer.h"
+#include "MidiSequencer.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
@@ -47,7 +48,7 @@ QList<QPair<QString, int>> OptionTabs(int userMode) {
 
 } // namespace
 
-MainWindow::MainWindow(FrontendApp& app)
+MainWindow::MainWindow(FrontendApp& app, MidiSequencer* sequencer)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       app_(app) {
@@ -78,7 +79,7 @@ MainWindow::MainWindow(FrontendApp& app)
 
     resize(kInitialSize);
     CentreOnScreen(*this);
-    music_ = new Song(app.TempPath(), this);
+    music_ = new Song(app.TempPath(), sequencer ? *sequencer : MidiSequencer::Instance(), this);
     connect(music_, &Song::Finished, this, &MainWindow::PlayMenuMusicAgain);
     music_->Open(app.GamePath() + Str(57444), Str(57400));
     StartMenuMusic();

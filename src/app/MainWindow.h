@@ -14,6 +14,7 @@ class QStackedLayout;
 namespace brixo {
 
 class FrontendApp;
+class MidiSequencer;
 class SkinnedButton;
 class Song;
 class SkinnedTab;
@@ -24,7 +25,8 @@ class MainWindow : public QDialog {
 public:
     enum class PageState { Players = 0, Rounds = 1, RoundOptions = 2 };
 
-    explicit MainWindow(FrontendApp& app);
+    // The menu music plays on `sequencer`, by default the process's one.
+    explicit MainWindow(FrontendApp& app, MidiSequencer* sequencer = nullptr);
     ~MainWindow() override;
 
     PageState State() const { return state_; }

@@ -82,6 +82,10 @@ MidiSynth::~MidiSynth() {
 bool MidiSynth::Start(const QByteArray& midi, int fromTick, std::function<void()> onEnd) {
     if (!Ready() || !IsMidiFile(midi) || fromTick < 0)
         return false;
+    // A new player joins the synth's timers, which the rendering thread walks: both happen
+    // under the lock.
+    const std::lock_guard guard(lock_);
+    DropPlayer();
     fluid_player_t* player = new_fluid_player(synth_);
     if (!player)
         return false;
@@ -94,8 +98,6 @@ bool MidiSynth::Start(const QByteArray& midi, int fromTick, std::function<void()
         delete_fluid_player(player);
         return false;
     }
-    const std::lock_guard guard(lock_);
-    DropPlayer();
     player_ = player;
     onEnd_ = std::move(onEnd);
     endReported_ = false;
@@ -106,8 +108,6 @@ int MidiSynth::Stop() {
     const std::lock_guard guard(lock_);
     const int tick = player_ ? fluid_player_get_current_tick(player_) : 0;
     DropPlayer();
-    if (synth_)
-        fluid_synth_all_notes_off(synth_, -1);
     return std::max(tick, 0);
 }
 
@@ -120,6 +120,8 @@ void MidiSynth::DropPlayer() {
     if (player_) {
         delete_fluid_player(player_);
         player_ = nullptr;
+        // The notes of the piece die away instead of hanging on.
+        fluid_synth_all_notes_off(synth_, -1);
     }
     onEnd_ = nullptr;
 }
