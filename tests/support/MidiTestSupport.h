@@ -6,9 +6,12 @@
 #include "MidiSynth.h"
 
 #include <QByteArray>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace brixo::test {
@@ -33,6 +36,33 @@ inline constexpr int kOneSecondMidiTicks = 192;
 
 // A sound output whose rendering the test does itself, on its own thread.
 class PulledOutput : public AudioOutput {};
+
+// A sound output that, like an audio driver, renders on a thread of its own, block after block,
+// many times faster than real time, until it is closed.
+class ThreadedOutput : public AudioOutput {
+public:
+    explicit ThreadedOutput(MidiSynth& synth)
+        : thread_([this, &synth] {
+              std::vector<float> left(512), right(512);
+              float* outputs[] = {left.data(), right.data()};
+              while (!closing_) {
+                  synth.Render(512, 0, nullptr, 2, outputs);
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          }) {}
+    ~ThreadedOutput() override {
+        closing_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> closing_ = false;
+    std::thread thread_;
+};
+
+inline std::unique_ptr<AudioOutput> OpenThreadedOutput(MidiSynth& synth) {
+    return std::make_unique<ThreadedOutput>(synth);
+}
 
 struct OutputLog {
     int opened = 0;

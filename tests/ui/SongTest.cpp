@@ -76,6 +76,32 @@ TEST_F(SongTest, PieceEndIsToldThroughAQueuedSignal) {
     EXPECT_FALSE(sequencer.IsPlaying(u"tune"_s));
 }
 
+// As with a sound device: the rendering thread runs on while the piece is stopped, started and
+// rewound again and again, and the endless loop of a song goes on.
+TEST_F(SongTest, SongLoopsWhileItsOutputRendersOnAThreadOfItsOwn) {
+    MidiSequencer threaded(OpenThreadedOutput);
+    Song song(Folder(), threaded);
+    ASSERT_TRUE(song.Open(MusicGroup(), u"Tune.mid"_s));
+    int loops = 0;
+    QObject::connect(&song, &Song::Finished, [&song, &loops] {
+        ++loops;
+        song.Rewind();
+        song.Play(true);
+    });
+    ASSERT_TRUE(song.Play(true));
+    for (int i = 0; i < 200; ++i) {
+        song.StopAllMusic();
+        song.Play(true);
+        if (i % 3 == 0)
+            song.Rewind();
+    }
+    QSignalSpy finished(&song, &Song::Finished);
+    for (int wanted = 1; wanted <= 3; ++wanted)
+        ASSERT_TRUE(finished.count() >= wanted || finished.wait(20000));
+    EXPECT_GE(loops, 3);
+    EXPECT_TRUE(threaded.IsPlaying(song.Alias()));
+}
+
 TEST_F(SongTest, PieceWithoutNotificationEndsQuietly) {
     ASSERT_TRUE(sequencer.Open(MidiFile(), u"tune"_s));
     QSignalSpy ended(&sequencer, &MidiSequencer::PieceEnded);
