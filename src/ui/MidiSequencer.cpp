@@ -78,6 +78,7 @@ bool MidiSequencer::StartPiece(const QString& alias, Piece& piece, bool notify) 
     });
     if (!started) {
         playing_.clear();
+        output_.reset();
         return false;
     }
     playing_ = alias;
