@@ -12,6 +12,8 @@
 #include "Palette.h"
 #include "PathUtil.h"
 #include "Skin.h"
+#include "Song.h"
+#include "Sound.h"
 #include "StringTable.h"
 #include "UserQuestions.h"
 #include "VersionInfo.h"
@@ -139,9 +141,15 @@ void FrontendApp::ReadStartValues() {
     storedSerial_ = ReadInt(config_, general::kSerialFEVersion);
     introDialog_ = ReadInt(config_, showdlgs::kIntroDlg) != 0;
     splashScreen_ = ReadInt(config_, showdlgs::kSplashDlg) != 0;
+    ReadMenuSound();
+    userName_ = LoginName();
+}
+
+void FrontendApp::ReadMenuSound() {
     menuMusic_ = ReadInt(config_, sound::kFEMusic) != 0;
     menuSamples_ = ReadInt(config_, sound::kFESamples) != 0;
-    userName_ = LoginName();
+    Song::SetMusicOn(menuMusic_);
+    Sound::SetSamplesOn(menuSamples_);
 }
 
 void FrontendApp::LoadLanguage() {

@@ -70,6 +70,9 @@ public:
     bool NarrowColumns() const { return narrowColumns_; }
     bool MenuMusic() const { return menuMusic_; }
     bool MenuSamples() const { return menuSamples_; }
+    // Reads the menu music and sample settings (FEMusic, FESamples) anew; they act at once on
+    // the songs and sounds. The caller restarts the music.
+    void ReadMenuSound();
     const QString& LanguageCode() const { return languageCode_; }
     const std::vector<Language>& Languages() const { return languages_; }
     // The user's name: the maker of saved rounds, at most 30 characters.

@@ -7,9 +7,11 @@
 #include "HelpViewer.h"
 #include "LegacyPlayerImport.h"
 #include "PlayerListPage.h"
+#include "MidiSequencer.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
+#include "Song.h"
 #include "StringTable.h"
 #include "WindowBackground.h"
 #include "WindowPlacement.h"
@@ -48,7 +50,7 @@ QList<QPair<QString, int>> OptionTabs(int userMode) {
 
 } // namespace
 
-MainWindow::MainWindow(FrontendApp& app)
+MainWindow::MainWindow(FrontendApp& app, MidiSequencer* sequencer)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       app_(app) {
@@ -80,6 +82,10 @@ MainWindow::MainWindow(FrontendApp& app)
 
     resize(kInitialSize);
     CentreOnScreen(*this);
+    music_ = new Song(app.TempPath(), sequencer ? *sequencer : MidiSequencer::Instance(), this);
+    connect(music_, &Song::Finished, this, &MainWindow::PlayMenuMusicAgain);
+    music_->Open(app.GamePath() + Str(57444), Str(57400));
+    StartMenuMusic();
     ShowPlayerSelection();
 }
 
@@ -273,6 +279,26 @@ void MainWindow::ImportLegacyPlayers() {
 void MainWindow::ShowAbout() {
     AboutBox about(app_, this);
     about.exec();
+}
+
+void MainWindow::StopMenuMusic() {
+    music_->StopAllMusic();
+}
+
+void MainWindow::StartMenuMusic() {
+    // Without music group, sound font or sound device the frontend simply stays silent.
+    music_->Play(true);
+}
+
+void MainWindow::ApplyMenuSettings() {
+    app_.ReadMenuSound();
+    StopMenuMusic();
+    StartMenuMusic();
+}
+
+void MainWindow::PlayMenuMusicAgain() {
+    music_->Rewind();
+    StartMenuMusic();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

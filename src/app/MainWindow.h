@@ -14,7 +14,9 @@ class QStackedLayout;
 namespace brixo {
 
 class FrontendApp;
+class MidiSequencer;
 class SkinnedButton;
+class Song;
 class SkinnedTab;
 
 class MainWindow : public QDialog {
@@ -23,7 +25,8 @@ class MainWindow : public QDialog {
 public:
     enum class PageState { Players = 0, Rounds = 1, RoundOptions = 2 };
 
-    explicit MainWindow(FrontendApp& app);
+    // The menu music plays on `sequencer`, by default the process's one.
+    explicit MainWindow(FrontendApp& app, MidiSequencer* sequencer = nullptr);
     ~MainWindow() override;
 
     PageState State() const { return state_; }
@@ -40,6 +43,16 @@ public:
     QWidget* Page(int dialogId);
     QWidget* CurrentPage() const { return currentPage_; }
     int RememberedTab() const { return rememberedTab_; }
+
+    // The menu music: it plays in an endless loop while the main window is open and music is
+    // on. The round launch stops it before the engine runs and starts it again afterwards; it
+    // goes on where it stopped.
+    void StopMenuMusic();
+    void StartMenuMusic();
+    // After the settings sheet: takes the menu music and sample settings anew and restarts the
+    // music, so that a changed setting acts at once.
+    void ApplyMenuSettings();
+    const Song& MenuMusic() const { return *music_; }
 
 signals:
     // The import of Brixo 3 players wrote player files: the players are to be loaded again.
@@ -60,8 +73,10 @@ private:
     void OnTabChanged(int position);
     void ImportLegacyPlayers();
     void ShowAbout();
+    void PlayMenuMusicAgain();
 
     FrontendApp& app_;
+    Song* music_ = nullptr;
     PageState state_ = PageState::Players;
     Dib background_;
     SkinnedTab* tabs_ = nullptr;

@@ -1,4 +1,5 @@
-// A push button painted over the button background picture, with an embossed caption.
+// A push button painted over the button background picture, with an embossed caption; a click
+// plays the click sound before the button does its work.
 #pragma once
 
 #include <QPushButton>
@@ -6,6 +7,7 @@
 namespace brixo {
 
 class Dib;
+class Sound;
 
 class SkinnedButton : public QPushButton {
     Q_OBJECT
@@ -17,6 +19,9 @@ public:
 
     void SetBackground(const Dib* background);
     const Dib* Background() const { return background_; }
+
+    // The click sound (wave 157) that every skinned button shares, set up with the first one.
+    static Sound& ClickSound();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

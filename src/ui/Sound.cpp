@@ -1,0 +1,67 @@
+// A short wave sound of the program's resources over Qt Multimedia.
+#include "Sound.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+bool samplesOn = true;
+
+QtMessageHandler consoleHandler = nullptr;
+
+// Qt Multimedia reports a missing sound server on the console when it looks for devices; a
+// frontend without sound stays quiet by design.
+void DropSoundServerWarnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(u"PulseAudioService:"_s))
+        return;
+    if (consoleHandler)
+        consoleHandler(type, context, message);
+}
+
+bool HasAudioOutput() {
+    consoleHandler = qInstallMessageHandler(DropSoundServerWarnings);
+    const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+    qInstallMessageHandler(consoleHandler);
+    return found;
+}
+
+} // namespace
+
+Sound::Sound(int waveId, QObject* parent) : QObject(parent), waveId_(waveId) {}
+
+void Sound::SetSamplesOn(bool on) {
+    samplesOn = on;
+}
+
+bool Sound::SamplesOn() {
+    return samplesOn;
+}
+
+bool Sound::Play() {
+    if (!samplesOn)
+        return true;
+    const bool sounding = PrepareEffect();
+    if (sounding)
+        effect_->play();
+    emit Played(sounding);
+    return sounding;
+}
+
+bool Sound::PrepareEffect() {
+    if (!HasAudioOutput())
+        return false;
+    if (!effect_) {
+        effect_ = new QSoundEffect(this);
+        effect_->setSource(QUrl(u"qrc:/sounds/%1.wav"_s.arg(waveId_)));
+    }
+    return effect_->status() != QSoundEffect::Error;
+}
+
+} // namespace brixo

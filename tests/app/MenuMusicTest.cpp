@@ -1,0 +1,160 @@
+// The menu music of the main window: the demo game's tune in an endless loop, the music switch
+// acting at once after the settings, stop and start around the engine run going on where the
+// music stopped, a missing music group silent; the temporary file goes at shutdown.
+#include "AppTesting.h"
+#include "MainWindow.h"
+#include "MidiSequencer.h"
+#include "MidiTestSupport.h"
+#include "Song.h"
+#include "Sound.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+// The demo game's "Frontend.mid": eight bars of four quarters at 108 beats per minute.
+constexpr double kTuneSeconds = 8 * 4 * 60.0 / 108;
+
+class MenuMusicTest : public testing::Test {
+protected:
+    void TearDown() override {
+        window.reset();
+        Song::SetMusicOn(true);
+        Sound::SetSamplesOn(true);
+    }
+
+    void WithMusicGroup() {
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(GAME_DIR "Music.q7g"), harness.Path("game/Music.q7g")));
+    }
+    MainWindow& Open() {
+        harness.SkipWelcome();
+        EXPECT_TRUE(harness.Make().StartUp());
+        window = std::make_unique<MainWindow>(*harness.app, &sequencer);
+        return *window;
+    }
+    bool Playing() const { return sequencer.IsPlaying(window->MenuMusic().Alias()); }
+    // Renders as the sound output would, letting the window handle what arrives meanwhile.
+    Rendered Render(
+        double seconds, const std::function<bool()>& done = [] { return false; }) {
+        return RenderUntil(
+            *sequencer.Synth(), seconds,
+            [&done] {
+                QCoreApplication::processEvents();
+                return done();
+            },
+            512);
+    }
+    void SetSwitches(int music, int samples) {
+        harness.config->WriteInt("Sound", "FEMusic", music);
+        harness.config->WriteInt("Sound", "FESamples", samples);
+    }
+
+    AppHarness harness;
+    OutputLog outputs;
+    MidiSequencer sequencer{PulledOutputs(outputs)};
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MenuMusicTest, TunePlaysInAnEndlessLoop) {
+    WithMusicGroup();
+    Open();
+    EXPECT_TRUE(window->MenuMusic().Alias().startsWith(u"music"_s));
+    ASSERT_TRUE(Playing());
+    QSignalSpy ended(&sequencer, &MidiSequencer::PieceEnded);
+    const int rate = sequencer.Synth()->SampleRate();
+
+    const Rendered first = Render(2 * kTuneSeconds, [&ended] { return ended.count() > 0; });
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_NEAR(first.Seconds(rate), kTuneSeconds, 0.05);
+    EXPECT_TRUE(Playing()) << "the window plays the tune again";
+    // Again from its start, for its whole length.
+    const Rendered second = Render(2 * kTuneSeconds, [&ended] { return ended.count() > 1; });
+    ASSERT_EQ(ended.count(), 2);
+    EXPECT_NEAR(second.Seconds(rate), kTuneSeconds, 0.05);
+    EXPECT_GT(second.Loudness(rate, 0, 1), 0.01);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(MenuMusicTest, MusicStopsForTheEngineAndGoesOnWhereItStopped) {
+    WithMusicGroup();
+    Open();
+    ASSERT_TRUE(Playing());
+    const int rate = sequencer.Synth()->SampleRate();
+    Render(5);
+    window->StopMenuMusic();
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(sequencer.HasOutput()) << "the engine gets the sound device";
+
+    window->StartMenuMusic();
+    ASSERT_TRUE(Playing());
+    QSignalSpy ended(&sequencer, &MidiSequencer::PieceEnded);
+    const Rendered rest = Render(2 * kTuneSeconds, [&ended] { return ended.count() > 0; });
+    EXPECT_NEAR(rest.Seconds(rate), kTuneSeconds - 5, 0.05);
+}
+
+TEST_F(MenuMusicTest, MusicSwitchActsAtOnceAfterTheSettings) {
+    WithMusicGroup();
+    SetSwitches(0, 0);
+    Open();
+    EXPECT_FALSE(harness.app->MenuMusic());
+    EXPECT_FALSE(Sound::SamplesOn());
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(outputs.opened, 0) << "music off plays nothing";
+
+    SetSwitches(1, 1);
+    window->ApplyMenuSettings();
+    EXPECT_TRUE(harness.app->MenuMusic());
+    EXPECT_TRUE(harness.app->MenuSamples());
+    EXPECT_TRUE(Sound::SamplesOn());
+    EXPECT_TRUE(Playing());
+
+    SetSwitches(0, 1);
+    window->ApplyMenuSettings();
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(sequencer.HasOutput());
+    EXPECT_TRUE(Sound::SamplesOn());
+}
+
+TEST_F(MenuMusicTest, SettingsLeftUnchangedLetTheMusicGoOn) {
+    WithMusicGroup();
+    Open();
+    const int rate = sequencer.Synth()->SampleRate();
+    Render(3);
+    window->ApplyMenuSettings();
+    ASSERT_TRUE(Playing());
+    QSignalSpy ended(&sequencer, &MidiSequencer::PieceEnded);
+    const Rendered rest = Render(2 * kTuneSeconds, [&ended] { return ended.count() > 0; });
+    EXPECT_NEAR(rest.Seconds(rate), kTuneSeconds - 3, 0.05);
+}
+
+TEST_F(MenuMusicTest, MissingMusicGroupLeavesTheWindowSilentWithoutMessage) {
+    harness.SkipWelcome();
+    ASSERT_TRUE(harness.Make().StartUp());
+    const qsizetype asked = harness.questions.AskedQuestions().size();
+    window = std::make_unique<MainWindow>(*harness.app, &sequencer);
+    EXPECT_TRUE(window->MenuMusic().Alias().isEmpty());
+    window->StopMenuMusic();
+    window->StartMenuMusic();
+    window->ApplyMenuSettings();
+    EXPECT_EQ(harness.questions.AskedQuestions().size(), asked);
+    EXPECT_EQ(outputs.opened, 0);
+}
+
+TEST_F(MenuMusicTest, TemporaryMusicFileGoesAtShutdown) {
+    WithMusicGroup();
+    Open();
+    const QString temp = harness.app->TempPath() + u"~Music.tmp"_s;
+    EXPECT_TRUE(QFile::exists(temp));
+    window.reset();
+    harness.ShutDown();
+    EXPECT_FALSE(QFile::exists(temp));
+}
+
+} // namespace
+} // namespace brixo::test
