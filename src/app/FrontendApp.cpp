@@ -58,7 +58,7 @@ FrontendApp& App() {
 FrontendApp::FrontendApp(AppEnvironment environment, ConfigStore& config, UserQuestions& questions,
                          const Clock& clock, Skin& skin)
     : environment_(std::move(environment)), config_(config), questions_(questions), clock_(clock),
-      skin_(skin), playerRanks_(config), crewRanks_(config) {
+      skin_(skin), rounds_(questions), playerRanks_(config), crewRanks_(config) {
     theApp = this;
 }
 
@@ -99,7 +99,8 @@ bool FrontendApp::StartUp() {
     ShowWelcome();
     RemoveLeftovers();
     CheckVersion();
-    // The players and the round catalogue load here once they exist.
+    // The players load here once they exist, right before the round catalogue.
+    LoadRoundCatalogue();
     ImportNewObjects();
     LoadDefinitions();
     LoadRankNames();
@@ -171,6 +172,17 @@ void FrontendApp::CheckVersion() {
     if (kFrontendSerial < storedSerial_)
         AskConfirmation(config_, questions_, 57523, false, nullptr);
     Write(config_, general::kSerialFEVersion, kFrontendSerial);
+}
+
+void FrontendApp::LoadRoundCatalogue() {
+    rounds_.Configure(Native(roundPath_), languageCode_.toStdString());
+    rounds_.LoadRoundCatalogue();
+}
+
+bool FrontendApp::SelectRoundForEditing(int roundIndex) {
+    const EditingContext context{Native(tempPath_), userMode_, languageCode_.toStdString(),
+                                 &definitions_};
+    return rounds_.SelectRoundForEditing(roundIndex, context, editedRound_);
 }
 
 void FrontendApp::ImportNewObjects() {

@@ -7,6 +7,7 @@
 #include "Q7Def.h"
 #include "RandomSource.h"
 #include "RankNameList.h"
+#include "RoundCatalogue.h"
 
 #include <memory>
 #include <vector>
@@ -72,6 +73,13 @@ public:
     // Fonts, palette, background pictures and image lists of every window.
     const Skin& Look() const { return skin_; }
 
+    RoundCatalogue& Catalogue() { return rounds_; }
+    // The round whose options are being edited, set by SelectRoundForEditing.
+    EditedRound& RoundBeingEdited() { return editedRound_; }
+    // Makes round `roundIndex` of the catalogue the round being edited; false when its working
+    // copy cannot be made.
+    bool SelectRoundForEditing(int roundIndex);
+
     Q7DefList& Definitions() { return definitions_; }
     RankNameList& PlayerRanks() { return playerRanks_; }
     RankNameList& CrewRanks() { return crewRanks_; }
@@ -85,6 +93,7 @@ private:
     void ShowWelcome();
     void RemoveLeftovers() const;
     void CheckVersion();
+    void LoadRoundCatalogue();
     void ImportNewObjects();
     void LoadDefinitions();
     void LoadRankNames();
@@ -109,6 +118,8 @@ private:
     int storedSerial_ = 0;
     bool readOnlyMedium_ = false;
 
+    RoundCatalogue rounds_;
+    EditedRound editedRound_;
     Q7DefList definitions_;
     RankNameList playerRanks_;
     RankNameList crewRanks_;
