@@ -14,6 +14,7 @@ class QStackedLayout;
 namespace brixo {
 
 class FrontendApp;
+class RoundSelectionPage;
 class SkinnedButton;
 class SkinnedTab;
 
@@ -39,6 +40,8 @@ public:
     // The page shown for dialog `dialogId` (144, 151, 130 ...), created on first use.
     QWidget* Page(int dialogId);
     QWidget* CurrentPage() const { return currentPage_; }
+    // The round selection page (dialog 151), created on first use.
+    RoundSelectionPage& RoundPage();
     int RememberedTab() const { return rememberedTab_; }
 
 protected:
@@ -47,6 +50,7 @@ protected:
 private:
     void BuildMenu(QMenuBar* menuBar);
     void BuildButtons();
+    QWidget* CreatePage(int dialogId);
     void ApplyState(PageState state, const QList<QPair<QString, int>>& tabs);
     void ShowPage(QWidget* page);
     void SetCaption(const QString& title);
