@@ -5,10 +5,14 @@
 #include "AppTesting.h"
 #include "ConfirmMessageDialog.h"
 #include "MainWindow.h"
+#include "PathUtil.h"
+#include "RoundSelectionPage.h"
 #include "WelcomeDialog.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +29,11 @@ protected:
         for (const char* file : {"Objects.q7g", "Brixo4DE.html"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(GAME_DIR) + QString::fromLatin1(file),
                                     harness.environment.gamePath + QString::fromLatin1(file)));
+        // The demo rounds and round folders, packed and unpacked.
+        for (const QString& name :
+             QDir(QStringLiteral(GAME_DIR)).entryList({u"*.q7s"_s, u"*.q7f"_s}, QDir::AllEntries))
+            ASSERT_TRUE(CopyItem((QStringLiteral(GAME_DIR) + name).toStdString(),
+                                 (harness.environment.gamePath + name).toStdString()));
         harness.SkipWelcome();
         harness.config->WriteInt("General", "UserMode", 2);
         ASSERT_TRUE(harness.Make().StartUp());
@@ -41,6 +50,16 @@ protected:
         EXPECT_TRUE(image.save(folder + QString::fromLatin1(name) + u".png"_s)) << name;
     }
 
+    // Selects the tree item showing `text` on the round page.
+    static void SelectInTree(MainWindow& window, const QString& text) {
+        auto* tree = window.RoundPage().findChild<QTreeView*>(u"1330"_s);
+        const QModelIndexList found =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                 Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        tree->setCurrentIndex(found.front());
+    }
+
     AppHarness harness;
     QString folder;
 };
@@ -55,10 +74,23 @@ TEST_F(ScreenshotTest, MainWindowInEachPageState) {
     MainWindow& window = harness.app->CreateMainWindow();
     Save(window, "main-players");
     window.ShowRoundSelection();
-    window.SetSelectedRound(0, true, u"Duell im Tal"_s);
+    SelectInTree(window, u"Goldrausch"_s);
     Save(window, "main-rounds");
     window.ShowRoundOptions();
     Save(window, "main-round-options");
+}
+
+TEST_F(ScreenshotTest, RoundPageWithFolderAndSearch) {
+    EXPECT_EQ(harness.questions.Count(u"message"_s), 0) << "every demo round loads";
+    MainWindow& window = harness.app->CreateMainWindow();
+    window.show();
+    window.ShowRoundSelection();
+    auto* tree = window.RoundPage().findChild<QTreeView*>(u"1330"_s);
+    tree->expand(tree->model()->index(0, 0));
+    SelectInTree(window, u"Vulkaninsel"_s);
+    Save(window, "main-rounds-folder");
+    window.RoundPage().findChild<QLineEdit*>(u"search"_s)->setText(u"island"_s);
+    Save(window, "main-rounds-search");
 }
 
 TEST_F(ScreenshotTest, ConfirmationAndAboutBox) {
