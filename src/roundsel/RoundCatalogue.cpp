@@ -1,6 +1,7 @@
 // Reading the round folder into the catalogue, and the catalogue's operations on single rounds.
 #include "RoundCatalogue.h"
 
+#include "Dib.h"
 #include "PathUtil.h"
 #include "Q7Def.h"
 #include "Q7Group.h"
@@ -10,6 +11,7 @@
 #include "WaitCursor.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace brixo {
 namespace {
@@ -45,14 +47,76 @@ std::vector<std::string> MatchingItems(const std::string& folder, std::string_vi
     return names;
 }
 
-// The entry names of `group` that match `pattern`, taken before any of them is opened (opening
-// a child searches the group and would disturb the enumeration).
-std::vector<std::string> MatchingEntries(Q7Group& group, std::string_view pattern) {
-    std::vector<std::string> names;
-    group.ResetSearch();
-    while (const Q7GroupEntry* entry = group.FindNextEntry(pattern))
-        names.push_back(entry->FileName);
-    return names;
+// Reads entries of one group in the order their contents lie in it. A group inside a packed
+// folder reads through the folder's compressed stream, where every step back means
+// decompressing the folder from its start again; in content order, a whole folder is read in
+// one pass.
+class OrderedReads {
+public:
+    using Read = std::function<void(const std::string& entryName)>;
+
+    // Takes the entry table first: opening or reading entries disturbs a running search.
+    explicit OrderedReads(Q7Group& group) {
+        group.ResetSearch();
+        while (const Q7GroupEntry* entry = group.FindNextEntry("*.*"))
+            entries_.push_back({entry->FileName, entry->Offset});
+    }
+
+    bool Has(std::string_view pattern) const { return Find(pattern) != nullptr; }
+    // Reads the first entry that `pattern` matches, if there is one.
+    void Add(std::string_view pattern, Read read) {
+        if (const Entry* entry = Find(pattern))
+            steps_.push_back({entry, std::move(read)});
+    }
+    // Reads every entry that `pattern` matches.
+    void AddEach(std::string_view pattern, const Read& read) {
+        for (const Entry& entry : entries_)
+            if (WildcardMatch(entry.name, pattern))
+                steps_.push_back({&entry, read});
+    }
+    void Run() {
+        std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) {
+            return a.entry->offset < b.entry->offset;
+        });
+        for (const Step& step : steps_)
+            step.read(step.entry->name);
+    }
+
+private:
+    struct Entry {
+        std::string name;
+        int64_t offset = 0; // the same for all entries of a folder on disk
+    };
+    struct Step {
+        const Entry* entry;
+        Read read;
+    };
+    const Entry* Find(std::string_view pattern) const {
+        for (const Entry& entry : entries_)
+            if (WildcardMatch(entry.name, pattern))
+                return &entry;
+        return nullptr;
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<Step> steps_;
+};
+
+// Adds the reads of the description (the one of `language`, else the first) and the title
+// picture.
+void AddPresentationReads(OrderedReads& reads, Q7Group& group, RoundPresentation& presentation,
+                          const std::string& language) {
+    const std::string ownDescription = "Desc" + language + ".rtf";
+    reads.Add(reads.Has(ownDescription) ? std::string_view(ownDescription) : kAnyDescription,
+              [&group, &presentation](const std::string& name) {
+                  group.LoadEntry(name, presentation.Description);
+              });
+    reads.Add(kTitlePictureEntry, [&group, &presentation](const std::string& name) {
+        Dib picture;
+        // A picture of its own: the reader's image may point into its buffer.
+        if (picture.LoadGroupEntry(group, name))
+            presentation.TitlePicture = picture.ToImage().copy();
+    });
 }
 
 std::string ReadText(Q7Group& group, std::string_view entryName) {
@@ -185,48 +249,55 @@ QString RoundCatalogue::InvalidNamesMessage(const std::vector<std::string>& inva
 }
 
 bool RoundCatalogue::LoadRoundFolder(int folderIndex, std::vector<std::string>& invalidNames) {
-    RoundFolderEntry& folder = folders_[static_cast<size_t>(folderIndex)];
     Q7Group group;
-    if (!group.Open(folder.Path))
+    if (!group.Open(folders_[static_cast<size_t>(folderIndex)].Path))
         return false;
-    folder.Titles = FolderTitles(ReadText(group, kTitleEntry));
-    LoadPresentation(group, folder.Presentation);
-    const std::string folderName = GetFilename(folder.Path);
-    for (const std::string& entryName : MatchingEntries(group, kRoundPattern)) {
+    const std::string folderName = GetFilename(folders_[static_cast<size_t>(folderIndex)].Path);
+    OrderedReads reads(group);
+    std::string titleText;
+    reads.Add(kTitleEntry, [&](const std::string& name) { titleText = ReadText(group, name); });
+    AddPresentationReads(reads, group, folders_[static_cast<size_t>(folderIndex)].Presentation,
+                         languageCode_);
+    reads.AddEach(kRoundPattern, [&](const std::string& entryName) {
         RoundEntry round;
         Q7Group child;
         if (!child.OpenAsChild(&group, entryName) || !LoadRoundEntry(round, child)) {
             invalidNames.push_back(folderName + "\\" + Latin1ToUtf8(entryName));
-            continue;
+            return;
         }
         child.Close();
         round.FileName = Latin1ToUtf8(entryName);
         round.FolderIndex = folderIndex;
-        folder.Rounds.push_back(RoundCount());
+        folders_[static_cast<size_t>(folderIndex)].Rounds.push_back(RoundCount());
         rounds_.push_back(std::move(round));
-    }
+    });
+    reads.Run();
+    folders_[static_cast<size_t>(folderIndex)].Titles = FolderTitles(titleText);
     group.Close();
     return true;
 }
 
 bool RoundCatalogue::LoadRoundEntry(RoundEntry& round, Q7Group& group) const {
-    if (!round.Scenario.Load(group))
+    OrderedReads reads(group);
+    // The text form is preferred; the record loads from whichever the group has.
+    bool scenarioLoaded = false;
+    reads.Add(reads.Has(kScenarioTextEntry) ? kScenarioTextEntry : kScenarioBinaryEntry,
+              [&](const std::string&) { scenarioLoaded = round.Scenario.Load(group); });
+    std::string titleText;
+    reads.Add(kTitleEntry, [&](const std::string& name) { titleText = ReadText(group, name); });
+    AddPresentationReads(reads, group, round.Presentation, languageCode_);
+    reads.Run();
+    if (!scenarioLoaded) {
+        round.Presentation = {};
         return false;
+    }
     round.Maker = group.GetMaker();
-    round.Titles = RoundTitles(ReadText(group, kTitleEntry));
+    round.Titles = RoundTitles(titleText);
     if (const auto title = round.Titles.find(languageCode_); title != round.Titles.end())
         SetFieldText(round.Scenario.Title, title->second);
     if (FieldText(round.Scenario.Title).empty())
         SetFieldText(round.Scenario.Title, Latin1Str(57368));
-    LoadPresentation(group, round.Presentation);
     return true;
-}
-
-void RoundCatalogue::LoadPresentation(Q7Group& group, RoundPresentation& presentation) const {
-    const std::string ownDescription = "Desc" + languageCode_ + ".rtf";
-    if (!group.LoadEntry(ownDescription, presentation.Description))
-        group.LoadEntry(kAnyDescription, presentation.Description);
-    presentation.TitlePicture.LoadGroupEntry(group, kTitlePictureEntry);
 }
 
 void RoundCatalogue::MarkRoundDeleted(int roundIndex) {

@@ -2,9 +2,9 @@
 // descriptions and title pictures, and the working copy of the round chosen for editing.
 #pragma once
 
-#include "Dib.h"
 #include "Q7Scenario.h"
 
+#include <QImage>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,7 +25,7 @@ using TitleMap = std::map<std::string, std::string>;
 // What rounds and folders show besides their titles.
 struct RoundPresentation {
     std::vector<uint8_t> Description; // RTF bytes, may be empty
-    Dib TitlePicture;                 // not valid when the entry has none
+    QImage TitlePicture;              // null when the entry has none
 };
 
 struct RoundEntry {
@@ -113,8 +113,6 @@ public:
     static std::string WorkingCopyPath(const std::string& tempPath);
 
 private:
-    void LoadPresentation(Q7Group& group, RoundPresentation& presentation) const;
-
     UserQuestions& questions_;
     std::string roundPath_;
     std::string languageCode_ = "DE";

@@ -238,8 +238,8 @@ void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
 
 void RoundSelectionPage::ShowPresentation(const RoundPresentation* presentation,
                                           const QString& title) {
-    const bool withPicture = presentation && presentation->TitlePicture.IsValid();
-    picture_->SetPicture(withPicture ? &presentation->TitlePicture : nullptr, title);
+    const bool withPicture = presentation && !presentation->TitlePicture.isNull();
+    picture_->SetPicture(withPicture ? presentation->TitlePicture : QImage(), title);
     pictureFrame_->setVisible(withPicture);
     QByteArray bytes;
     if (presentation)

@@ -1,8 +1,6 @@
 // Drawing the title picture and describing it to assistive technology as a graphic.
 #include "TitlePictureView.h"
 
-#include "Dib.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -43,9 +41,9 @@ TitlePictureView::TitlePictureView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TitlePictureView::SetPicture(const Dib* picture, const QString& title) {
-    picture_ = picture && picture->IsValid() ? picture : nullptr;
-    setAccessibleName(picture_ ? title : QString());
+void TitlePictureView::SetPicture(const QImage& picture, const QString& title) {
+    picture_ = picture;
+    setAccessibleName(picture_.isNull() ? QString() : title);
     update();
 }
 
@@ -55,8 +53,8 @@ QSize TitlePictureView::sizeHint() const {
 
 void TitlePictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (picture_)
-        picture_->DrawToWidget(painter, this);
+    if (!picture_.isNull())
+        painter.drawImage(rect(), picture_);
     else
         painter.fillRect(rect(), palette().window());
 }

@@ -2,11 +2,10 @@
 // stretched over the whole area.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace brixo {
-
-class Dib;
 
 class TitlePictureView : public QWidget {
     Q_OBJECT
@@ -14,10 +13,9 @@ class TitlePictureView : public QWidget {
 public:
     explicit TitlePictureView(QWidget* parent = nullptr);
 
-    // Shows `picture` (which must outlive its use here), or nothing; `title` names it for
-    // assistive technology.
-    void SetPicture(const Dib* picture, const QString& title);
-    bool HasPicture() const { return picture_ != nullptr; }
+    // Shows `picture`, or nothing when it is null; `title` names it for assistive technology.
+    void SetPicture(const QImage& picture, const QString& title);
+    bool HasPicture() const { return !picture_.isNull(); }
 
     QSize sizeHint() const override;
 
@@ -25,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Dib* picture_ = nullptr;
+    QImage picture_;
 };
 
 } // namespace brixo

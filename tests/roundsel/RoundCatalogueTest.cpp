@@ -91,18 +91,18 @@ TEST_F(RoundCatalogueTest, FoldersReadTitlesDescriptionPictureAndTheirRounds) {
     EXPECT_EQ(folder.Titles.at("US"), "The Campaign");
     // The only description is the English one: it is shown for German as well.
     EXPECT_EQ(Bytes2Text(folder.Presentation.Description), "{\\rtf1 english}");
-    EXPECT_TRUE(folder.Presentation.TitlePicture.IsValid());
+    EXPECT_FALSE(folder.Presentation.TitlePicture.isNull());
     ASSERT_EQ(folder.Rounds.size(), 2u);
     const RoundEntry& second = catalogue.Rounds()[static_cast<size_t>(folder.Rounds[1])];
     EXPECT_EQ(second.FileName, "2 Pass.q7s");
     EXPECT_EQ(second.FolderIndex, 0);
-    EXPECT_TRUE(second.Presentation.TitlePicture.IsValid());
-    EXPECT_EQ(second.Presentation.TitlePicture.Width(), 16);
+    EXPECT_FALSE(second.Presentation.TitlePicture.isNull());
+    EXPECT_EQ(second.Presentation.TitlePicture.width(), 16);
     const RoundEntry* loose = Find("Lose.q7s");
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(loose->FileName, dir.path("Lose.q7s"));
     EXPECT_EQ(loose->FolderIndex, -1);
-    EXPECT_FALSE(loose->Presentation.TitlePicture.IsValid());
+    EXPECT_TRUE(loose->Presentation.TitlePicture.isNull());
     EXPECT_EQ(questions.Count(u"message"_s), 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(RoundCatalogueTest, DeletedRoundsStayInPlaceFlaggedAndEmptied) {
     EXPECT_TRUE(round.Deleted);
     EXPECT_EQ(FieldText(round.Scenario.Title), "!!! Objekt ist eigentlich gel\xf6scht  !!!");
     EXPECT_TRUE(round.Presentation.Description.empty());
-    EXPECT_FALSE(round.Presentation.TitlePicture.IsValid());
+    EXPECT_TRUE(round.Presentation.TitlePicture.isNull());
     EXPECT_EQ(Title("B.q7s"), "B");
 }
 
