@@ -213,23 +213,19 @@ void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
         return;
     selectedRound_ = -1;
     selectedFolder_ = -1;
-    if (!current.isValid()) {
+    const int index = current.isValid() ? current.data(RoundTreeModel::IndexRole).toInt() : -1;
+    const bool folderItem = current.isValid() && IsFolderItem(current);
+    const RoundFolderEntry* folder = folderItem ? context_.catalogue.Folder(index) : nullptr;
+    const RoundEntry* round = folderItem ? nullptr : context_.catalogue.Round(index);
+    if (!round) {
+        selectedFolder_ = folder ? index : -1;
         delete_->setEnabled(false);
-        ShowPresentation(nullptr, {});
-        emit RoundSelected(-1, false, {});
-        return;
-    }
-    const int index = current.data(RoundTreeModel::IndexRole).toInt();
-    if (IsFolderItem(current)) {
-        selectedFolder_ = index;
-        delete_->setEnabled(false);
-        ShowPresentation(&context_.catalogue.Folder(index)->Presentation,
+        ShowPresentation(folder ? &folder->Presentation : nullptr,
                          FromLatin1(context_.catalogue.FolderTitle(index)));
         emit RoundSelected(-1, false, {});
         return;
     }
     selectedRound_ = index;
-    const RoundEntry* round = context_.catalogue.Round(index);
     const QString title = FromLatin1(FieldText(round->Scenario.Title));
     delete_->setEnabled(true);
     ShowPresentation(&round->Presentation, title);

@@ -118,8 +118,7 @@ Qt::ItemFlags RoundTreeModel::flags(const QModelIndex& index) const {
     return result;
 }
 
-QString RoundTreeModel::RoundText(int roundIndex) const {
-    const RoundEntry& round = catalogue_.Rounds()[static_cast<size_t>(roundIndex)];
+QString RoundTreeModel::RoundText(const RoundEntry& round) const {
     QString text = FromLatin1(FieldText(round.Scenario.Title));
     if (showExtendedInfo_)
         text += u" ("_s + QString::fromStdString(GetFilename(round.FileName)) + u", "_s +
@@ -127,8 +126,7 @@ QString RoundTreeModel::RoundText(int roundIndex) const {
     return text;
 }
 
-QString RoundTreeModel::SearchText(int roundIndex) const {
-    const RoundEntry& round = catalogue_.Rounds()[static_cast<size_t>(roundIndex)];
+QString RoundTreeModel::SearchText(const RoundEntry& round) const {
     QStringList parts{FromLatin1(FieldText(round.Scenario.Title)),
                       QString::fromStdString(GetFilename(round.FileName)), FromLatin1(round.Maker)};
     for (const auto& [language, title] : round.Titles)
@@ -141,15 +139,19 @@ QVariant RoundTreeModel::data(const QModelIndex& index, int role) const {
     if (!node)
         return {};
     const bool folder = node->kind == Kind::Folder;
+    const RoundEntry* round = folder ? nullptr : catalogue_.Round(node->index);
+    // A catalogue reloaded behind the tree's back shows nothing until the tree is refilled.
+    if (folder ? !catalogue_.Folder(node->index) : !round)
+        return {};
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
-        return folder ? FromLatin1(catalogue_.FolderTitle(node->index)) : RoundText(node->index);
+        return folder ? FromLatin1(catalogue_.FolderTitle(node->index)) : RoundText(*round);
     case Qt::DecorationRole: {
         const int image =
             folder ? (openFolders_.contains(node->index) ? kOpenFolderImage : kClosedFolderImage)
-                   : catalogue_.Rounds()[static_cast<size_t>(node->index)].Scenario.Icon;
+                   : round->Scenario.Icon;
         return icons_.Icon(image);
     }
     case Qt::FontRole:
@@ -159,7 +161,7 @@ QVariant RoundTreeModel::data(const QModelIndex& index, int role) const {
     case IndexRole:
         return node->index;
     case SearchTextRole:
-        return folder ? QString() : SearchText(node->index);
+        return folder ? QString() : SearchText(*round);
     default:
         return {};
     }

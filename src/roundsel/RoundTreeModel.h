@@ -11,6 +11,7 @@ namespace brixo {
 
 class ImageList;
 class RoundCatalogue;
+struct RoundEntry;
 
 class RoundTreeModel : public QAbstractItemModel {
     Q_OBJECT
@@ -53,8 +54,8 @@ private:
     void ClearNodes();
     // The node of a valid model index.
     const Node* NodeOf(const QModelIndex& index) const;
-    QString RoundText(int roundIndex) const;
-    QString SearchText(int roundIndex) const;
+    QString RoundText(const RoundEntry& round) const;
+    QString SearchText(const RoundEntry& round) const;
 
     const RoundCatalogue& catalogue_;
     const ImageList& icons_;

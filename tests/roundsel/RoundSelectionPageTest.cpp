@@ -239,6 +239,22 @@ TEST_F(RoundSelectionPageTest, RefillWaitsUntilThePageIsShown) {
     EXPECT_TRUE(Item(u"Neue Runde"_s).isValid());
 }
 
+TEST_F(RoundSelectionPageTest, CatalogueReloadedBehindThePageIsShownSafelyUntilTheRefill) {
+    Open();
+    for (const char* name : {"Feldzug.q7f", "Inselwelt.q7f", "Goldrausch.q7s", "Duell.q7s"})
+        std::filesystem::remove_all(dir.path(name));
+    catalogue.LoadRoundCatalogue();
+    ASSERT_EQ(catalogue.RoundCount(), 0);
+    EXPECT_FALSE(Tree()->model()->index(0, 0).data().isValid());
+    EXPECT_FALSE(page->grab().isNull());
+    Tree()->setCurrentIndex(Tree()->model()->index(2, 0));
+    EXPECT_EQ(page->SelectedRound(), -1);
+    page->Refill();
+    EXPECT_EQ(Tree()->model()->rowCount(), 0);
+    EXPECT_EQ(Announced(), std::make_tuple(-1, false, QString()));
+    EXPECT_FALSE(Button(1322)->isEnabled());
+}
+
 // Deleting: a loose round, rounds of an unpacked and of a packed folder, a cancelled question.
 TEST_F(RoundSelectionPageTest, DeletingALooseRoundErasesItsFile) {
     Open();
