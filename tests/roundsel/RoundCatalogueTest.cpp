@@ -195,7 +195,11 @@ protected:
         context.TempPath = dir.path("temp/");
         context.LanguageCode = "DE";
         context.Definitions = &definitions;
-        WriteRound(rounds, {.fileName = "Lose.q7s", .title = "Lose", .maker = "Kunibert"});
+        WriteRound(rounds,
+                   {.fileName = "Lose.q7s",
+                    .title = "Lose",
+                    .maker = "Kunibert",
+                    .definitions = {{"Own.q7d", "[DefCore]\r\nid=OWN1\r\nName=Eigen\r\n"}}});
         writeGroupFile(rounds + "Gepackt.q7f",
                        FolderGroup({{.fileName = "Innen.q7s", .title = "Innen"}}));
         WriteUnpackedFolder(rounds + "Offen.q7f", {{.fileName = "Datei.q7s", .title = "Datei"}});
@@ -261,6 +265,29 @@ TEST_F(EditingTest, AWorkingCopyThatCannotBeMadeLeavesTheEditedRoundAlone) {
     std::filesystem::remove_all(rounds + "Offen.q7f/Datei.q7s");
     EXPECT_FALSE(catalogue.SelectRoundForEditing(IndexOf("Datei"), context, edited));
     EXPECT_FALSE(catalogue.SelectRoundForEditing(-1, context, edited));
+}
+
+TEST_F(EditingTest, ExpertsGetTheRoundsOwnObjectsUntilTheNextRound) {
+    GroupBytes objects;
+    objects.addChild("Std.q7d", GroupBytes{}.add("DefCore.txt", "[DefCore]\r\nid=STD1\r\n"));
+    writeGroupFile(dir.path("Objects.q7g"), objects);
+    ASSERT_EQ(definitions.LoadFile(dir.path("Objects.q7g"), 0, "DE"), 1);
+    const ObjectId own = IdFromText("OWN1");
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        context.UserMode = mode;
+        ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Lose"), context, edited));
+        const Q7Def* def = definitions.GetDef(own);
+        EXPECT_EQ(def != nullptr, mode == 2);
+        if (def) {
+            EXPECT_TRUE(def->RemoveLater);
+            EXPECT_EQ(FieldText(def->Core.Name), "Eigen");
+        }
+        ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Innen"), context, edited));
+        EXPECT_EQ(definitions.GetDef(own), nullptr);
+        // The standard definitions stay.
+        EXPECT_NE(definitions.GetDef(IdFromText("STD1")), nullptr);
+    }
 }
 
 struct PasswordCase {

@@ -23,6 +23,7 @@ struct RoundFixture {
     int icon = 5;
     int roundOptions = 1;
     std::string maker = "Tarnhill Works";
+    std::map<std::string, std::string> definitions{}; // "Own.q7d" -> its "DefCore.txt"
 };
 
 // A small valid 8-bit title picture of `width` x `height` in two colours.
@@ -47,6 +48,8 @@ inline GroupBytes RoundGroup(const RoundFixture& round) {
         group.add(name, content);
     if (round.picture)
         group.add("Title.bmp", TitlePictureBytes());
+    for (const auto& [name, defCore] : round.definitions)
+        group.addChild(name, GroupBytes{}.add("DefCore.txt", defCore));
     return group;
 }
 
