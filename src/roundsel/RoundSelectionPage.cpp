@@ -52,12 +52,12 @@ bool IsFolderItem(const QModelIndex& index) {
 RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget* parent)
     : QWidget(parent), context_(context), icons_(std::make_unique<ImageList>()) {
     setObjectName(u"dlg151"_s);
-    showExtendedInfo_ = config::ReadInt(context.config, config::roundpage::kShowExtRoundInfo) != 0;
     descriptionFont_ =
         QString::fromStdString(config::ReadText(context.config, config::general::kFEFontName));
     icons_->AddMasked(kRoundImages, kImageSize, kImageSize);
     model_ = new RoundTreeModel(context.catalogue, *icons_, this);
-    model_->SetShowExtendedInfo(showExtendedInfo_);
+    model_->SetShowExtendedInfo(
+        config::ReadInt(context.config, config::roundpage::kShowExtRoundInfo) != 0);
     QFont folderFont = context.skin.MenuFont();
     folderFont.setBold(true);
     model_->SetFolderFont(folderFont);
@@ -187,6 +187,8 @@ void RoundSelectionPage::FillTree() {
     selectedFolder_ = -1;
     model_->Refill();
     rebuilding_ = false;
+    if (filter_->IsFiltering())
+        tree_->expandAll();
     tree_->setUpdatesEnabled(true);
     SelectFirstItem();
 }
@@ -202,10 +204,12 @@ void RoundSelectionPage::SelectFirstItem() {
     // While searching, the first matching round is more useful than its folder.
     if (filter_->IsFiltering() && first.isValid() && IsFolderItem(first))
         first = filter_->index(0, 0, first);
+    const QModelIndex before = tree_->currentIndex();
     if (first.isValid())
         tree_->setCurrentIndex(first);
-    // Setting the same current item again reports no change; the page still shows it anew.
-    OnCurrentChanged(tree_->currentIndex());
+    // An unchanged current item reports no change; the page still shows it anew.
+    if (tree_->currentIndex() == before)
+        OnCurrentChanged(before);
 }
 
 void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {

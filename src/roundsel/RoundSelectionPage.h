@@ -88,7 +88,6 @@ private:
     int selectedFolder_ = -1;
     bool rebuilding_ = false;
     bool refillPending_ = false;
-    bool showExtendedInfo_ = false;
     QString descriptionFont_;
     std::unique_ptr<ImageList> icons_;
     RoundTreeModel* model_ = nullptr;

@@ -323,6 +323,11 @@ TEST_F(RoundSelectionPageTest, SearchFindsRoundsInAllFoldersByTitleFileNameAndMa
     EXPECT_TRUE(Tree()->isExpanded(Item(u"Der Feldzug"_s)));
     EXPECT_EQ(Tree()->model()->rowCount(Item(u"Der Feldzug"_s)), 1);
     EXPECT_EQ(std::get<2>(Announced()), u"Ankunft"_s);
+    // A refill keeps the search.
+    page->Refill();
+    EXPECT_EQ(RootTexts(), QStringList{u"Der Feldzug"_s});
+    EXPECT_TRUE(Tree()->isExpanded(Item(u"Der Feldzug"_s)));
+    EXPECT_EQ(std::get<2>(Announced()), u"Ankunft"_s);
     // A maker.
     search->setText(u"islander"_s);
     EXPECT_EQ(RootTexts(), QStringList{u"Inselwelt"_s});
