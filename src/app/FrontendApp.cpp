@@ -61,7 +61,7 @@ FrontendApp& App() {
 FrontendApp::FrontendApp(AppEnvironment environment, ConfigStore& config, UserQuestions& questions,
                          const Clock& clock, Skin& skin)
     : environment_(std::move(environment)), config_(config), questions_(questions), clock_(clock),
-      skin_(skin), playerRanks_(config), crewRanks_(config) {
+      skin_(skin), rounds_(questions), playerRanks_(config), crewRanks_(config) {
     theApp = this;
 }
 
@@ -104,8 +104,8 @@ bool FrontendApp::StartUp() {
     // While these run the splash screen stays up, painted after each of them.
     for (void (FrontendApp::*step)() :
          {&FrontendApp::RemoveLeftovers, &FrontendApp::CheckVersion, &FrontendApp::LoadAllPlayers,
-          &FrontendApp::ImportNewObjects, &FrontendApp::LoadDefinitions,
-          &FrontendApp::LoadRankNames}) {
+          &FrontendApp::LoadRoundCatalogue, &FrontendApp::ImportNewObjects,
+          &FrontendApp::LoadDefinitions, &FrontendApp::LoadRankNames}) {
         (this->*step)();
         if (welcome_)
             welcome_->KeepPainted();
@@ -184,6 +184,17 @@ void FrontendApp::CheckVersion() {
     if (kFrontendSerial < storedSerial_)
         AskConfirmation(config_, questions_, 57523, false, nullptr);
     Write(config_, general::kSerialFEVersion, kFrontendSerial);
+}
+
+void FrontendApp::LoadRoundCatalogue() {
+    rounds_.Configure(Native(roundPath_), languageCode_.toStdString());
+    rounds_.LoadRoundCatalogue();
+}
+
+bool FrontendApp::SelectRoundForEditing(int roundIndex) {
+    const EditingContext context{Native(tempPath_), userMode_, languageCode_.toStdString(),
+                                 &definitions_};
+    return rounds_.SelectRoundForEditing(roundIndex, context, editedRound_);
 }
 
 void FrontendApp::ImportNewObjects() {

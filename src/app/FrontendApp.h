@@ -8,6 +8,7 @@
 #include "Q7Def.h"
 #include "RandomSource.h"
 #include "RankNameList.h"
+#include "RoundCatalogue.h"
 
 #include <memory>
 #include <vector>
@@ -89,6 +90,12 @@ public:
     PlayerFileContext PlayerFiles() const;
     // Everything the player pages and dialogs work with.
     PlayerServices Players();
+    RoundCatalogue& Catalogue() { return rounds_; }
+    // The round whose options are being edited, set by SelectRoundForEditing.
+    EditedRound& RoundBeingEdited() { return editedRound_; }
+    // Makes round `roundIndex` of the catalogue the round being edited; false when its working
+    // copy cannot be made.
+    bool SelectRoundForEditing(int roundIndex);
 
     Q7DefList& Definitions() { return definitions_; }
     RankNameList& PlayerRanks() { return playerRanks_; }
@@ -103,6 +110,7 @@ private:
     void ShowWelcome();
     void RemoveLeftovers();
     void CheckVersion();
+    void LoadRoundCatalogue();
     void ImportNewObjects();
     void LoadDefinitions();
     void LoadRankNames();
@@ -128,6 +136,8 @@ private:
     bool readOnlyMedium_ = false;
 
     PlayerRoster roster_;
+    RoundCatalogue rounds_;
+    EditedRound editedRound_;
     Q7DefList definitions_;
     RankNameList playerRanks_;
     RankNameList crewRanks_;

@@ -6,13 +6,15 @@
 #include "FrontendApp.h"
 #include "HelpViewer.h"
 #include "LegacyPlayerImport.h"
-#include "PlayerListPage.h"
 #include "MidiSequencer.h"
+#include "PlayerListPage.h"
+#include "RoundSelectionPage.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
 #include "Song.h"
 #include "StringTable.h"
+#include "UserQuestions.h"
 #include "WindowBackground.h"
 #include "WindowPlacement.h"
 
@@ -142,18 +144,39 @@ void MainWindow::BuildButtons() {
 QWidget* MainWindow::Page(int dialogId) {
     if (QWidget* page = pages_.value(dialogId))
         return page;
-    QWidget* page = nullptr;
-    if (dialogId == kPlayerListPage) {
-        page = new PlayerListPage(app_.Players());
-    } else {
-        // The pages of the rounds and the round options fill these areas.
-        page = new QWidget;
-        page->setObjectName(u"dlg"_s + QString::number(dialogId));
-    }
+    QWidget* page = CreatePage(dialogId);
     pageArea_->addWidget(page);
     page->hide();
     pages_.insert(dialogId, page);
     return page;
+}
+
+QWidget* MainWindow::CreatePage(int dialogId) {
+    if (dialogId == kRoundSelectionPage) {
+        auto* page = new RoundSelectionPage({app_.Catalogue(), app_.Config(), app_.Questions(),
+                                             app_.Look(), app_.UserMode(), app_.UserName()});
+        connect(page, &RoundSelectionPage::RoundSelected, this, &MainWindow::SetSelectedRound);
+        // The pop-up menu of the tree does what Start and Next do.
+        connect(page, &RoundSelectionPage::StartRequested, this, [this] {
+            if (start_->isEnabled())
+                start_->click();
+        });
+        connect(page, &RoundSelectionPage::OptionsRequested, this, [this] {
+            if (next_->isEnabled())
+                ShowRoundOptions();
+        });
+        return page;
+    }
+    if (dialogId == kPlayerListPage)
+        return new PlayerListPage(app_.Players());
+    // The pages of the round options fill these areas.
+    auto* page = new QWidget;
+    page->setObjectName(u"dlg"_s + QString::number(dialogId));
+    return page;
+}
+
+RoundSelectionPage& MainWindow::RoundPage() {
+    return *static_cast<RoundSelectionPage*>(Page(kRoundSelectionPage));
 }
 
 void MainWindow::ApplyState(PageState state, const QList<QPair<QString, int>>& tabs) {
@@ -206,7 +229,12 @@ void MainWindow::ShowRoundSelection() {
 
 void MainWindow::ShowRoundOptions() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The selected round becomes the round being edited here, once the catalogue exists.
+    if (!app_.SelectRoundForEditing(selectedRound_)) {
+        // Without its working copy the round cannot be edited: the round page stays.
+        QApplication::restoreOverrideCursor();
+        app_.Questions().ShowMessage(this, Str("D151.s2"), MessageIcon::Exclamation);
+        return;
+    }
     const QList<QPair<QString, int>> tabs = OptionTabs(app_.UserMode());
     ApplyState(PageState::RoundOptions, tabs);
     back_->setText(Str(57391));

@@ -15,6 +15,7 @@ namespace brixo {
 
 class FrontendApp;
 class MidiSequencer;
+class RoundSelectionPage;
 class SkinnedButton;
 class Song;
 class SkinnedTab;
@@ -42,6 +43,8 @@ public:
     // The page shown for dialog `dialogId` (144, 151, 130 ...), created on first use.
     QWidget* Page(int dialogId);
     QWidget* CurrentPage() const { return currentPage_; }
+    // The round selection page (dialog 151), created on first use.
+    RoundSelectionPage& RoundPage();
     int RememberedTab() const { return rememberedTab_; }
 
     // The menu music: it plays in an endless loop while the main window is open and music is
@@ -64,6 +67,7 @@ protected:
 private:
     void BuildMenu(QMenuBar* menuBar);
     void BuildButtons();
+    QWidget* CreatePage(int dialogId);
     void ApplyState(PageState state, const QList<QPair<QString, int>>& tabs);
     void ShowPage(QWidget* page);
     void SetCaption(const QString& title);

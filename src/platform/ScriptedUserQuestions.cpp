@@ -5,6 +5,12 @@ using namespace Qt::StringLiterals;
 
 namespace brixo {
 
+// Out of line: gcc's inlining of the variant's move into callers gives a false warning about
+// an uninitialised text.
+void ScriptedUserQuestions::Queue(Reply reply) {
+    replies_.push_back(std::move(reply));
+}
+
 int ScriptedUserQuestions::Count(const QString& kind) const {
     return static_cast<int>(std::count_if(asked_.begin(), asked_.end(),
                                           [&](const Asked& a) { return a.kind == kind; }));

@@ -22,7 +22,7 @@ public:
 
     // Queues the reply to the next question. A question without a queued reply of the right
     // kind is answered as cancelled (Answer::Cancel / No / no file, text or font).
-    void Queue(Reply reply) { replies_.push_back(std::move(reply)); }
+    void Queue(Reply reply);
     // Runs `watcher` with every question as it is asked, before it is answered: a test can look
     // at the screen at the moment the program waits for the user.
     void WhenAsked(std::function<void(const Asked&)> watcher) { watcher_ = std::move(watcher); }

@@ -5,6 +5,7 @@
 #include "AppEnvironment.h"
 #include "Clock.h"
 #include "FrontendApp.h"
+#include "Q7Group.h"
 #include "QtConfigStore.h"
 #include "QtTestApplication.h"
 #include "ScriptedUserQuestions.h"
@@ -66,6 +67,15 @@ public:
     void SkipWelcome() {
         config->WriteInt("ShowDlgs", "IntroDlg", 0);
         config->WriteInt("ShowDlgs", "SplashDlg", 0);
+    }
+
+    // A round group `fileName` in the game folder (the round folder of the default settings).
+    bool AddRound(const char* fileName, const std::string& title, int roundOptions = 1) {
+        const std::string text = "[Head]\r\nTitle=" + title +
+                                 "\r\nRoundOptions=" + std::to_string(roundOptions) + "\r\n";
+        Q7Group round;
+        return round.Create((Path("game/") + QString::fromUtf8(fileName)).toStdString()) &&
+               round.AddFromMemory("Scenario.txt", toBytes(text), false) && round.Close();
     }
 
     FrontendApp& Make() {

@@ -26,6 +26,8 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindow& Open(int userMode = 0) {
+        for (const char* name : {"A.q7s", "B.q7s", "C.q7s", "D.q7s"})
+            EXPECT_TRUE(harness.AddRound(name, std::string("Runde ") + name[0]));
         harness.SkipWelcome();
         harness.config->WriteInt("General", "UserMode", userMode);
         EXPECT_TRUE(harness.Make().StartUp());
@@ -68,12 +70,18 @@ TEST_F(MainWindowTest, PageStatesShowTheirTabsCaptionsAndButtons) {
     EXPECT_FALSE(window.Page(144)->isVisible());
     EXPECT_EQ(Button(1196)->text(), u"<- Spielerwahl"_s);
     EXPECT_EQ(Button(1197)->text(), u"Rundenoptionen ->"_s);
-    // Without a selected round neither Next nor Start can be used.
+    // The page selects its first round at once, which may be started and edited.
+    EXPECT_EQ(window.SelectedRound(), 0);
     EXPECT_TRUE(Button(1197)->isVisible());
-    EXPECT_FALSE(Button(1197)->isEnabled());
+    EXPECT_TRUE(Button(1197)->isEnabled());
     EXPECT_TRUE(Button(1200)->isVisible());
-    EXPECT_FALSE(Button(1200)->isEnabled());
+    EXPECT_TRUE(Button(1200)->isEnabled());
     EXPECT_FALSE(Button(1199)->isVisible());
+
+    // Without a selected round neither Next nor Start can be used.
+    window.SetSelectedRound(-1, true, {});
+    EXPECT_FALSE(Button(1197)->isEnabled());
+    EXPECT_FALSE(Button(1200)->isEnabled());
 
     window.SetSelectedRound(3, true, u"Duell im Tal"_s);
     EXPECT_TRUE(Button(1197)->isEnabled());
@@ -102,6 +110,24 @@ TEST_F(MainWindowTest, RoundWhoseOptionsAreLockedOnlyStarts) {
     window.SetSelectedRound(-1, true, {});
     EXPECT_FALSE(Button(1197)->isEnabled());
     EXPECT_FALSE(Button(1200)->isEnabled());
+}
+
+TEST_F(MainWindowTest, RoundWithoutWorkingCopyStaysOnTheRoundPage) {
+    MainWindow& window = Open();
+    Click(1197);
+    ASSERT_TRUE(QFile::remove(harness.Path("game/D.q7s")));
+    window.SetSelectedRound(3, true, u"Runde D"_s);
+    Click(1197);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Rounds);
+    ASSERT_EQ(harness.questions.Count(u"message"_s), 2); // after the missing definitions
+    EXPECT_EQ(harness.questions.AskedQuestions().back().text, Str("D151.s2"));
+
+    window.SetSelectedRound(2, true, u"Runde C"_s);
+    Click(1197);
+    EXPECT_EQ(window.State(), MainWindow::PageState::RoundOptions);
+    EXPECT_EQ(harness.app->RoundBeingEdited().Round.FileName,
+              harness.Path("game/C.q7s").toStdString());
+    EXPECT_TRUE(QFile::exists(harness.Path("temp/~EditRound.tmp")));
 }
 
 TEST_F(MainWindowTest, OptionTabsFollowTheUserMode) {

@@ -5,15 +5,19 @@
 #include "ConfirmMessageDialog.h"
 #include "EvaluationDialog.h"
 #include "MainWindow.h"
+#include "PathUtil.h"
+#include "PlayerListPage.h"
 #include "PromotionDialogs.h"
 #include "RecordIo.h"
+#include "RoundSelectionPage.h"
 #include "StringTable.h"
-#include "PlayerListPage.h"
 #include "WelcomeDialog.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +37,11 @@ protected:
                                  "Kunibert.q7p", "Mathilda.q7p"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(GAME_DIR) + QString::fromLatin1(file),
                                     harness.environment.gamePath + QString::fromLatin1(file)));
+        // The demo rounds and round folders, packed and unpacked.
+        for (const QString& name :
+             QDir(QStringLiteral(GAME_DIR)).entryList({u"*.q7s"_s, u"*.q7f"_s}, QDir::AllEntries))
+            ASSERT_TRUE(CopyItem((QStringLiteral(GAME_DIR) + name).toStdString(),
+                                 (harness.environment.gamePath + name).toStdString()));
     }
     // Saves `image` as `name`.png and checks that it shows more than one colour.
     void SaveImage(const QImage& image, const char* name) {
@@ -47,6 +56,16 @@ protected:
         widget.show();
         QApplication::processEvents();
         SaveImage(widget.grab().toImage(), name);
+    }
+
+    // Selects the tree item showing `text` on the round page.
+    static void SelectInTree(MainWindow& window, const QString& text) {
+        auto* tree = window.RoundPage().findChild<QTreeView*>(u"1330"_s);
+        const QModelIndexList found =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                 Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        tree->setCurrentIndex(found.front());
     }
 
     AppHarness harness;
@@ -92,7 +111,7 @@ TEST_F(ScreenshotTest, MainWindowInEachPageState) {
     MainWindow& window = harness.app->CreateMainWindow();
     Save(window, "main-players");
     window.ShowRoundSelection();
-    window.SetSelectedRound(0, true, u"Duell im Tal"_s);
+    SelectInTree(window, u"Goldrausch"_s);
     Save(window, "main-rounds");
     window.ShowRoundOptions();
     Save(window, "main-round-options");
@@ -107,6 +126,19 @@ TEST_F(ScreenshotTest, PlayerListWithASelectedPlayer) {
             page->SelectPlayer(i);
     ASSERT_NE(page->SelectedIndex(), -1);
     Save(window, "player-list");
+}
+
+TEST_F(ScreenshotTest, RoundPageWithFolderAndSearch) {
+    EXPECT_EQ(harness.questions.Count(u"message"_s), 0) << "every demo round loads";
+    MainWindow& window = harness.app->CreateMainWindow();
+    window.show();
+    window.ShowRoundSelection();
+    auto* tree = window.RoundPage().findChild<QTreeView*>(u"1330"_s);
+    tree->expand(tree->model()->index(0, 0));
+    SelectInTree(window, u"Vulkaninsel"_s);
+    Save(window, "main-rounds-folder");
+    window.RoundPage().findChild<QLineEdit*>(u"search"_s)->setText(u"island"_s);
+    Save(window, "main-rounds-search");
 }
 
 TEST_F(ScreenshotTest, ConfirmationAndAboutBox) {

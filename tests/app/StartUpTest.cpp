@@ -114,6 +114,26 @@ TEST(StartUp, SettingPathsAreBelowTheGameFolder) {
     EXPECT_TRUE(QDir(harness.Path("game/Runden")).exists());
 }
 
+TEST(StartUp, RoundCatalogueIsLoadedFromTheRoundFolder) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    harness.config->WriteText("General", "RoundPath", "Runden");
+    QDir().mkpath(harness.Path("game/Runden"));
+    Q7Group round;
+    ASSERT_TRUE(round.Create(harness.Path("game/Runden/Eins.q7s").toStdString()));
+    ASSERT_TRUE(round.AddFromMemory("Scenario.txt", toBytes("[Head]\r\nTitle=Eins\r\n"), false));
+    ASSERT_TRUE(round.Close());
+    writeFile(harness.Path("game/Runden/Kaputt.q7s").toStdString(), "no group");
+    ASSERT_TRUE(harness.Make().StartUp());
+    const RoundCatalogue& catalogue = harness.app->Catalogue();
+    EXPECT_EQ(catalogue.RoundPath(), harness.Path("game/Runden/").toStdString());
+    ASSERT_EQ(catalogue.RoundCount(), 1);
+    EXPECT_EQ(catalogue.Rounds()[0].FileName, harness.Path("game/Runden/Eins.q7s").toStdString());
+    // The invalid round is named before the missing object definitions are reported.
+    ASSERT_EQ(harness.questions.Count(u"message"_s), 2);
+    EXPECT_EQ(harness.questions.AskedQuestions().front().text, Str(57419) + u"\"Kaputt.q7s\". "_s);
+}
+
 TEST(StartUp, SecondCopyEndsAtOnceWithoutTouchingTheSettings) {
     TempDir dir;
     const QString root = QString::fromStdString(dir.root());

@@ -501,5 +501,34 @@ TEST_F(DemoGameTest, TheHelpFileHasTheWelcomeTopicAndContextTexts) {
     }
 }
 
+TEST(DemoGameBigLibrary, BigOptionWritesTheRoundLibraryBesideTheDemoGame) {
+    TempDir dir;
+    const ToolRun run = RunTool(DEMOGAME_PATH, dir.root(), {"--big", dir.path("game")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(FileExists(dir.path("game/Objects.q7g")));
+    const std::string library = dir.path("game/BigLibrary");
+    std::vector<std::string> names;
+    ASSERT_TRUE(ListFolder(library, names));
+    int folders = 0, unpacked = 0, rounds = 0;
+    for (const std::string& name : names) {
+        if (WildcardMatch(name, "*.q7f")) {
+            ++folders;
+            unpacked += IsFolder(JoinPath(library, name)) ? 1 : 0;
+            Q7Group folder;
+            ASSERT_TRUE(folder.Open(JoinPath(library, name))) << name;
+            EXPECT_EQ(folder.EntryCount("*.q7s"), 50) << name;
+        } else if (WildcardMatch(name, "*.q7s")) {
+            ++rounds;
+        }
+    }
+    EXPECT_EQ(folders, 20);
+    EXPECT_EQ(unpacked, 5);
+    EXPECT_EQ(rounds, 200);
+    Q7Group round;
+    ASSERT_TRUE(round.Open(JoinPath(library, "Big1001.q7s")));
+    for (const char* entry : {"Scenario.txt", "Title.txt", "DescDE.rtf", "DescUS.rtf", "Title.bmp"})
+        EXPECT_NE(round.FindEntry(entry), nullptr) << entry;
+}
+
 } // namespace
 } // namespace brixo::test

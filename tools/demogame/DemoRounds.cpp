@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <set>
 #include <utility>
@@ -1003,6 +1004,103 @@ bool FolderEntries(const std::string& gameDir, const FolderSpec& folder,
     return true;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The big round library: many generated rounds and folders for measuring the catalogue.
+
+constexpr int kBigFolders = 20;
+constexpr int kBigRoundsPerFolder = 50;
+constexpr int kBigLooseRounds = 200;
+constexpr int kBigUnpackedFolderEvery = 4; // every fourth folder is a directory on disk
+
+// Keeps the generated texts that the round and folder descriptions point into.
+class TextStore {
+public:
+    std::string_view Keep(std::string text) {
+        texts_.push_back(std::move(text));
+        return texts_.back();
+    }
+
+private:
+    std::deque<std::string> texts_;
+};
+
+struct WordPair {
+    std::string_view German;
+    std::string_view English;
+};
+
+constexpr std::array<WordPair, 12> kBigPlaces{{{"Tal", "Valley"},
+                                               {"Hügel", "Hill"},
+                                               {"Insel", "Island"},
+                                               {"Schlucht", "Gorge"},
+                                               {"Wald", "Forest"},
+                                               {"Mine", "Mine"},
+                                               {"Küste", "Coast"},
+                                               {"Festung", "Fortress"},
+                                               {"Sumpf", "Marsh"},
+                                               {"Höhle", "Cave"},
+                                               {"Ebene", "Plain"},
+                                               {"Gipfel", "Peak"}}};
+constexpr std::array<WordPair, 10> kBigMoods{{{"Goldenes", "Golden"},
+                                              {"Stilles", "Silent"},
+                                              {"Wildes", "Wild"},
+                                              {"Verlorenes", "Lost"},
+                                              {"Eisiges", "Icy"},
+                                              {"Heißes", "Hot"},
+                                              {"Dunkles", "Dark"},
+                                              {"Grünes", "Green"},
+                                              {"Altes", "Old"},
+                                              {"Neues", "New"}}};
+constexpr std::array<std::string_view, 4> kBigMakers{"Tarnhill Works", "Kunibert", "Mathilda",
+                                                     "Islander"};
+constexpr std::array<Ramp, 5> kBigSkies{Ramp::Sky, Ramp::Fire, Ramp::Slate, Ramp::Violet,
+                                        Ramp::Water};
+constexpr std::array<Ramp, 5> kBigGrounds{Ramp::Leaf, Ramp::Moss, Ramp::Sand, Ramp::Stone,
+                                          Ramp::Earth};
+
+std::string Numbered(int number) {
+    std::string text = std::to_string(number);
+    return std::string(4 - std::min<size_t>(text.size(), 4), '0') + text;
+}
+
+Scene BigScene(int number) {
+    return Scene{kBigSkies[static_cast<size_t>(number) % kBigSkies.size()],
+                 kBigGrounds[static_cast<size_t>(number / 5) % kBigGrounds.size()],
+                 60 + number % 25,
+                 (1u << (number % 13)) | (1u << ((number / 13) % 13)),
+                 static_cast<uint32_t>(1000 + number),
+                 1 + number % 4};
+}
+
+RoundSpec BigRound(int number, TextStore& texts) {
+    const WordPair& mood = kBigMoods[static_cast<size_t>(number) % kBigMoods.size()];
+    const WordPair& place = kBigPlaces[static_cast<size_t>(number / 7) % kBigPlaces.size()];
+    const std::string suffix = " " + Numbered(number);
+    const std::string_view german =
+        texts.Keep(std::string(mood.German) + " " + std::string(place.German) + suffix);
+    const std::string_view english =
+        texts.Keep(std::string(mood.English) + " " + std::string(place.English) + suffix);
+    const Description text{
+        texts.Keep("Runde " + std::to_string(number) + " der großen Bibliothek: ein **" +
+                   std::string(place.German) + "** voller Aufgaben.\nBaue, grabe und " +
+                   "handle, bis die Siedlung //blüht//. Jede Runde hat ihr eigenes Bild."),
+        texts.Keep("Round " + std::to_string(number) + " of the big library: a **" +
+                   std::string(place.English) + "** full of tasks.\nBuild, dig and trade " +
+                   "until the settlement //thrives//. Every round has its own picture.")};
+    return {texts.Keep("Big" + Numbered(number) + ".q7s"),
+            german,
+            english,
+            text,
+            BigScene(number),
+            [number](Q7Scenario& s) {
+                s.Icon = 2 + number % 30;
+                s.CooperativeGoal = number % 4;
+                s.RoundOptions = number % 3 != 0 ? 1 : 0;
+                BasicEquipment(s, 2 + number % 5, 50 + number % 100);
+            },
+            kBigMakers[static_cast<size_t>(number) % kBigMakers.size()]};
+}
+
 } // namespace
 
 bool WriteNamesFile(const std::string& gameDir, std::string& error) {
@@ -1082,6 +1180,41 @@ bool WriteRounds(const std::string& gameDir, std::string& error) {
     std::vector<DemoEntry> islandEntries;
     return FolderEntries(gameDir, islands, islandEntries, error) &&
            WriteFolder(JoinPath(gameDir, islands.FileName), islandEntries, error);
+}
+
+bool WriteBigRoundLibrary(const std::string& folder, std::string& error) {
+    TextStore texts;
+    int number = 0;
+    for (int f = 0; f < kBigFolders; ++f) {
+        std::vector<RoundSpec> rounds;
+        for (int r = 0; r < kBigRoundsPerFolder; ++r)
+            rounds.push_back(BigRound(++number, texts));
+        const WordPair& place = kBigPlaces[static_cast<size_t>(f) % kBigPlaces.size()];
+        const FolderSpec spec{
+            texts.Keep("Sammlung" + Numbered(f + 1) + ".q7f"),
+            texts.Keep("Sammlung " + std::to_string(f + 1) + ": " + std::string(place.German)),
+            texts.Keep("Collection " + std::to_string(f + 1) + ": " + std::string(place.English)),
+            {texts.Keep("Fünfzig Runden rund um " + std::string(place.German) + "."),
+             texts.Keep("Fifty rounds around the " + std::string(place.English) + ".")},
+            BigScene(5000 + f),
+            std::move(rounds),
+            {}};
+        std::vector<DemoEntry> entries;
+        const std::string path = JoinPath(folder, spec.FileName);
+        if (!FolderEntries(folder, spec, entries, error) ||
+            !(f % kBigUnpackedFolderEvery == kBigUnpackedFolderEvery - 1
+                  ? WriteFolder(path, entries, error)
+                  : WriteGroupFile(path, entries, kMaker, error)))
+            return false;
+    }
+    for (int r = 0; r < kBigLooseRounds; ++r) {
+        const RoundSpec round = BigRound(++number, texts);
+        std::vector<DemoEntry> entries;
+        if (!RoundEntries(folder, round, entries, error) ||
+            !WriteGroupFile(JoinPath(folder, round.FileName), entries, round.Maker, error))
+            return false;
+    }
+    return true;
 }
 
 } // namespace brixo

@@ -27,4 +27,9 @@ bool WritePlayers(const std::string& gameDir, std::string& error);
 // "Material.q7g".
 bool WriteRounds(const std::string& gameDir, std::string& error);
 
+// Writes a big round library for measuring the round catalogue into `folder` (created if
+// missing): 20 round folders of 50 rounds each (every fourth folder unpacked) and 200 loose
+// rounds, each with titles in two languages, two descriptions and a title picture.
+bool WriteBigRoundLibrary(const std::string& folder, std::string& error);
+
 } // namespace brixo

@@ -5,15 +5,17 @@
 #include "DemoObjects.h"
 #include "DemoRounds.h"
 #include "FolderToolMain.h"
+#include "PathUtil.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: demogame GAMEDIR\n"
+    "Usage: demogame [--big] GAMEDIR\n"
     "\n"
     "Writes the demo game of Brixo 4 into GAMEDIR (created if missing): Material.q7g,\n"
     "Objects.q7g, Graphics.q7g, Names.txt, Music.q7g, the players, the rounds and\n"
@@ -21,6 +23,11 @@ constexpr const char* kUsage =
     "import). Existing files of the same names are replaced. Every run writes\n"
     "the same bytes: all files and entries carry the date 2026-01-01 00:00 UTC and\n"
     "random choices use fixed seeds.\n"
+    "\n"
+    "--big  also writes a big round library into GAMEDIR/BigLibrary for measuring\n"
+    "       the round catalogue: 20 round folders of 50 rounds (every fourth one\n"
+    "       unpacked) and 200 loose rounds, each with titles, descriptions and a\n"
+    "       title picture. RoundPath=BigLibrary in the settings shows it.\n"
     "\n"
     "Exit codes: 0 success, 1 failure (the reason on stderr), 2 usage error.\n";
 
@@ -62,8 +69,33 @@ bool WriteDemoGame(const std::string& gameDir, std::string& error) {
     return true;
 }
 
+constexpr const char* kBigLibraryFolder = "BigLibrary";
+
+bool WriteDemoGameAndBigLibrary(const std::string& gameDir, std::string& error) {
+    if (!WriteDemoGame(gameDir, error))
+        return false;
+    const std::string folder = brixo::JoinPath(gameDir, kBigLibraryFolder);
+    std::error_code code;
+    std::filesystem::create_directories(folder, code);
+    if (code) {
+        error = "cannot create the folder " + folder + ": " + code.message();
+        return false;
+    }
+    std::string stepError;
+    if (!brixo::WriteBigRoundLibrary(folder, stepError)) {
+        error = "writing the big round library failed: " + stepError;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--big") {
+        char* folderOnly[] = {argv[0], argv[2], nullptr};
+        return brixo::tools::RunFolderTool(2, folderOnly, "demogame", kUsage,
+                                           WriteDemoGameAndBigLibrary);
+    }
     return brixo::tools::RunFolderTool(argc, argv, "demogame", kUsage, WriteDemoGame);
 }

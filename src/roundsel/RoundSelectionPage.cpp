@@ -1,0 +1,332 @@
+// The round selection page: tree, search, picture, description, delete and reload.
+#include "RoundSelectionPage.h"
+
+#include "AskConfirmation.h"
+#include "ConfigKeys.h"
+#include "ImageList.h"
+#include "PathUtil.h"
+#include "RecordIo.h"
+#include "RoundCatalogue.h"
+#include "RoundFilterModel.h"
+#include "RoundTreeModel.h"
+#include "RtfReader.h"
+#include "Skin.h"
+#include "SkinnedButton.h"
+#include "StringTable.h"
+#include "TitlePictureView.h"
+#include "UserQuestions.h"
+#include "WaitCursor.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+constexpr int kRoundImages = 111;
+constexpr int kImageSize = 16;
+constexpr int kExpertMode = 2;
+
+QString FromLatin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsFolderItem(const QModelIndex& index) {
+    return index.data(RoundTreeModel::KindRole).toInt() ==
+           static_cast<int>(RoundTreeModel::Kind::Folder);
+}
+
+} // namespace
+
+RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), icons_(std::make_unique<ImageList>()) {
+    setObjectName(u"dlg151"_s);
+    descriptionFont_ =
+        QString::fromStdString(config::ReadText(context.config, config::general::kFEFontName));
+    icons_->AddMasked(kRoundImages, kImageSize, kImageSize);
+    model_ = new RoundTreeModel(context.catalogue, *icons_, this);
+    model_->SetShowExtendedInfo(
+        config::ReadInt(context.config, config::roundpage::kShowExtRoundInfo) != 0);
+    QFont folderFont = context.skin.MenuFont();
+    folderFont.setBold(true);
+    model_->SetFolderFont(folderFont);
+    filter_ = new RoundFilterModel(this);
+    filter_->setSourceModel(model_);
+    BuildControls();
+    ApplyUserMode(context.userMode);
+    // The tree is filled when the page is first shown, so that whoever shows it hears of the
+    // first selection.
+    refillPending_ = true;
+}
+
+RoundSelectionPage::~RoundSelectionPage() = default;
+
+void RoundSelectionPage::BuildControls() {
+    const QFont& font = context_.skin.MenuFont();
+    search_ = new QLineEdit(this);
+    search_->setObjectName(u"search"_s);
+    search_->setClearButtonEnabled(true);
+    search_->setFont(font);
+    auto* searchLabel = new QLabel(Str("D151.s1"), this);
+    searchLabel->setBuddy(search_);
+    searchLabel->setFont(font);
+
+    tree_ = new QTreeView(this);
+    tree_->setObjectName(u"1330"_s);
+    tree_->setAccessibleName(Str(57475));
+    tree_->setModel(filter_);
+    tree_->setHeaderHidden(true);
+    tree_->setFont(font);
+    tree_->setIconSize(QSize(kImageSize, kImageSize));
+    tree_->setUniformRowHeights(true);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    delete_ = context_.skin.MakeButton(this, 1322, DialogText(151, 1322));
+    reload_ = context_.skin.MakeButton(this, 1328, DialogText(151, 1328));
+
+    pictureFrame_ = new QFrame(this);
+    pictureFrame_->setObjectName(u"1327"_s);
+    pictureFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    picture_ = new TitlePictureView(pictureFrame_);
+    picture_->setObjectName(u"1329"_s);
+    auto* pictureLayout = new QHBoxLayout(pictureFrame_);
+    pictureLayout->setContentsMargins(1, 1, 1, 1);
+    pictureLayout->addWidget(picture_);
+
+    description_ = new QTextBrowser(this);
+    description_->setObjectName(u"1324"_s);
+    description_->setAccessibleName(Str(57357));
+    description_->setFont(font);
+    description_->setOpenLinks(false);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(u"1323"_s);
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* right = new QVBoxLayout(frame);
+    right->addWidget(pictureFrame_, 0, Qt::AlignHCenter);
+    right->addWidget(description_, 1);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(search_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(delete_);
+    buttons->addWidget(reload_);
+    buttons->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(searchRow);
+    left->addWidget(tree_, 1);
+    left->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addWidget(frame, 1);
+
+    setTabOrder(search_, tree_);
+    setTabOrder(tree_, delete_);
+    setTabOrder(delete_, reload_);
+    setTabOrder(reload_, description_);
+
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { OnCurrentChanged(current); });
+    connect(tree_, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { OnExpansion(index, true); });
+    connect(tree_, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { OnExpansion(index, false); });
+    connect(tree_, &QWidget::customContextMenuRequested, this,
+            &RoundSelectionPage::ShowContextMenu);
+    connect(search_, &QLineEdit::textChanged, this, &RoundSelectionPage::OnSearchChanged);
+    connect(delete_, &QPushButton::clicked, this, &RoundSelectionPage::DeleteSelectedRound);
+    connect(reload_, &QPushButton::clicked, this, &RoundSelectionPage::Reload);
+    // The Delete key in the tree deletes the selected round, as the button does.
+    tree_->installEventFilter(this);
+}
+
+bool RoundSelectionPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        DeleteSelectedRound();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RoundSelectionPage::ApplyUserMode(int userMode) {
+    reload_->setVisible(userMode >= kExpertMode);
+}
+
+bool RoundSelectionPage::OptionsEditable(int roundIndex) const {
+    const RoundEntry* round = context_.catalogue.Round(roundIndex);
+    return round &&
+           (round->Scenario.RoundOptions != 0 || FromLatin1(round->Maker) == context_.userName);
+}
+
+void RoundSelectionPage::ClearTree() {
+    rebuilding_ = true;
+    tree_->setUpdatesEnabled(false);
+    ShowPresentation(nullptr, {});
+    // The tree holds no catalogue index any more while the catalogue changes.
+    model_->Clear();
+}
+
+void RoundSelectionPage::FillTree() {
+    rebuilding_ = true;
+    selectedRound_ = -1;
+    selectedFolder_ = -1;
+    model_->Refill();
+    rebuilding_ = false;
+    if (filter_->IsFiltering())
+        tree_->expandAll();
+    tree_->setUpdatesEnabled(true);
+    SelectFirstItem();
+}
+
+void RoundSelectionPage::Refill() {
+    ClearTree();
+    FillTree();
+    refillPending_ = false;
+}
+
+void RoundSelectionPage::SelectFirstItem() {
+    QModelIndex first = filter_->index(0, 0);
+    // While searching, the first matching round is more useful than its folder.
+    if (filter_->IsFiltering() && first.isValid() && IsFolderItem(first))
+        first = filter_->index(0, 0, first);
+    const QModelIndex before = tree_->currentIndex();
+    if (first.isValid())
+        tree_->setCurrentIndex(first);
+    // An unchanged current item reports no change; the page still shows it anew.
+    if (tree_->currentIndex() == before)
+        OnCurrentChanged(before);
+}
+
+void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
+    if (rebuilding_)
+        return;
+    selectedRound_ = -1;
+    selectedFolder_ = -1;
+    const int index = current.isValid() ? current.data(RoundTreeModel::IndexRole).toInt() : -1;
+    const bool folderItem = current.isValid() && IsFolderItem(current);
+    const RoundFolderEntry* folder = folderItem ? context_.catalogue.Folder(index) : nullptr;
+    const RoundEntry* round = folderItem ? nullptr : context_.catalogue.Round(index);
+    if (!round) {
+        selectedFolder_ = folder ? index : -1;
+        delete_->setEnabled(false);
+        ShowPresentation(folder ? &folder->Presentation : nullptr,
+                         FromLatin1(context_.catalogue.FolderTitle(index)));
+        emit RoundSelected(-1, false, {});
+        return;
+    }
+    selectedRound_ = index;
+    const QString title = FromLatin1(FieldText(round->Scenario.Title));
+    delete_->setEnabled(true);
+    ShowPresentation(&round->Presentation, title);
+    emit RoundSelected(index, OptionsEditable(index), title);
+}
+
+void RoundSelectionPage::ShowPresentation(const RoundPresentation* presentation,
+                                          const QString& title) {
+    const bool withPicture = presentation && !presentation->TitlePicture.isNull();
+    picture_->SetPicture(withPicture ? presentation->TitlePicture : QImage(), title);
+    pictureFrame_->setVisible(withPicture);
+    QByteArray bytes;
+    if (presentation)
+        bytes = QByteArray(reinterpret_cast<const char*>(presentation->Description.data()),
+                           static_cast<qsizetype>(presentation->Description.size()));
+    // The old document belongs to the box and goes with the new one.
+    description_->setDocument(ReadRtf(bytes, descriptionFont_, description_));
+    description_->moveCursor(QTextCursor::Start);
+}
+
+void RoundSelectionPage::OnExpansion(const QModelIndex& proxyIndex, bool open) {
+    if (IsFolderItem(proxyIndex))
+        model_->SetFolderOpen(proxyIndex.data(RoundTreeModel::IndexRole).toInt(), open);
+}
+
+void RoundSelectionPage::OnSearchChanged(const QString& text) {
+    filter_->SetSearchText(text);
+    if (filter_->IsFiltering()) {
+        tree_->expandAll();
+    } else {
+        tree_->collapseAll();
+        // Back in the whole tree, the selected round's folder stays open.
+        if (tree_->currentIndex().parent().isValid())
+            tree_->expand(tree_->currentIndex().parent());
+    }
+    // A search leads to a matching round rather than to a folder that only holds one.
+    const QModelIndex current = tree_->currentIndex();
+    if (!current.isValid() || (filter_->IsFiltering() && IsFolderItem(current)))
+        SelectFirstItem();
+    else
+        tree_->scrollTo(current);
+}
+
+void RoundSelectionPage::ShowContextMenu(const QPoint& position) {
+    if (!tree_->viewport()->rect().contains(position))
+        return;
+    QMenu menu(this);
+    menu.setFont(context_.skin.MenuFont());
+    QAction* start =
+        menu.addAction(Str("M154.RoundTree.0"), this, &RoundSelectionPage::StartRequested);
+    QAction* remove =
+        menu.addAction(Str("M154.RoundTree.1"), this, &RoundSelectionPage::DeleteSelectedRound);
+    QAction* options =
+        menu.addAction(Str("M154.RoundTree.2"), this, &RoundSelectionPage::OptionsRequested);
+    const bool round = selectedRound_ >= 0;
+    start->setEnabled(round);
+    remove->setEnabled(round);
+    options->setEnabled(round && OptionsEditable(selectedRound_));
+    menu.exec(tree_->viewport()->mapToGlobal(position));
+}
+
+void RoundSelectionPage::DeleteSelectedRound() {
+    const WaitCursor wait;
+    const RoundEntry* round = context_.catalogue.Round(selectedRound_);
+    if (!round)
+        return;
+    if (!AskConfirmation(context_.config, context_.questions, 57407, true, this))
+        return;
+    const RoundFolderEntry* folder = context_.catalogue.Folder(round->FolderIndex);
+    if (!folder) {
+        if (!EraseItem(round->FileName)) {
+            context_.questions.ShowMessage(this, Str(57426), MessageIcon::Exclamation);
+            return;
+        }
+    } else if (!IsFolder(folder->Path) || !EraseItem(JoinPath(folder->Path, round->FileName))) {
+        // A packed folder is one file: its rounds cannot be erased one by one.
+        context_.questions.ShowMessage(this, Str(57427), MessageIcon::Exclamation);
+        return;
+    }
+    const int deleted = selectedRound_;
+    ClearTree();
+    context_.catalogue.MarkRoundDeleted(deleted);
+    selectedRound_ = -1;
+    FillTree();
+}
+
+void RoundSelectionPage::Reload() {
+    const WaitCursor wait;
+    ClearTree();
+    context_.catalogue.LoadRoundCatalogue(this);
+    FillTree();
+}
+
+void RoundSelectionPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (refillPending_)
+        Refill();
+}
+
+} // namespace brixo

@@ -1,0 +1,104 @@
+// The round selection page (dialog 151): the tree of round folders and rounds with a search
+// field, the selected entry's title picture and description, deleting a round and, for expert
+// users, reloading the catalogue.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QFrame;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QTextBrowser;
+class QTreeView;
+
+namespace brixo {
+
+class ConfigStore;
+class ImageList;
+class RoundCatalogue;
+class RoundFilterModel;
+class RoundTreeModel;
+class Skin;
+class TitlePictureView;
+class UserQuestions;
+struct RoundPresentation;
+
+// What the page needs from the application.
+struct RoundPageContext {
+    RoundCatalogue& catalogue;
+    ConfigStore& config;
+    UserQuestions& questions;
+    const Skin& skin;
+    int userMode = 0;
+    QString userName; // a round made by the user may always have its options edited
+};
+
+class RoundSelectionPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RoundSelectionPage(const RoundPageContext& context, QWidget* parent = nullptr);
+    ~RoundSelectionPage() override;
+
+    // The selected round or folder in the catalogue, −1 for none; at most one is selected.
+    int SelectedRound() const { return selectedRound_; }
+    int SelectedFolder() const { return selectedFolder_; }
+    // Whether the options of round `roundIndex` may be edited: its RoundOptions flag is set or
+    // the user made it.
+    bool OptionsEditable(int roundIndex) const;
+
+    // The catalogue changed while the page was hidden: the tree is refilled when it is shown.
+    void SetRefillPending() { refillPending_ = true; }
+    // Empties the tree and fills it from the catalogue; the first item becomes selected.
+    void Refill();
+    // Asks, erases the selected round's file and marks it deleted.
+    void DeleteSelectedRound();
+    // Reads the catalogue anew and refills the tree.
+    void Reload();
+    // "Neuladen" is offered in expert mode only.
+    void ApplyUserMode(int userMode);
+
+signals:
+    // The selection changed: the round (−1 for none or a folder), whether its options may be
+    // edited, and its title.
+    void RoundSelected(int roundIndex, bool optionsEditable, const QString& title);
+    // The pop-up menu's "Starten" and "Rundenoptionen...".
+    void StartRequested();
+    void OptionsRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ClearTree();
+    void FillTree();
+    void OnCurrentChanged(const QModelIndex& current);
+    void OnSearchChanged(const QString& text);
+    void OnExpansion(const QModelIndex& proxyIndex, bool open);
+    void ShowContextMenu(const QPoint& position);
+    void ShowPresentation(const RoundPresentation* presentation, const QString& title);
+    void SelectFirstItem();
+
+    const RoundPageContext context_;
+    int selectedRound_ = -1;
+    int selectedFolder_ = -1;
+    bool rebuilding_ = false;
+    bool refillPending_ = false;
+    QString descriptionFont_;
+    std::unique_ptr<ImageList> icons_;
+    RoundTreeModel* model_ = nullptr;
+    RoundFilterModel* filter_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QTreeView* tree_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* reload_ = nullptr;
+    QFrame* pictureFrame_ = nullptr;
+    TitlePictureView* picture_ = nullptr;
+    QTextBrowser* description_ = nullptr;
+};
+
+} // namespace brixo

@@ -1,0 +1,369 @@
+// The round catalogue: loading rounds and folders with titles, descriptions and pictures, the
+// message about invalid entries, deleted rounds, the working copy for editing, mission access
+// and goal objects.
+#include "RoundCatalogue.h"
+
+#include "PathUtil.h"
+#include "Q7Def.h"
+#include "Q7Group.h"
+#include "QtTestApplication.h"
+#include "RecordIo.h"
+#include "RoundFixtures.h"
+#include "ScriptedUserQuestions.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+std::string Bytes2Text(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class RoundCatalogueTest : public ::testing::Test {
+protected:
+    RoundCatalogue& Load(const std::string& language = "DE") {
+        catalogue.Configure(dir.root(), language);
+        catalogue.LoadRoundCatalogue();
+        return catalogue;
+    }
+    const RoundEntry* Find(const std::string& fileName) const {
+        for (const RoundEntry& round : catalogue.Rounds())
+            if (GetFilename(round.FileName) == fileName)
+                return &round;
+        return nullptr;
+    }
+    std::string Title(const std::string& fileName) const {
+        const RoundEntry* round = Find(fileName);
+        return round ? FieldText(round->Scenario.Title) : "<missing>";
+    }
+
+    TempDir dir;
+    ScriptedUserQuestions questions;
+    RoundCatalogue catalogue{questions};
+};
+
+struct TitleCase {
+    std::string language;
+    std::string scenarioTitle;
+    std::string expected;
+};
+
+class RoundTitleTest : public RoundCatalogueTest,
+                       public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(RoundTitleTest, TitleFollowsTheLanguage) {
+    const TitleCase& test = GetParam();
+    WriteRound(dir.root(), {.fileName = "Anfang.q7s",
+                            .title = test.scenarioTitle,
+                            .titleText = "DE:Der Anfang\r\nUS:The start\r\n"});
+    Load(test.language);
+    EXPECT_EQ(Title("Anfang.q7s"), test.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RoundTitleTest,
+                         ::testing::Values(TitleCase{"DE", "Eigener", "Der Anfang"},
+                                           TitleCase{"US", "Eigener", "The start"},
+                                           TitleCase{"FR", "Eigener", "Eigener"},
+                                           TitleCase{"FR", "", "Rundentitel"}));
+
+TEST_F(RoundCatalogueTest, RoundTitleLinesMaySeparateByLineFeedAloneAndTheLastOneWins) {
+    WriteRound(dir.root(), {.fileName = "A.q7s", .title = "X", .titleText = "DE:Eins\nDE:Zwei"});
+    Load();
+    EXPECT_EQ(Title("A.q7s"), "Zwei");
+    EXPECT_EQ(Find("A.q7s")->Titles.at("DE"), "Zwei");
+}
+
+TEST_F(RoundCatalogueTest, FoldersReadTitlesDescriptionPictureAndTheirRounds) {
+    writeGroupFile(dir.path("Feldzug.q7f"),
+                   FolderGroup({{.fileName = "1 Ankunft.q7s", .title = "Ankunft"},
+                                {.fileName = "2 Pass.q7s", .title = "Pass", .picture = true}},
+                               "DE:Der Feldzug\r\nUS:The Campaign\r\nDE:Der lange Feldzug\r\n",
+                               {{"DescUS.rtf", "{\\rtf1 english}"}}, true));
+    WriteRound(dir.root(), {.fileName = "Lose.q7s", .title = "Lose"});
+    Load();
+    ASSERT_EQ(catalogue.FolderCount(), 1);
+    const RoundFolderEntry& folder = catalogue.Folders()[0];
+    EXPECT_EQ(folder.Path, dir.path("Feldzug.q7f"));
+    EXPECT_EQ(catalogue.FolderTitle(0), "Der lange Feldzug");
+    EXPECT_EQ(folder.Titles.at("US"), "The Campaign");
+    // The only description is the English one: it is shown for German as well.
+    EXPECT_EQ(Bytes2Text(folder.Presentation.Description), "{\\rtf1 english}");
+    EXPECT_FALSE(folder.Presentation.TitlePicture.isNull());
+    ASSERT_EQ(folder.Rounds.size(), 2u);
+    const RoundEntry& second = catalogue.Rounds()[static_cast<size_t>(folder.Rounds[1])];
+    EXPECT_EQ(second.FileName, "2 Pass.q7s");
+    EXPECT_EQ(second.FolderIndex, 0);
+    EXPECT_FALSE(second.Presentation.TitlePicture.isNull());
+    EXPECT_EQ(second.Presentation.TitlePicture.width(), 16);
+    const RoundEntry* loose = Find("Lose.q7s");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->FileName, dir.path("Lose.q7s"));
+    EXPECT_EQ(loose->FolderIndex, -1);
+    EXPECT_TRUE(loose->Presentation.TitlePicture.isNull());
+    EXPECT_EQ(questions.Count(u"message"_s), 0);
+}
+
+TEST_F(RoundCatalogueTest, DescriptionOfTheLanguageIsPreferred) {
+    WriteRound(dir.root(), {.fileName = "A.q7s",
+                            .title = "A",
+                            .descriptions = {{"DescAA.rtf", "first"}, {"DescDE.rtf", "german"}}});
+    WriteRound(dir.root(), {.fileName = "B.q7s",
+                            .title = "B",
+                            .descriptions = {{"DescAA.rtf", "first"}, {"DescUS.rtf", "english"}}});
+    Load();
+    EXPECT_EQ(Bytes2Text(Find("A.q7s")->Presentation.Description), "german");
+    EXPECT_EQ(Bytes2Text(Find("B.q7s")->Presentation.Description), "first");
+}
+
+TEST_F(RoundCatalogueTest, FolderWithoutTitleShowsItsFileTitle) {
+    WriteUnpackedFolder(dir.path("Inselwelt.q7f"), {{.fileName = "Lagune.q7s", .title = "L"}},
+                        "US:Island World\r\n");
+    Load();
+    ASSERT_EQ(catalogue.FolderCount(), 1);
+    EXPECT_EQ(catalogue.FolderTitle(0), "Inselwelt");
+    EXPECT_EQ(catalogue.Folders()[0].Rounds.size(), 1u);
+}
+
+TEST_F(RoundCatalogueTest, WorkingCopiesOfTheEditorAreNeitherListedNorReported) {
+    WriteRound(dir.root(), {.fileName = "~EditRound.q7s", .title = "Temp"});
+    writeFile(dir.path("~Kaputt.q7s"), "no group");
+    WriteRound(dir.root(), {.fileName = "Echt.q7s", .title = "Echt"});
+    Load();
+    ASSERT_EQ(catalogue.RoundCount(), 1);
+    EXPECT_EQ(Title("Echt.q7s"), "Echt");
+    EXPECT_EQ(questions.Count(u"message"_s), 0);
+}
+
+TEST_F(RoundCatalogueTest, InvalidRoundsAndFoldersAreNamedInOneMessage) {
+    GroupBytes folder = FolderGroup({{.fileName = "Gut.q7s", .title = "Gut"}});
+    GroupBytes broken; // a child group without a scenario
+    broken.add("Title.txt", "DE:Kaputt\r\n");
+    folder.addChild("Kaputt.q7s", broken);
+    writeGroupFile(dir.path("Feldzug.q7f"), folder);
+    writeFile(dir.path("Leer.q7f"), "not a group at all");
+    writeFile(dir.path("Defekt.q7s"), "not a group either");
+    GroupBytes noScenario;
+    noScenario.add("Title.txt", "DE:Ohne\r\n");
+    writeGroupFile(dir.path("Ohne.q7s"), noScenario);
+    Load();
+    EXPECT_EQ(catalogue.FolderCount(), 1);
+    EXPECT_EQ(catalogue.RoundCount(), 1);
+    ASSERT_EQ(questions.Count(u"message"_s), 1);
+    EXPECT_EQ(questions.AskedQuestions().front().text,
+              u"Folgende ungültige Runden und Rundenordner wurden nicht geladen:\n"
+              u"\"Feldzug.q7f\\Kaputt.q7s\", \"Leer.q7f\", \"Defekt.q7s\", \"Ohne.q7s\". "_s);
+}
+
+TEST_F(RoundCatalogueTest, ReloadStartsAfresh) {
+    WriteRound(dir.root(), {.fileName = "A.q7s", .title = "A"});
+    Load();
+    WriteRound(dir.root(), {.fileName = "B.q7s", .title = "B"});
+    catalogue.MarkRoundDeleted(0);
+    Load();
+    ASSERT_EQ(catalogue.RoundCount(), 2);
+    EXPECT_FALSE(catalogue.Rounds()[0].Deleted);
+}
+
+TEST_F(RoundCatalogueTest, DeletedRoundsStayInPlaceFlaggedAndEmptied) {
+    WriteRound(dir.root(), {.fileName = "A.q7s",
+                            .title = "A",
+                            .descriptions = {{"DescDE.rtf", "text"}},
+                            .picture = true});
+    WriteRound(dir.root(), {.fileName = "B.q7s", .title = "B"});
+    Load();
+    catalogue.MarkRoundDeleted(0);
+    ASSERT_EQ(catalogue.RoundCount(), 2);
+    const RoundEntry& round = catalogue.Rounds()[0];
+    EXPECT_TRUE(round.Deleted);
+    EXPECT_EQ(FieldText(round.Scenario.Title), "!!! Objekt ist eigentlich gel\xf6scht  !!!");
+    EXPECT_TRUE(round.Presentation.Description.empty());
+    EXPECT_TRUE(round.Presentation.TitlePicture.isNull());
+    EXPECT_EQ(Title("B.q7s"), "B");
+}
+
+// Selecting for editing: a loose round, one in a packed folder, one in an unpacked folder
+// (as a group file and as an unpacked round).
+class EditingTest : public RoundCatalogueTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir.path("rounds"));
+        std::filesystem::create_directories(dir.path("temp"));
+        rounds = dir.path("rounds/");
+        context.TempPath = dir.path("temp/");
+        context.LanguageCode = "DE";
+        context.Definitions = &definitions;
+        WriteRound(rounds,
+                   {.fileName = "Lose.q7s",
+                    .title = "Lose",
+                    .maker = "Kunibert",
+                    .definitions = {{"Own.q7d", "[DefCore]\r\nid=OWN1\r\nName=Eigen\r\n"}}});
+        writeGroupFile(rounds + "Gepackt.q7f",
+                       FolderGroup({{.fileName = "Innen.q7s", .title = "Innen"}}));
+        WriteUnpackedFolder(rounds + "Offen.q7f", {{.fileName = "Datei.q7s", .title = "Datei"}});
+        // A round kept unpacked inside the unpacked folder.
+        std::filesystem::create_directories(rounds + "Offen.q7f/Ordner.q7s");
+        writeFile(rounds + "Offen.q7f/Ordner.q7s/Scenario.txt", "[Head]\r\nTitle=Ordner\r\n");
+        catalogue.Configure(rounds, "DE");
+        catalogue.LoadRoundCatalogue();
+    }
+    int IndexOf(const std::string& title) const {
+        for (int i = 0; i < catalogue.RoundCount(); ++i)
+            if (FieldText(catalogue.Rounds()[static_cast<size_t>(i)].Scenario.Title) == title)
+                return i;
+        return -1;
+    }
+    // The title of the scenario in the working copy.
+    std::string WorkingTitle() const {
+        Q7Group group;
+        Q7Scenario scenario;
+        if (!group.Open(RoundCatalogue::WorkingCopyPath(context.TempPath)) || !scenario.Load(group))
+            return "<unreadable>";
+        return FieldText(scenario.Title);
+    }
+
+    std::string rounds;
+    EditingContext context;
+    Q7DefList definitions;
+    EditedRound edited;
+};
+
+TEST_F(EditingTest, LooseRoundIsCopied) {
+    ASSERT_EQ(catalogue.RoundCount(), 4);
+    ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Lose"), context, edited));
+    EXPECT_EQ(WorkingTitle(), "Lose");
+    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Lose");
+    EXPECT_EQ(edited.Round.FileName, rounds + "Lose.q7s");
+    EXPECT_EQ(edited.Round.Maker, "Kunibert");
+    EXPECT_EQ(edited.Round.FolderIndex, -1);
+    EXPECT_EQ(edited.FolderPath, "");
+}
+
+TEST_F(EditingTest, RoundsOfFoldersAreExtracted) {
+    for (const char* title : {"Innen", "Datei", "Ordner"}) {
+        SCOPED_TRACE(title);
+        const int index = IndexOf(title);
+        ASSERT_GE(index, 0);
+        ASSERT_TRUE(catalogue.SelectRoundForEditing(index, context, edited));
+        EXPECT_EQ(WorkingTitle(), title);
+        const RoundEntry& round = catalogue.Rounds()[static_cast<size_t>(index)];
+        EXPECT_EQ(edited.FolderPath,
+                  catalogue.Folders()[static_cast<size_t>(round.FolderIndex)].Path);
+        EXPECT_EQ(edited.Round.FolderIndex, round.FolderIndex);
+    }
+}
+
+TEST_F(EditingTest, AWorkingCopyThatCannotBeMadeLeavesTheEditedRoundAlone) {
+    ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Lose"), context, edited));
+    std::filesystem::remove(rounds + "Gepackt.q7f");
+    EXPECT_FALSE(catalogue.SelectRoundForEditing(IndexOf("Innen"), context, edited));
+    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Lose");
+    EXPECT_FALSE(FileExists(RoundCatalogue::WorkingCopyPath(context.TempPath)));
+
+    std::filesystem::remove_all(rounds + "Offen.q7f/Datei.q7s");
+    EXPECT_FALSE(catalogue.SelectRoundForEditing(IndexOf("Datei"), context, edited));
+    EXPECT_FALSE(catalogue.SelectRoundForEditing(-1, context, edited));
+}
+
+TEST_F(EditingTest, ExpertsGetTheRoundsOwnObjectsUntilTheNextRound) {
+    GroupBytes objects;
+    objects.addChild("Std.q7d", GroupBytes{}.add("DefCore.txt", "[DefCore]\r\nid=STD1\r\n"));
+    writeGroupFile(dir.path("Objects.q7g"), objects);
+    ASSERT_EQ(definitions.LoadFile(dir.path("Objects.q7g"), 0, "DE"), 1);
+    const ObjectId own = IdFromText("OWN1");
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        context.UserMode = mode;
+        ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Lose"), context, edited));
+        const Q7Def* def = definitions.GetDef(own);
+        EXPECT_EQ(def != nullptr, mode == 2);
+        if (def) {
+            EXPECT_TRUE(def->RemoveLater);
+            EXPECT_EQ(FieldText(def->Core.Name), "Eigen");
+        }
+        ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Innen"), context, edited));
+        EXPECT_EQ(definitions.GetDef(own), nullptr);
+        // The standard definitions stay.
+        EXPECT_NE(definitions.GetDef(IdFromText("STD1")), nullptr);
+    }
+}
+
+struct PasswordCase {
+    std::string password;
+    std::string list;
+    bool locked;
+};
+
+class MissionTest : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(MissionTest, PasswordListDecidesAccess) {
+    Q7Scenario scenario;
+    scenario.Default();
+    SetFieldText(scenario.MissionPassword, GetParam().password);
+    EXPECT_EQ(RoundCatalogue::IsMissionLocked(scenario, GetParam().list), GetParam().locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passwords, MissionTest,
+    ::testing::Values(PasswordCase{"", "", false}, PasswordCase{"", "irgendwas", false},
+                      PasswordCase{"Kristallherz", "Eins; Kristallherz ;Drei", false},
+                      PasswordCase{"Kristallherz", "", true},
+                      PasswordCase{"Kristallherz", "Eins;kristallherz;Drei", true},
+                      PasswordCase{"Kristallherz", "Eins;Kristallherzen", true},
+                      PasswordCase{"Kristallherz", "Kristallherz", false}));
+
+TEST(GoalObjectsTest, GoldMiningAddsGoldToEarthAndLayers) {
+    Q7Scenario scenario;
+    scenario.Default();
+    scenario.CooperativeGoal = 1;
+    scenario.Layers.SetCount("Rock", 2);
+    scenario.Layers.SetCount("Gold", 1);
+    RoundCatalogue::AddGoalObjects(scenario);
+    EXPECT_EQ(scenario.InEarth.CountOf(IdFromText("GOLD")), 1);
+    EXPECT_EQ(scenario.Layers.CountOf("Gold"), 5);
+    EXPECT_EQ(scenario.Layers.NameAt(2), "");
+
+    // Gold already in the earth keeps its count.
+    scenario.InEarth.SetCount(IdFromText("GOLD"), 4);
+    RoundCatalogue::AddGoalObjects(scenario);
+    EXPECT_EQ(scenario.InEarth.CountOf(IdFromText("GOLD")), 4);
+}
+
+TEST(GoalObjectsTest, FullEarthListStaysUnchangedButTheLayerIsSet) {
+    Q7Scenario scenario;
+    scenario.Default();
+    scenario.CooperativeGoal = 1;
+    for (int slot = 0; slot < IdList::kSlots; ++slot)
+        scenario.InEarth.SetCount(IdFromText("A" + std::to_string(100 + slot)), 1);
+    const IdList before = scenario.InEarth;
+    RoundCatalogue::AddGoalObjects(scenario);
+    EXPECT_EQ(scenario.InEarth, before);
+    EXPECT_EQ(scenario.Layers.CountOf("Gold"), 5);
+}
+
+TEST(GoalObjectsTest, MonsterHuntAddsMonstersOnlyInCooperativeMode) {
+    Q7Scenario scenario;
+    scenario.Default();
+    scenario.CooperativeGoal = 2;
+    RoundCatalogue::AddGoalObjects(scenario);
+    EXPECT_EQ(scenario.Animal.CountOf(IdFromText("MONS")), 3);
+
+    Q7Scenario melee;
+    melee.Default();
+    melee.Mode = 1;
+    melee.CooperativeGoal = 2;
+    RoundCatalogue::AddGoalObjects(melee);
+    EXPECT_EQ(melee.Animal.CountOf(IdFromText("MONS")), 0);
+
+    Q7Scenario other;
+    other.Default();
+    other.CooperativeGoal = 3;
+    const Q7Scenario copy = other;
+    RoundCatalogue::AddGoalObjects(other);
+    EXPECT_EQ(std::memcmp(&copy, &other, sizeof(Q7Scenario)), 0);
+}
+
+} // namespace
+} // namespace brixo::test
