@@ -71,7 +71,6 @@ PhysicalBar::PhysicalBar(QWidget* parent)
 void PhysicalBar::SetValue(int value) {
     const bool changed = value != value_;
     value_ = value;
-    UpdateFillWidth();
     update();
     if (changed) {
         QAccessibleValueChangeEvent event(this, value_);
@@ -83,7 +82,6 @@ void PhysicalBar::SetValue(int value) {
 void PhysicalBar::SetRange(int minimum, int maximum) {
     minimum_ = minimum;
     maximum_ = std::max(maximum, minimum + 1);
-    UpdateFillWidth();
     update();
 }
 
@@ -98,16 +96,17 @@ void PhysicalBar::SetGreyed(bool greyed) {
     update();
 }
 
-void PhysicalBar::UpdateFillWidth() {
+int PhysicalBar::FillWidth() const {
+    // Taken from the current size, so a resized bar fills anew.
     const qint64 span = static_cast<qint64>(value_) - minimum_;
-    fillWidth_ = static_cast<int>(span * width() / (maximum_ - minimum_));
+    return static_cast<int>(span * width() / (maximum_ - minimum_));
 }
 
 QRect PhysicalBar::FillRect() const {
     if (greyed_ || value_ < 1)
         return {};
     // The right edge (exclusive) of the fill, as the trough allows.
-    const int right = std::max(std::min(fillWidth_ + 1, width() - 1), kMinimumRight);
+    const int right = std::max(std::min(FillWidth() + 1, width() - 1), kMinimumRight);
     return QRect(QPoint(1, 1), QPoint(right - 1, height() - 2));
 }
 
@@ -123,10 +122,6 @@ void PhysicalBar::paintEvent(QPaintEvent*) {
         return;
     const QBrush brush(hasFocus() ? focusFill_ : fill_);
     qDrawWinButton(&painter, fill, palette(), false, &brush);
-}
-
-void PhysicalBar::resizeEvent(QResizeEvent*) {
-    UpdateFillWidth();
 }
 
 void PhysicalBar::SetValueFromPosition(int x) {

@@ -19,7 +19,8 @@ public:
     int Minimum() const { return minimum_; }
     int Maximum() const { return maximum_; }
     bool Greyed() const { return greyed_; }
-    int FillWidth() const { return fillWidth_; }
+    // How far the value reaches into the trough, in pixels.
+    int FillWidth() const;
 
     void SetValue(int value);
     void SetRange(int minimum, int maximum);
@@ -39,13 +40,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void UpdateFillWidth();
     void SetValueFromPosition(int x);
 
     int value_ = -1;
@@ -54,7 +53,6 @@ private:
     QColor fill_;
     QColor focusFill_;
     bool greyed_ = false;
-    int fillWidth_ = 0;
 };
 
 } // namespace brixo

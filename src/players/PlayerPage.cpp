@@ -141,6 +141,10 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     ShowPortrait();
 }
 
+void PlayerPage::FocusName() {
+    name_->setFocus();
+}
+
 void PlayerPage::AddStatistics(const Q7PlayerInfo& info, QGridLayout* grid, int row) {
     const std::pair<int, QString> values[] = {
         {1304, QString::number(info.Points)},

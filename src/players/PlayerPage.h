@@ -31,6 +31,8 @@ public:
     // The picture the portrait place shows (none: nothing).
     const Dib* ShownPortrait() const;
 
+    // Puts the keyboard focus into the name, where the user starts.
+    void FocusName();
     void ChoosePortrait();
     void RemovePortrait();
 

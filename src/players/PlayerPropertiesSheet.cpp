@@ -74,6 +74,13 @@ PortraitChange PlayerPropertiesSheet::Portrait() const {
     return playerPage_->Portrait();
 }
 
+void PlayerPropertiesSheet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The sheet opens on the player page with the focus in the name.
+    if (tabs_->currentWidget() == playerPage_)
+        playerPage_->FocusName();
+}
+
 void PlayerPropertiesSheet::reject() {
     // Whatever the crew page changed is undone.
     crewPage_->ReplaceCrew(crewBefore_);

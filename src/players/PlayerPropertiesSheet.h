@@ -32,6 +32,9 @@ public:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     PlayerEntry& entry_;
     std::vector<CrewEntry> crewBefore_;
