@@ -1,18 +1,24 @@
-// Pictures of the welcome dialog, the main window in each page state, a confirmation and the
-// about box, on the demo game. They go to $SCREENSHOT_DIR when set (scripts/screenshots keeps
-// docs/screenshots current that way), else into the test's own folder.
+// Pictures of the welcome dialog, the main window in each page state, a confirmation, the about
+// box, the evaluation and the player properties, on the demo game. They go to $SCREENSHOT_DIR when
+// set (scripts/screenshots keeps docs/screenshots current that way), else into the test's own
+// folder.
 #include "AboutBox.h"
 #include "AppTesting.h"
 #include "ConfirmMessageDialog.h"
+#include "CrewPropertiesDialog.h"
 #include "EvaluationDialog.h"
 #include "MainWindow.h"
+#include "PlayerPropertiesSheet.h"
+#include "PlayerServices.h"
 #include "PromotionDialogs.h"
 #include "RecordIo.h"
+#include "SkinnedTab.h"
 #include "StringTable.h"
 #include "WelcomeDialog.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +96,23 @@ TEST_F(ScreenshotTest, EvaluationAndPromotion) {
     PromotionDialog promotion(FormatText(Str(57458), {u"Zavize"_s, u"Geselle"_s}), harness.skin,
                               nullptr);
     Save(promotion, "promotion");
+}
+
+TEST_F(ScreenshotTest, PlayerPropertiesAndCrewMember) {
+    PlayerRoster& roster = harness.app->Roster();
+    ASSERT_TRUE(roster.LoadPlayer(QStringLiteral(GAME_DIR) + u"Zavize.q7p"_s, -1));
+    PlayerEntry& zavize = roster.Entry(roster.Count() - 1);
+    ASSERT_FALSE(zavize.crew.empty());
+    PlayerServices services = harness.app->Players();
+    PlayerPropertiesSheet sheet(services, roster.Count() - 1, nullptr);
+    Save(sheet, "player-properties");
+    sheet.Tabs().setCurrentIndex(1);
+    auto* crewList = sheet.findChild<QTreeView*>(u"1045"_s);
+    crewList->setCurrentIndex(crewList->model()->index(0, 0));
+    Save(sheet, "player-properties-crew");
+    CrewPropertiesDialog crewMember(zavize.crew.front().info, services.files.definitions,
+                                    services.files.crewRanks, harness.skin, nullptr);
+    Save(crewMember, "crew-properties");
 }
 
 } // namespace
