@@ -3,6 +3,7 @@
 
 #include "CrewEditing.h"
 #include "Latin1LineEdit.h"
+#include "PageControls.h"
 #include "PhysicalBar.h"
 #include "Q7PlayerInfo.h"
 #include "RecordIo.h"
@@ -59,22 +60,6 @@ const std::pair<int, int32_t Q7Physical::*> kAbilities[] = {
 };
 constexpr int kAbilityColumns = 3;
 
-// A label's caption as a name for assistive technology: no mnemonic mark, no colon.
-QString NameOfLabel(const QString& caption) {
-    QString name = caption;
-    name.remove(u'&');
-    if (name.endsWith(u':'))
-        name.chop(1);
-    return name;
-}
-
-TransparentStatic* Static(QWidget* parent, int id, const QString& text = {}) {
-    auto* label = new TransparentStatic(text, parent);
-    if (id != 0)
-        label->setObjectName(QString::number(id));
-    return label;
-}
-
 } // namespace
 
 CrewPropertiesDialog::CrewPropertiesDialog(const Q7ObjectInfo& member, const Q7DefList& definitions,
@@ -87,15 +72,15 @@ CrewPropertiesDialog::CrewPropertiesDialog(const Q7ObjectInfo& member, const Q7D
     new WindowBackground(this, &look.DialogBackground());
 
     auto* grid = new QGridLayout(this);
-    auto* rankImage = Static(this, 1029);
+    auto* rankImage = MakeStatic(this, 1029);
     rankImage->setPixmap(look.SmallImages().Pixmap(member.Rank));
     rankImage->setFixedSize(16, 16);
     const QString rankName = QString::fromLatin1(FieldText(member.RankName));
     rankImage->setAccessibleName(rankName);
     grid->addWidget(rankImage, 0, 0);
-    grid->addWidget(Static(this, 1032, rankName), 0, 1);
+    grid->addWidget(MakeStatic(this, 1032, rankName), 0, 1);
 
-    auto* nameLabel = Static(this, 0, DialogText(kDialogId, 1024));
+    auto* nameLabel = MakeStatic(this, 0, DialogText(kDialogId, 1024));
     name_ = new Latin1LineEdit(kNameLength, this);
     name_->setObjectName(u"1024"_s);
     name_->setText(QString::fromLatin1(FieldText(member.Name)));
@@ -104,8 +89,8 @@ CrewPropertiesDialog::CrewPropertiesDialog(const Q7ObjectInfo& member, const Q7D
     grid->addWidget(nameLabel, 1, 0);
     grid->addWidget(name_, 1, 1);
 
-    grid->addWidget(Static(this, 1371, CrewTypeText(member, definitions)), 2, 0, 1, 2);
-    grid->addWidget(Static(this, 1372, NextPromotionText(member, crewRanks)), 3, 0, 1, 2);
+    grid->addWidget(MakeStatic(this, 1371, CrewTypeText(member, definitions)), 2, 0, 1, 2);
+    grid->addWidget(MakeStatic(this, 1372, NextPromotionText(member, crewRanks)), 3, 0, 1, 2);
     AddBars(member, grid, 4);
     AddAbilities(member, grid, 4 + static_cast<int>(std::size(kBars)));
 
@@ -130,7 +115,7 @@ CrewPropertiesDialog::CrewPropertiesDialog(const Q7ObjectInfo& member, const Q7D
 void CrewPropertiesDialog::AddBars(const Q7ObjectInfo& member, QGridLayout* grid, int firstRow) {
     int row = firstRow;
     for (const BarSpec& spec : kBars) {
-        auto* label = Static(this, 0, DialogText(kDialogId, spec.id));
+        auto* label = MakeStatic(this, 0, DialogText(kDialogId, spec.id));
         auto* bar = new PhysicalBar(this);
         bar->setObjectName(QString::number(spec.id));
         bar->setAccessibleName(NameOfLabel(label->text()));

@@ -3,6 +3,7 @@
 
 #include "IconComboBox.h"
 #include "Latin1LineEdit.h"
+#include "PageControls.h"
 #include "PictureView.h"
 #include "PlayerServices.h"
 #include "RecordIo.h"
@@ -33,25 +34,10 @@ constexpr QSize kControlPicture{80, 36};
 constexpr int kBitmapFilter = 57385;
 constexpr QSize kPortraitSize{96, 96};
 
-QString NameOfLabel(const QString& caption) {
-    QString name = caption;
-    name.remove(u'&');
-    if (name.endsWith(u':'))
-        name.chop(1);
-    return name;
-}
-
-TransparentStatic* Static(QWidget* parent, int id, const QString& text = {}) {
-    auto* label = new TransparentStatic(text, parent);
-    if (id != 0)
-        label->setObjectName(QString::number(id));
-    return label;
-}
-
 // A label of the page's own ("D147.s<n>") beside `control`, which it names.
 TransparentStatic* LabelFor(QWidget* parent, int label, QWidget* control) {
     const QByteArray key = "D147.s" + QByteArray::number(label);
-    auto* caption = Static(parent, 0, Str(key.constData()));
+    auto* caption = MakeStatic(parent, 0, Str(key.constData()));
     caption->setBuddy(control);
     control->setAccessibleName(NameOfLabel(caption->text()));
     return caption;
@@ -73,7 +59,7 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     grid->addWidget(LabelFor(this, 1, name_), 0, 0);
     grid->addWidget(name_, 0, 1);
 
-    auto* rankName = Static(this, 1296, QString::fromLatin1(FieldText(info.RankName)));
+    auto* rankName = MakeStatic(this, 1296, QString::fromLatin1(FieldText(info.RankName)));
     grid->addWidget(LabelFor(this, 2, rankName), 1, 0);
     grid->addWidget(rankName, 1, 1);
 
@@ -94,7 +80,7 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     // Side: four radio buttons from "links" to "rechts".
     auto* sideRow = new QHBoxLayout;
     auto* sideGroup = new QButtonGroup(this);
-    sideRow->addWidget(Static(this, 1309, DialogText(kPageId, 1309)));
+    sideRow->addWidget(MakeStatic(this, 1309, DialogText(kPageId, 1309)));
     const QString sideName = NameOfLabel(Str("D147.s5"));
     for (int side = 0; side < static_cast<int>(sides_.size()); ++side) {
         const int id = 1305 + side;
@@ -105,11 +91,11 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
         sideRow->addWidget(radio);
         sides_[static_cast<size_t>(side)] = radio;
     }
-    sideRow->addWidget(Static(this, 1310, DialogText(kPageId, 1310)));
+    sideRow->addWidget(MakeStatic(this, 1310, DialogText(kPageId, 1310)));
     sideRow->addStretch(1);
     if (info.Side >= 0 && info.Side < static_cast<int>(sides_.size()))
         sides_[static_cast<size_t>(info.Side)]->setChecked(true);
-    auto* sideLabel = Static(this, 0, Str("D147.s5"));
+    auto* sideLabel = MakeStatic(this, 0, Str("D147.s5"));
     sideLabel->setBuddy(sides_[0]);
     grid->addWidget(sideLabel, 4, 0);
     grid->addLayout(sideRow, 4, 1);
@@ -156,7 +142,7 @@ void PlayerPage::AddStatistics(const Q7PlayerInfo& info, QGridLayout* grid, int 
     };
     int label = 6;
     for (const auto& [id, text] : values) {
-        auto* value = Static(this, id, text);
+        auto* value = MakeStatic(this, id, text);
         value->setWordWrap(id == 1279);
         value->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         grid->addWidget(LabelFor(this, label++, value), row, 0, Qt::AlignTop);

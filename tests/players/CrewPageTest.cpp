@@ -295,5 +295,31 @@ TEST_F(CrewPageTest, ModelKeepsItsContract) {
     EXPECT_TRUE(first.flags().testFlag(Qt::ItemIsUserCheckable));
 }
 
+TEST_F(CrewPageTest, RowsAndCellsAreExposedToAssistiveTechnology) {
+    crew[1].info.Participation = 1;
+    crew[1].info.Experience = 2500;
+    auto page = MakePage();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List(*page));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Name), u"Mannschaft"_s);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(table->columnDescription(1), u"Erfahrung"_s);
+    QAccessibleInterface* berta = table->cellAt(1, 0);
+    ASSERT_NE(berta, nullptr);
+    EXPECT_EQ(berta->text(QAccessible::Name), u"Berta"_s);
+    EXPECT_TRUE(berta->state().checkable);
+    EXPECT_TRUE(berta->state().checked);
+    EXPECT_FALSE(table->cellAt(0, 0)->state().checked);
+    EXPECT_EQ(table->cellAt(1, 1)->text(QAccessible::Name), u"2500"_s);
+    for (const char* id : {"1047", "1044", "1048"})
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(Button(*page, id))
+                         ->text(QAccessible::Name)
+                         .isEmpty())
+            << id;
+}
+
 } // namespace
 } // namespace brixo::test
