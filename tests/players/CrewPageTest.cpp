@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -177,6 +178,26 @@ TEST_F(CrewPageTest, RenamingToAnotherMembersNameAppendsTwoAndToItsOwnChangesNot
               (std::vector<std::string>{"Berta 2", "Berta", "C\xE4sar", "Dora", "Emil"}));
     EXPECT_EQ(ShownColumn(*page, 0),
               (QStringList{u"Berta"_s, u"Berta 2"_s, u"Cäsar"_s, u"Dora"_s, u"Emil"_s}));
+}
+
+TEST_F(CrewPageTest, AltEnterOpensThePropertiesAndSpaceTogglesBySelection) {
+    auto page = MakePage();
+    Select(*page, {2});
+    QStringList opened;
+    {
+        DialogAnswers answers({{u"dlg126"_s, [&](QDialog* dialog) {
+                                    opened.append(dialog->findChild<QLineEdit*>(u"1024"_s)->text());
+                                    dialog->reject();
+                                }}});
+        QTest::keyClick(List(*page), Qt::Key_Return, Qt::AltModifier);
+    }
+    EXPECT_EQ(opened, QStringList{u"Cäsar"_s});
+    EXPECT_EQ(FieldText(crew[2].info.Name), "C\xE4sar");
+    Select(*page, {2, 3});
+    QTest::keyClick(List(*page), Qt::Key_Space);
+    EXPECT_EQ(crew[2].info.Participation, 1);
+    EXPECT_EQ(crew[3].info.Participation, 1);
+    EXPECT_EQ(crew[1].info.Participation, 0);
 }
 
 TEST(CrewEditing, RenameRules) {
