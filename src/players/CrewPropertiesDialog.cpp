@@ -29,7 +29,7 @@ constexpr int kBreathMaximum = 150000;
 
 // One value bar: its control number, the value, its colour, and the ability without which it
 // is drawn empty (none: always drawn).
-struct BarSpec {
+struct ValueBarRow {
     int id;
     int32_t Q7Physical::*value;
     QColor colour;
@@ -38,7 +38,7 @@ struct BarSpec {
 };
 
 // From red to blue in steps of 20.
-const BarSpec kBars[] = {
+const ValueBarRow kBars[] = {
     {1036, &Q7Physical::Energy, {255, 0, 35}},
     {1007, &Q7Physical::Breath, {235, 0, 55}, nullptr, kBreathMaximum},
     {1042, &Q7Physical::Walk, {215, 0, 75}},
@@ -114,15 +114,15 @@ CrewPropertiesDialog::CrewPropertiesDialog(const Q7ObjectInfo& member, const Q7D
 
 void CrewPropertiesDialog::AddBars(const Q7ObjectInfo& member, QGridLayout* grid, int firstRow) {
     int row = firstRow;
-    for (const BarSpec& spec : kBars) {
-        auto* label = MakeStatic(this, 0, DialogText(kDialogId, spec.id));
+    for (const ValueBarRow& entry : kBars) {
+        auto* label = MakeStatic(this, 0, DialogText(kDialogId, entry.id));
         auto* bar = new PhysicalBar(this);
-        bar->setObjectName(QString::number(spec.id));
+        bar->setObjectName(QString::number(entry.id));
         bar->setAccessibleName(NameOfLabel(label->text()));
-        bar->SetRange(0, spec.maximum);
-        bar->SetColours(spec.colour, spec.colour);
-        bar->SetValue(member.Physical.*spec.value);
-        bar->SetGreyed(spec.ability != nullptr && member.Physical.*spec.ability == 0);
+        bar->SetRange(0, entry.maximum);
+        bar->SetColours(entry.colour, entry.colour);
+        bar->SetValue(member.Physical.*entry.value);
+        bar->SetGreyed(entry.ability != nullptr && member.Physical.*entry.ability == 0);
         // The values are shown, not edited here.
         bar->setEnabled(false);
         grid->addWidget(label, row, 0);
