@@ -8,6 +8,7 @@
 #include "HelpViewer.h"
 #include "InstanceLock.h"
 #include "MainWindow.h"
+#include "PlayerListPage.h"
 #include "ObjectImport.h"
 #include "Palette.h"
 #include "PathUtil.h"
@@ -235,8 +236,10 @@ HelpViewer& FrontendApp::Help() {
 MainWindow& FrontendApp::CreateMainWindow() {
     mainWindow_ = std::make_unique<MainWindow>(*this);
     // Imported players join the roster by loading the whole player folder again.
-    QObject::connect(mainWindow_.get(), &MainWindow::playersImported, mainWindow_.get(),
-                     [this] { LoadAllPlayers(); });
+    QObject::connect(mainWindow_.get(), &MainWindow::playersImported, mainWindow_.get(), [this] {
+        LoadAllPlayers();
+        mainWindow_->PlayerPage().Refill();
+    });
     return *mainWindow_;
 }
 

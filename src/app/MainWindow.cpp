@@ -8,6 +8,7 @@
 #include "LegacyPlayerImport.h"
 #include "MidiSequencer.h"
 #include "PlayerListPage.h"
+#include "PlayerPropertiesCommand.h"
 #include "RoundSelectionPage.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
@@ -167,12 +168,23 @@ QWidget* MainWindow::CreatePage(int dialogId) {
         });
         return page;
     }
-    if (dialogId == kPlayerListPage)
-        return new PlayerListPage(app_.Players());
+    if (dialogId == kPlayerListPage) {
+        auto* page = new PlayerListPage(app_.Players());
+        connect(page, &PlayerListPage::propertiesRequested, this, [this, page](int index) {
+            PlayerServices services = app_.Players();
+            RunPlayerProperties(services, index, this);
+            page->Refill();
+        });
+        return page;
+    }
     // The pages of the round options fill these areas.
     auto* page = new QWidget;
     page->setObjectName(u"dlg"_s + QString::number(dialogId));
     return page;
+}
+
+PlayerListPage& MainWindow::PlayerPage() {
+    return *static_cast<PlayerListPage*>(Page(kPlayerListPage));
 }
 
 RoundSelectionPage& MainWindow::RoundPage() {

@@ -15,6 +15,7 @@ namespace brixo {
 
 class FrontendApp;
 class MidiSequencer;
+class PlayerListPage;
 class RoundSelectionPage;
 class SkinnedButton;
 class Song;
@@ -43,6 +44,8 @@ public:
     // The page shown for dialog `dialogId` (144, 151, 130 ...), created on first use.
     QWidget* Page(int dialogId);
     QWidget* CurrentPage() const { return currentPage_; }
+    // The player list page (dialog 144), created on first use.
+    PlayerListPage& PlayerPage();
     // The round selection page (dialog 151), created on first use.
     RoundSelectionPage& RoundPage();
     int RememberedTab() const { return rememberedTab_; }

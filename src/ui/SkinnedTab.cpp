@@ -4,6 +4,7 @@
 #include "Dib.h"
 #include "SkinPainting.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kEdge = 2;           // width of the raised edge
 constexpr int kUnselectedDrop = 2; // how much lower the other tabs sit
+constexpr int kIconGap = 4;        // between the tab's edge and its image
 
 } // namespace
 
@@ -52,7 +54,17 @@ void SkinnedTab::paintEvent(QPaintEvent*) {
         const QRect item = ItemRect(index);
         if (background_) // from the picture's top-left corner, unscaled
             background_->Draw(painter, item.x(), item.y(), item.width(), item.height(), false);
-        DrawEmbossedCaption(painter, item, tabText(index), isEnabled() && isTabEnabled(index));
+        QRect captionPlace = item;
+        const QIcon icon = tabIcon(index);
+        if (!icon.isNull()) {
+            // The tab's image stands left of its caption.
+            const QSize size = iconSize();
+            const QPoint at(item.left() + kIconGap, item.center().y() - size.height() / 2);
+            icon.paint(&painter, QRect(at, size));
+            captionPlace.setLeft(at.x() + size.width());
+        }
+        DrawEmbossedCaption(painter, captionPlace, tabText(index),
+                            isEnabled() && isTabEnabled(index));
     }
 }
 

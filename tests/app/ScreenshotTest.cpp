@@ -3,13 +3,17 @@
 #include "AboutBox.h"
 #include "AppTesting.h"
 #include "ConfirmMessageDialog.h"
+#include "CrewPropertiesDialog.h"
 #include "EvaluationDialog.h"
 #include "MainWindow.h"
 #include "PathUtil.h"
 #include "PlayerListPage.h"
+#include "PlayerPropertiesSheet.h"
+#include "PlayerServices.h"
 #include "PromotionDialogs.h"
 #include "RecordIo.h"
 #include "RoundSelectionPage.h"
+#include "SkinnedTab.h"
 #include "StringTable.h"
 #include "WelcomeDialog.h"
 
@@ -166,6 +170,23 @@ TEST_F(ScreenshotTest, EvaluationAndPromotion) {
     PromotionDialog promotion(FormatText(Str(57458), {u"Zavize"_s, u"Geselle"_s}), harness.skin,
                               nullptr);
     Save(promotion, "promotion");
+}
+
+TEST_F(ScreenshotTest, PlayerPropertiesAndCrewMember) {
+    PlayerRoster& roster = harness.app->Roster();
+    ASSERT_TRUE(roster.LoadPlayer(QStringLiteral(GAME_DIR) + u"Zavize.q7p"_s, -1));
+    PlayerEntry& zavize = roster.Entry(roster.Count() - 1);
+    ASSERT_FALSE(zavize.crew.empty());
+    PlayerServices services = harness.app->Players();
+    PlayerPropertiesSheet sheet(services, roster.Count() - 1, nullptr);
+    Save(sheet, "player-properties");
+    sheet.Tabs().setCurrentIndex(1);
+    auto* crewList = sheet.findChild<QTreeView*>(u"1045"_s);
+    crewList->setCurrentIndex(crewList->model()->index(0, 0));
+    Save(sheet, "player-properties-crew");
+    CrewPropertiesDialog crewMember(zavize.crew.front().info, services.files.definitions,
+                                    services.files.crewRanks, harness.skin, nullptr);
+    Save(crewMember, "crew-properties");
 }
 
 } // namespace

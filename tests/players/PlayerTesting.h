@@ -1,5 +1,6 @@
 // What the player tests share: player files written through the real records, a game folder with
-// default portraits, and the rank name lists over a settings store in memory.
+// default portraits, the rank name lists over a settings store in memory, and answers to the
+// modal dialogs.
 #pragma once
 
 #include "ConfigStore.h"
@@ -11,8 +12,14 @@
 #include "RecordIo.h"
 #include "TempDir.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,6 +129,36 @@ public:
     RankNameList crewRanks;
     Q7DefList definitions;
     RandomSource random = SeededRandom(7);
+};
+
+// Answers every modal dialog that opens, in order, with the handler for its object name, and
+// records the names seen.
+class DialogAnswers {
+public:
+    using Handler = std::function<void(QDialog*)>;
+
+    explicit DialogAnswers(std::map<QString, Handler> handlers) : handlers_(std::move(handlers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // A later dialog may live at the same address as an earlier one: mark each one.
+            if (dialog == nullptr || dialog->property("answered").toBool())
+                return;
+            dialog->setProperty("answered", true);
+            seen.append(dialog->objectName());
+            const auto handler = handlers_.find(dialog->objectName());
+            if (handler != handlers_.end())
+                handler->second(dialog);
+            else
+                dialog->accept();
+        });
+        timer_.start(5);
+    }
+
+    QStringList seen;
+
+private:
+    std::map<QString, Handler> handlers_;
+    QTimer timer_;
 };
 
 } // namespace brixo::test

@@ -13,43 +13,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace brixo::test {
 namespace {
-
-// Answers every modal dialog that opens, in order, with the handler for its object name, and
-// records the names seen.
-class DialogAnswers {
-public:
-    using Handler = std::function<void(QDialog*)>;
-
-    explicit DialogAnswers(std::map<QString, Handler> handlers) : handlers_(std::move(handlers)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            // A later dialog may live at the same address as an earlier one: mark each one.
-            if (dialog == nullptr || dialog->property("answered").toBool())
-                return;
-            dialog->setProperty("answered", true);
-            seen.append(dialog->objectName());
-            const auto handler = handlers_.find(dialog->objectName());
-            if (handler != handlers_.end())
-                handler->second(dialog);
-            else
-                dialog->accept();
-        });
-        timer_.start(5);
-    }
-
-    QStringList seen;
-
-private:
-    std::map<QString, Handler> handlers_;
-    QTimer timer_;
-};
 
 void TypeAndAccept(QDialog* dialog, const char* field, const QString& text) {
     dialog->findChild<QLineEdit*>(QString::fromLatin1(field))->setText(text);

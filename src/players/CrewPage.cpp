@@ -1,0 +1,215 @@
+// The crew page of the player properties.
+#include "CrewPage.h"
+
+#include "AskConfirmation.h"
+#include "ColumnSortProxy.h"
+#include "ConfigKeys.h"
+#include "CrewEditing.h"
+#include "CrewModel.h"
+#include "CrewPropertiesDialog.h"
+#include "PlayerServices.h"
+#include "Skin.h"
+#include "SkinnedButton.h"
+#include "StringTable.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+constexpr int kPageId = 145;
+constexpr int kDismissQuestion = 57403;
+constexpr int kStateImagesBitmap = 105;
+constexpr int kStateImageWidth = 16;
+
+// The takes-part mark is part of the row's images; the check state only tells assistive
+// technology about it. So no check box is drawn, and clicks and keys never toggle a single row
+// behind the page's back (the page toggles all selected rows).
+class CrewItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    }
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override {
+        return false;
+    }
+};
+
+} // namespace
+
+CrewPage::CrewPage(PlayerServices& services, std::vector<CrewEntry>& crew, QWidget* parent)
+    : QWidget(parent), services_(services), crew_(crew) {
+    setObjectName(u"dlg145"_s);
+    const Skin& look = services.look;
+    setFont(look.MenuFont());
+    stateImages_.AddMasked(kStateImagesBitmap, kStateImageWidth);
+
+    model_ = new CrewModel(crew, look.SmallImages(), stateImages_, this);
+    proxy_ = new ColumnSortProxy({SortRule::Text, SortRule::NumberDescending,
+                                  SortRule::NumberDescending, SortRule::NumberDescending},
+                                 CrewModel::kSortRole, this);
+    proxy_->setSourceModel(model_);
+
+    list_ = new QTreeView(this);
+    list_->setObjectName(u"1045"_s);
+    list_->setAccessibleName(DialogText(kPageId, 0));
+    list_->setModel(proxy_);
+    list_->setItemDelegate(new CrewItemDelegate(list_));
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setIconSize({32, 16});
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_->header()->setSectionsMovable(true);
+    list_->header()->setSectionsClickable(true);
+    list_->header()->setSortIndicatorShown(true);
+    list_->installEventFilter(this);
+
+    toggle_ = look.MakeButton(this, 1047, DialogText(kPageId, 1047));
+    dismiss_ = look.MakeButton(this, 1044, DialogText(kPageId, 1044));
+    properties_ = look.MakeButton(this, 1048, DialogText(kPageId, 1048));
+    auto* buttons = new QHBoxLayout;
+    for (QAbstractButton* button : {toggle_, dismiss_, properties_}) {
+        button->setMinimumSize(100, 24);
+        static_cast<QPushButton*>(button)->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+
+    connect(toggle_, &QAbstractButton::clicked, this, &CrewPage::ToggleParticipation);
+    connect(dismiss_, &QAbstractButton::clicked, this, &CrewPage::DismissSelected);
+    connect(properties_, &QAbstractButton::clicked, this, &CrewPage::OpenProperties);
+    connect(list_, &QTreeView::doubleClicked, this, &CrewPage::ToggleParticipation);
+    connect(list_, &QWidget::customContextMenuRequested, this, &CrewPage::ShowContextMenu);
+    connect(list_->header(), &QHeaderView::sectionClicked, this, &CrewPage::SortBy);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CrewPage::UpdateButtons);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        FitColumns();
+        UpdateButtons();
+    });
+
+    SortBy(config::ReadInt(services.config, config::playercrewpage::kSortColumn));
+    FitColumns();
+    UpdateButtons();
+}
+
+CrewPage::~CrewPage() {
+    config::Write(services_.config, config::playercrewpage::kSortColumn, proxy_->SortColumn());
+}
+
+std::vector<int> CrewPage::SelectedMembers() const {
+    QModelIndexList rows = list_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<int> members;
+    for (const QModelIndex& row : rows)
+        members.push_back(row.data(CrewModel::kCrewIndexRole).toInt());
+    return members;
+}
+
+void CrewPage::ToggleParticipation() {
+    const std::vector<int> members = SelectedMembers();
+    ToggleCrewParticipation(crew_, members);
+    for (int member : members)
+        model_->MemberChanged(member);
+}
+
+void CrewPage::DismissSelected() {
+    const std::vector<int> members = SelectedMembers();
+    if (members.empty() ||
+        !AskConfirmation(services_.config, services_.questions, kDismissQuestion, true, this))
+        return;
+    model_->Rebuild([&] { DismissCrewMembers(crew_, members); });
+}
+
+void CrewPage::OpenProperties() {
+    const std::vector<int> members = SelectedMembers();
+    if (members.empty())
+        return;
+    const int member = members.front();
+    CrewPropertiesDialog dialog(crew_[static_cast<size_t>(member)].info,
+                                services_.files.definitions, services_.files.crewRanks,
+                                services_.look, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string typed = dialog.TypedName();
+    model_->Rebuild([&] { RenameCrewMember(crew_, member, typed); });
+}
+
+void CrewPage::ReplaceCrew(const std::vector<CrewEntry>& crew) {
+    model_->Rebuild([&] { crew_ = crew; });
+}
+
+void CrewPage::SortBy(int column) {
+    proxy_->SortBy(column);
+    list_->header()->setSortIndicator(proxy_->SortColumn(), Qt::AscendingOrder);
+}
+
+void CrewPage::FitColumns() {
+    // Contents only, or contents and title.
+    const QAbstractItemView* view = list_;
+    for (int column = 0; column < proxy_->columnCount(); ++column) {
+        if (services_.narrowColumns)
+            list_->header()->resizeSection(column, view->sizeHintForColumn(column));
+        else
+            list_->resizeColumnToContents(column);
+    }
+}
+
+void CrewPage::UpdateButtons() {
+    const size_t selected = list_->selectionModel()->selectedRows().size();
+    toggle_->setEnabled(selected > 0);
+    dismiss_->setEnabled(selected > 0);
+    properties_->setEnabled(selected == 1);
+}
+
+void CrewPage::ShowContextMenu(const QPoint& position) {
+    QMenu menu(this);
+    menu.setObjectName(u"CrewList"_s);
+    const size_t selected = list_->selectionModel()->selectedRows().size();
+    QAction* toggle = menu.addAction(Str("M1047"), this, &CrewPage::ToggleParticipation);
+    QAction* dismiss = menu.addAction(Str("M1044"), this, &CrewPage::DismissSelected);
+    QAction* properties = menu.addAction(Str("M1048"), this, &CrewPage::OpenProperties);
+    toggle->setEnabled(selected > 0);
+    dismiss->setEnabled(selected > 0);
+    properties->setEnabled(selected == 1);
+    menu.exec(list_->viewport()->mapToGlobal(position));
+}
+
+bool CrewPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers().testFlag(Qt::AltModifier)) {
+            OpenProperties();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            ToggleParticipation();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace brixo

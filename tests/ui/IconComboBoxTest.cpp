@@ -1,0 +1,66 @@
+// The drop-down list of pictures: one item per picture of the strip, the picture index as the
+// value, and the chosen picture drawn in the selection field.
+#include "IconComboBox.h"
+
+#include "UiTestSupport.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace brixo::test {
+namespace {
+
+// A strip of `count` pictures 8 x 6, picture i filled with colours[i].
+QImage Strip(const QList<QRgb>& colours) {
+    QImage strip(8 * static_cast<int>(colours.size()), 6, QImage::Format_RGB32);
+    QPainter painter(&strip);
+    for (int i = 0; i < colours.size(); ++i)
+        painter.fillRect(8 * i, 0, 8, 6, QColor(colours[i]));
+    return strip;
+}
+
+TEST(IconComboBox, OneItemPerPictureWithItsIndexAsValue) {
+    IconComboBox box;
+    ASSERT_TRUE(box.FillFromStrip(Strip({qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}), 8, 6,
+                                  false, 2));
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(1), QStringLiteral("1"));
+    EXPECT_EQ(box.Value(), 2);
+    EXPECT_EQ(box.iconSize(), QSize(8, 6));
+    box.SetValue(0);
+    EXPECT_EQ(box.currentIndex(), 0);
+    box.SetValue(7); // no such picture: nothing chosen
+    EXPECT_EQ(box.Value(), -1);
+}
+
+TEST(IconComboBox, WithoutItemsOrWithoutPictures) {
+    IconComboBox box;
+    ASSERT_TRUE(box.FillFromStrip(Strip({qRgb(1, 2, 3), qRgb(4, 5, 6)}), 8, 6, true));
+    EXPECT_EQ(box.count(), 0);
+    EXPECT_EQ(box.Images().Count(), 2);
+    EXPECT_EQ(box.Value(), -1);
+    EXPECT_FALSE(box.FillFromStrip(QImage(), 8, 6));
+    EXPECT_FALSE(box.FillFromStrip(Strip({qRgb(1, 2, 3)}), 16, 6));
+}
+
+TEST(IconComboBox, SelectionFieldShowsTheChosenPicture) {
+    IconComboBox box;
+    box.FillFromStrip(Strip({qRgb(255, 0, 0), qRgb(0, 0, 255)}), 8, 6, false, 1);
+    box.resize(80, 30);
+    const QImage shown = box.grab().toImage();
+    EXPECT_FALSE(BoundingBox(shown, shown.rect(), Is(qRgb(0, 0, 255))).isNull());
+    EXPECT_TRUE(BoundingBox(shown, shown.rect(), Is(qRgb(255, 0, 0))).isNull());
+}
+
+TEST(IconComboBox, FillsFromTheProgramsBitmaps) {
+    IconComboBox colours;
+    ASSERT_TRUE(colours.Fill(109, 48, 36, false, 0));
+    EXPECT_GT(colours.count(), 1);
+    IconComboBox controls;
+    ASSERT_TRUE(controls.Fill(106, 80, 36));
+    EXPECT_GT(controls.count(), 1);
+    EXPECT_EQ(controls.Value(), -1);
+}
+
+} // namespace
+} // namespace brixo::test
