@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,6 +24,18 @@ protected:
                                     harness.environment.gamePath + QString::fromLatin1(file)));
         harness.SkipWelcome();
         ASSERT_TRUE(harness.Make().StartUp());
+    }
+    // Confirms the player properties sheet as soon as it is open.
+    static void CloseSheetWhenOpen() {
+        auto* timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [timer] {
+            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (sheet == nullptr || sheet->objectName() != u"PlayerPropertiesSheet"_s)
+                return;
+            timer->deleteLater();
+            sheet->accept();
+        });
+        timer->start(10);
     }
     QStringList Names() const {
         QStringList names;
@@ -56,6 +69,8 @@ TEST_F(PlayerSelectionTest, DemoPlayersAreListedAndTheChosenParticipantsAreSaved
         // Zavize takes part from the start; Mathilda joins, and a new player joins too.
         ClickRow(u"Mathilda"_s);
         Click(page, 1286);
+        // "Neu" opens the new player's properties; OK keeps the name it was given.
+        CloseSheetWhenOpen();
         Click(page, 1285);
         Click(shown, 1196);
     });

@@ -1,5 +1,6 @@
 // The properties command driven through the real sheet: what OK and Cancel leave in the player
 // file (loaded back to check), the portrait, the crew changes, the refusals and the messages.
+#include "ContextHelp.h"
 #include "CrewPage.h"
 #include "IconComboBox.h"
 #include "PathUtil.h"
@@ -254,8 +255,13 @@ TEST_F(PlayerPropertiesTest, SheetShowsTheValuesTabsAndHelp) {
     EXPECT_EQ(sheet.findChild<QLabel*>(u"1302"_s)->text(), u"4"_s);
     EXPECT_EQ(sheet.findChild<QLabel*>(u"1304"_s)->text(), u"120"_s);
     EXPECT_EQ(sheet.findChild<QLabel*>(u"1288"_s)->text(), u"01:02:05"_s);
-    EXPECT_EQ(sheet.findChild<QLineEdit*>(u"1284"_s)->whatsThis(), u"Hilfe 1284"_s);
-    EXPECT_EQ(sheet.findChild<QTreeView*>(u"1045"_s)->whatsThis(), u"Hilfe 1045"_s);
+    // The help of a control is the text of its number, also for a part inside the control.
+    const auto* help = sheet.findChild<ContextHelp*>();
+    ASSERT_NE(help, nullptr);
+    auto* name = sheet.findChild<QLineEdit*>(u"1284"_s);
+    auto* crew = sheet.findChild<QTreeView*>(u"1045"_s);
+    EXPECT_EQ(help->TextOf(help->ControlOf(name)), u"Hilfe 1284"_s);
+    EXPECT_EQ(help->TextOf(help->ControlOf(crew->viewport())), u"Hilfe 1045"_s);
 
     // Every control is named for assistive technology.
     for (const char* id : {"1284", "1276", "1280", "1305", "1291", "1289", "1045", "1047"}) {
