@@ -1,7 +1,6 @@
 // Fixed binary records as group entries.
 #include "RecordIo.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -36,10 +35,11 @@ OptionalEntry LoadOptionalEntry(Q7Group& group, std::string_view name, std::vect
 }
 
 OptionalEntry LoadOptionalText(Q7Group& group, std::string_view name, std::string& text) {
-    std::vector<uint8_t> data;
-    const OptionalEntry result = LoadOptionalEntry(group, name, data);
-    text.assign(data.begin(), std::find(data.begin(), data.end(), uint8_t{0}));
-    return result;
+    text.clear();
+    group.ResetSearch();
+    if (!group.FindNextEntry(name))
+        return OptionalEntry::Missing;
+    return group.LoadEntryText(name, text) ? OptionalEntry::Loaded : OptionalEntry::Failed;
 }
 
 } // namespace brixo

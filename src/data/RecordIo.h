@@ -42,7 +42,7 @@ template <size_t N> void SetFieldText(std::array<char, N>& field, std::string_vi
 enum class OptionalEntry { Loaded, Missing, Failed };
 // Loads the whole entry `name`; Failed when it exists but cannot be read.
 OptionalEntry LoadOptionalEntry(Q7Group& group, std::string_view name, std::vector<uint8_t>& data);
-// The same for a text entry: the text ends at its first NUL byte, as the game's readers take it.
+// The same for a text entry, which ends at its first NUL byte (Q7Group::LoadEntryText).
 OptionalEntry LoadOptionalText(Q7Group& group, std::string_view name, std::string& text);
 
 // Loads a record that a group holds as text (preferred) or as a binary entry. The text is

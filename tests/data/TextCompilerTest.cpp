@@ -230,6 +230,29 @@ TEST(TextCompilerTest, SectionsGoIntoConsecutiveRecords) {
     EXPECT_EQ(actions[2].Length, 1) << "a piece is cut at 1000 characters";
 }
 
+// A piece is cut at 1000 characters after its '[', which it then gets back in front.
+TEST(TextCompilerTest, APieceKeepsAThousandCharactersAfterItsBracket) {
+    struct Action {
+        int32_t Delay = 0;
+    };
+    constexpr NameTableEntry table[] = {
+        {"Action", ValueType::Section, 0, 0},
+        {"Delay", ValueType::Integers, offsetof(Action, Delay), 1},
+    };
+    const std::string head = "Action]\r\n";
+    const std::string tail = "Delay=57";
+    for (const size_t bodyLength : {1000u, 1001u}) {
+        const std::string filler(bodyLength - head.size() - tail.size() - 2, ';');
+        const std::string text =
+            "[" + head + filler + "\r\n" + tail + "\r\n[Action]\r\nDelay=3\r\n";
+        std::vector<Action> actions(2);
+        CompileSections(table, text, actions.data(), sizeof(Action), actions.size(),
+                        [](void* record) { static_cast<Action*>(record)->Delay = 10000; });
+        EXPECT_EQ(actions[0].Delay, bodyLength == 1000 ? 57 : 5) << bodyLength;
+        EXPECT_EQ(actions[1].Delay, 3);
+    }
+}
+
 TEST(ObjectIdTest, PacksFourCharactersFirstInTheLowestByte) {
     EXPECT_EQ(IdFromText("BRXO"), 'B' | 'R' << 8 | 'X' << 16 | 'O' << 24);
     EXPECT_EQ(IdFromText("BRX"), 0);
