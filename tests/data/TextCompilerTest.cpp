@@ -264,6 +264,40 @@ TEST(ObjectIdTest, PacksFourCharactersFirstInTheLowestByte) {
         EXPECT_EQ(IdToText(IdFromText(text)), text);
 }
 
+TEST(ListTextTest, IdListsReadAndWriteTheirItems) {
+    const IdList list = IdListFromText(" GOLD = 3 ;FLNT;ab;HUT1=2;GOLD=5;");
+    EXPECT_EQ(list.IdAt(0), IdFromText("GOLD"));
+    EXPECT_EQ(list.CountAt(0), 5) << "a later item of the same id overwrites the count";
+    EXPECT_EQ(list.IdAt(1), IdFromText("FLNT"));
+    EXPECT_EQ(list.CountAt(1), 0);
+    EXPECT_EQ(list.IdAt(2), IdFromText("HUT1")) << "an item shorter than an id is not stored";
+    EXPECT_EQ(IdListToText(list), "GOLD=5;FLNT=0;HUT1=2;");
+    EXPECT_EQ(IdListToText(list, false), "GOLD;FLNT;HUT1;");
+    EXPECT_EQ(IdListFromText(IdListToText(list)), list);
+    EXPECT_EQ(IdListToText(IdList{}), "");
+    EXPECT_EQ(IdListFromText(""), IdList{});
+
+    std::string many;
+    for (int i = 0; i < 31; ++i)
+        many += "I" + std::to_string(100 + i) + "=1;";
+    const IdList full = IdListFromText(many);
+    EXPECT_EQ(full.IdAt(29), IdFromText("I129"));
+    EXPECT_EQ(full.CountOf(IdFromText("I130")), 0) << "the 31st id finds no slot";
+}
+
+TEST(ListTextTest, MaterialListsReadAndWriteTheirItems) {
+    const MaterialAmountList list =
+        MaterialAmountListFromText("Gold=4; Earth ;" + std::string(40, 'N') + "=2; Gold=6");
+    EXPECT_EQ(list.NameAt(0), "Gold");
+    EXPECT_EQ(list.CountAt(0), 6);
+    EXPECT_EQ(list.NameAt(1), "Earth");
+    EXPECT_EQ(list.NameAt(2), std::string(30, 'N')) << "names are cut to 30 characters";
+    EXPECT_EQ(list.CountAt(2), 2);
+    EXPECT_EQ(MaterialAmountListToText(list), "Gold=6; Earth=0; " + std::string(30, 'N') + "=2; ");
+    EXPECT_EQ(MaterialAmountListToText(list, false), "Gold; Earth; " + std::string(30, 'N') + "; ");
+    EXPECT_EQ(MaterialAmountListFromText(MaterialAmountListToText(list)), list);
+}
+
 TEST(IdListTest, SlotsFollowTheListRules) {
     IdList list;
     const ObjectId a = IdFromText("AAAA"), b = IdFromText("BBBB");
