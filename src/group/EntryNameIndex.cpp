@@ -28,9 +28,8 @@ std::string BucketKey(char tag, std::string_view extension) {
 }
 
 size_t CommonLength(std::string_view a, std::string_view b) {
-    return static_cast<size_t>(
-        std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
-        a.begin());
+    return static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                               a.begin());
 }
 
 } // namespace
