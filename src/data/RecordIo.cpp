@@ -1,6 +1,7 @@
 // Fixed binary records as group entries.
 #include "RecordIo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -39,7 +40,15 @@ OptionalEntry LoadOptionalText(Q7Group& group, std::string_view name, std::strin
     group.ResetSearch();
     if (!group.FindNextEntry(name))
         return OptionalEntry::Missing;
-    return group.LoadEntryText(name, text) ? OptionalEntry::Loaded : OptionalEntry::Failed;
+    return LoadText(group, name, text) ? OptionalEntry::Loaded : OptionalEntry::Failed;
+}
+
+bool LoadText(Q7Group& group, std::string_view name, std::string& text) {
+    std::vector<uint8_t> data;
+    if (!group.LoadEntry(name, data))
+        return false;
+    text.assign(data.begin(), std::find(data.begin(), data.end(), uint8_t{0}));
+    return true;
 }
 
 } // namespace brixo

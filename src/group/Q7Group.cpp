@@ -581,8 +581,7 @@ bool Q7Group::LoadEntryText(std::string_view name, std::string& text) {
     std::vector<uint8_t> data;
     if (!LoadEntry(name, data))
         return false;
-    // The game's readers take a text up to its first NUL byte.
-    text.assign(data.begin(), std::find(data.begin(), data.end(), uint8_t{0}));
+    text.assign(data.begin(), data.end());
     return true;
 }
 

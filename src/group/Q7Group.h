@@ -76,7 +76,7 @@ public:
     bool Rewind();
     // Reads a whole entry into `data`, followed by `extraZeros` zero bytes.
     bool LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_t extraZeros = 0);
-    // Reads a whole text entry; the text ends at its first NUL byte.
+    // Reads a whole text entry.
     bool LoadEntryText(std::string_view name, std::string& text);
 
     int EntryCount(std::string_view pattern = "*.*");
