@@ -56,13 +56,14 @@ bool CheckHeaderCodec(const uint8_t* data) {
 void CheckEntryCodec(const uint8_t* bytes) {
     GroupEntryRecord record;
     if (!DecodeEntry(bytes, record)) {
-        if (std::memchr(bytes, 0, 260) != nullptr) {
-            Abort("DecodeEntry refuses a record whose name is terminated");
+        if (std::memchr(bytes, 0, kMaxEntryNameLength + 1) != nullptr) {
+            Abort("DecodeEntry refuses a record whose name is terminated within 256 characters");
         }
         return;
     }
-    if (record.FileName.size() >= 260 || record.FileName.find('\0') != std::string::npos) {
-        Abort("DecodeEntry gives a name beyond its terminator");
+    if (record.FileName.size() > kMaxEntryNameLength ||
+        record.FileName.find('\0') != std::string::npos) {
+        Abort("DecodeEntry gives a name beyond its terminator or longer than 256 characters");
     }
     const auto encoded = EncodeEntry(record);
     GroupEntryRecord again;

@@ -76,7 +76,8 @@ void CheckBinary(const ScratchFolder& scratch, const Input& input) {
     CheckFixed("the crew member", crew.Load(group), crew, input, input.Version() == 7);
 
     ActionMap actions;
-    const bool whole = input.size % sizeof(Q7Action) == 0;
+    const bool whole = input.size % sizeof(Q7Action) == 0 &&
+                       input.size / sizeof(Q7Action) <= ActionMap::kMaxActions;
     Expect(actions.Load(group) == whole, "the action map's load does not follow its size");
     Expect(actions.Actions.size() == (whole ? input.size / sizeof(Q7Action) : 0),
            "the action map has another number of actions");

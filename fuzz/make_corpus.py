@@ -3,13 +3,18 @@
 
 fuzz/corpus/group_stream/ gets uncompressed streams (header, entry table, contents);
 fuzz/corpus/group_open/ gets the same groups as gzip files, a few plain ones (which open
-unchanged) and damaged gzip files. Run it again after changing the cases; the output is
-deterministic and checked in.
+unchanged), damaged gzip files and tables shaped to cost much (many names after a `*` name, a
+long run of one repeated record); fuzz/corpus/records/ gets a long action map text. Run it again
+after changing the cases; the output is deterministic and checked in.
+
+With `--costly FOLDER` it writes the full-size costly inputs instead, for timing the tools on
+them (see bench/README.md).
 """
 
 import gzip
 import pathlib
 import struct
+import sys
 
 HEADER_SIZE = 204
 ENTRY_SIZE = 316
@@ -98,6 +103,81 @@ def cases():
     yield "huge_packed_size", group([(b"Crew.q7g", crew, True)], sizes=[0x7FFFFFFF])
     yield "packed_garbage", group([(b"Junk.q7g", b"not a group at all", True)])
     yield "name_without_nul", group([(b"N" * NAME_FIELD, b"nameless", False)])
+    yield "name_257", group([(b"N" * 257, b"long", False)])
+    yield "star_first_600", star_first(600)
+    yield "star_names_300", star_names(300)
+    yield "zeroed_records_600", zeroed_records(600)
+
+
+def star_first(count):
+    """A `*` name first, then `count` plain names that it does not match."""
+    return group([(b"*", b"", False)] +
+                 [(b"E%05d.txt" % i, b"", False) for i in range(count)])
+
+
+def star_names(count):
+    """`count` names with a `*` that do not match each other, and one plain name for each."""
+    entries = []
+    for i in range(count):
+        entries.append((b"S%04d*.txt" % i, b"", False))
+        entries.append((b"P%04d.q7o" % i, b"", False))
+    return group(entries)
+
+
+def zeroed_records(count):
+    """A table of `count` all-zero records: one empty name, replaced again and again."""
+    return header(count) + bytes(ENTRY_SIZE * count)
+
+
+def object_id(number):
+    letters = b"ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    text = b""
+    for _ in range(4):
+        text += letters[number % 26:number % 26 + 1]
+        number //= 26
+    return text
+
+
+def definition(number, extra=()):
+    core = b"[DefCore]\r\nid=%s\r\nName=Def %d\r\n" % (object_id(number), number)
+    return group([(b"DefCore.txt", core, False)] + list(extra))
+
+
+def definitions(count):
+    """A library of `count` definitions with different ids."""
+    return group([(b"D%05d.q7d" % i, definition(i), True) for i in range(count)])
+
+
+def action_text(count):
+    """An action map text of `count` actions, each naming the next one as its follower."""
+    return b"".join(b"[Action]\r\nName=A%05d\r\nNextAction=A%05d\r\n" % (i, (i + 1) % count)
+                    for i in range(count))
+
+
+def action_record(number, count):
+    record = bytearray(364)
+    record[0:6] = b"A%05d" % number
+    record[80:86] = b"A%05d" % ((number + 1) % count)
+    return bytes(record)
+
+
+def action_records(count):
+    return b"".join(action_record(i, count) for i in range(count))
+
+
+def action_library(entry, data):
+    return group([(b"Acts.q7d", definition(0, [(entry, data, False)]), True)])
+
+
+def costly_cases():
+    """Full-size inputs that cost much to open or load."""
+    yield "star_first_20000", star_first(20000)
+    yield "zeroed_records_1000000", zeroed_records(1000000)
+    yield "definitions_40000", definitions(40000)
+    yield "actions_text_3000", action_library(b"ActMap.txt", action_text(3000))
+    yield "actions_text_10000", action_library(b"ActMap.txt", action_text(10000))
+    yield "actions_binary_10000", action_library(b"ActMap.q7b", action_records(10000))
+    yield "actions_binary_12000", action_library(b"ActMap.q7b", action_records(12000))
 
 
 def corpus_folder():
@@ -112,10 +192,20 @@ def write_corpus(folder, files):
         (folder / name).write_bytes(data)
 
 
+def pack(data):
+    return gzip.compress(data, compresslevel=1, mtime=0)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--costly":
+        folder = pathlib.Path(sys.argv[2])
+        folder.mkdir(parents=True, exist_ok=True)
+        for name, data in costly_cases():
+            (folder / (name + ".q7g")).write_bytes(pack(data))
+        return
     corpus = corpus_folder()
     streams = list(cases())
-    packed = {name: gzip.compress(data, compresslevel=1, mtime=0) for name, data in streams}
+    packed = {name: pack(data) for name, data in streams}
     broken_crc = bytearray(packed["few_entries"])
     broken_crc[-8] ^= 0xFF
     open_files = [(name + ".q7g", data) for name, data in packed.items()]
@@ -125,9 +215,13 @@ def main():
         ("gzip_truncated.q7g", packed["few_entries"][:-20]),
         ("gzip_bad_crc.q7g", bytes(broken_crc)),
         ("gzip_trailing_garbage.q7g", packed["empty"] + b"garbage"),
+        ("star_first_20000.q7g", pack(star_first(20000))),
+        ("zeroed_records_100000.q7g", pack(zeroed_records(100000))),
+        ("definitions_300.q7g", pack(definitions(300))),
     ]
     write_corpus(corpus / "group_stream", [(name, data) for name, data in streams])
     write_corpus(corpus / "group_open", open_files)
+    (corpus / "records" / "actmap_3000.txt").write_bytes(action_text(3000))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace brixo {
 namespace {
@@ -55,7 +56,8 @@ bool CompileActions(std::string_view text, std::vector<Q7Action>& actions) {
 }
 
 bool ReadActions(const std::vector<uint8_t>& data, std::vector<Q7Action>& actions) {
-    if (data.size() % sizeof(Q7Action) != 0)
+    if (data.size() % sizeof(Q7Action) != 0 ||
+        data.size() / sizeof(Q7Action) > ActionMap::kMaxActions)
         return false;
     actions.resize(data.size() / sizeof(Q7Action));
     if (!data.empty())
@@ -103,6 +105,10 @@ bool ActionMap::Load(Q7Group& group) {
 }
 
 void ActionMap::Resolve() {
+    // The last action of each name, so that every following action is found in one look-up.
+    std::unordered_map<std::string, int32_t> lastByName;
+    for (size_t i = 0; i < Actions.size(); ++i)
+        lastByName[FieldText(Actions[i].Name)] = static_cast<int32_t>(i);
     for (Q7Action& action : Actions) {
         action.ProcedureIndex = ProcedureIndex(FieldText(action.Procedure));
         action.NextActionIndex = -1;
@@ -110,9 +116,9 @@ void ActionMap::Resolve() {
         if (EqualNoCase(next, "Hold")) {
             action.NextActionIndex = kHoldAction;
         } else if (!next.empty()) {
-            for (size_t i = 0; i < Actions.size(); ++i)
-                if (FieldText(Actions[i].Name) == next)
-                    action.NextActionIndex = static_cast<int32_t>(i);
+            const auto found = lastByName.find(next);
+            if (found != lastByName.end())
+                action.NextActionIndex = found->second;
         }
         if (EqualNoCase(FieldText(action.StartCall), "None"))
             SetFieldText(action.StartCall, "");

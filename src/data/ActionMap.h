@@ -61,7 +61,8 @@ NameTable ActionNameTable();
 
 class ActionMap {
 public:
-    // An "ActMap.txt" with more sections than this is refused rather than allocated.
+    // An action map with more actions than this ("[" sections of "ActMap.txt", records of
+    // "ActMap.q7b") is refused rather than allocated.
     static constexpr size_t kMaxActions = 10000;
 
     // Compiles "ActMap.txt" (one record per '[') if the group has it, else reads "ActMap.q7b",

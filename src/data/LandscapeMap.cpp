@@ -124,7 +124,13 @@ void LandscapeMap::Flood(const Q7Scenario& landscape, TextureMap& textures) {
 }
 
 // Ore layers: short streaks at random places below the surface, painted over earth only.
+// Each streak starts below the first earth pixel of its column. Those rows are found once: a
+// pixel that stops being earth never becomes earth again, so a column's first earth row only
+// moves down, when a streak paints over it.
 void LandscapeMap::DrawLayers(const Q7Scenario& landscape, TextureMap& textures, int earth) {
+    earthTops_.resize(static_cast<size_t>(width_));
+    for (int x = 0; x < width_; ++x)
+        earthTops_[static_cast<size_t>(x)] = FirstEarthRow(x, 0, earth);
     mask_ = earth;
     const int64_t area = int64_t{width_} * height_;
     for (int slot = 0; slot < kLayerSlots; ++slot) {
@@ -139,30 +145,39 @@ void LandscapeMap::DrawLayers(const Q7Scenario& landscape, TextureMap& textures,
             landscape.Layers.CountAt(slot) * area / kPixelsPerStreakUnit, 0, area);
         for (int64_t i = 0; i < streaks; ++i) {
             const int x = Rand() % width_;
-            const int surface = FirstRowOf(x, earth);
+            const int surface = earthTops_[static_cast<size_t>(x)];
             const int depth = height_ - surface;
             const int y = surface + 5 + (depth - 10 == 0 ? 0 : Rand() % (depth - 10));
-            DrawStreak(x, y, Rand() % 15, colour);
+            DrawStreak(x, y, Rand() % 15, colour, earth);
         }
     }
     mask_ = kAnyPixel;
 }
 
-void LandscapeMap::DrawStreak(int x, int y, int steps, int colour) {
+void LandscapeMap::DrawStreak(int x, int y, int steps, int colour, int earth) {
     for (int step = 0; step < steps; ++step) {
         x += Rand() % 9 - 4;
         y += Rand() % 3 - 1;
         const int skip = Rand() % 3;
         for (int j = 0; j <= 4 - skip; ++j) {
-            SetPix(x + skip + j, y, colour);
-            SetPix(x + skip + j + 1, y + 1, colour);
+            PaintOre(x + skip + j, y, colour, earth);
+            PaintOre(x + skip + j + 1, y + 1, colour, earth);
         }
     }
 }
 
-int LandscapeMap::FirstRowOf(int x, int value) const {
-    for (int y = 0; y < height_; ++y)
-        if (GetPix(x, y) == value)
+void LandscapeMap::PaintOre(int x, int y, int colour, int earth) {
+    SetPix(x, y, colour);
+    if (x < 0 || x >= width_)
+        return;
+    int& top = earthTops_[static_cast<size_t>(x)];
+    if (y == top && GetPix(x, y) != earth)
+        top = FirstEarthRow(x, y + 1, earth);
+}
+
+int LandscapeMap::FirstEarthRow(int x, int fromRow, int earth) const {
+    for (int y = fromRow; y < height_; ++y)
+        if (GetPix(x, y) == earth)
             return y;
     return height_;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace brixo {
 
@@ -43,9 +44,11 @@ private:
     void FillEarth(int earth);
     void Flood(const Q7Scenario& landscape, TextureMap& textures);
     void DrawLayers(const Q7Scenario& landscape, TextureMap& textures, int earth);
-    void DrawStreak(int x, int y, int steps, int colour);
-    // The first row of column x, from the top, whose pixel is `value`; the height if none.
-    int FirstRowOf(int x, int value) const;
+    void DrawStreak(int x, int y, int steps, int colour, int earth);
+    // Paints an ore pixel and keeps the column's first earth row up to date.
+    void PaintOre(int x, int y, int colour, int earth);
+    // The first row of column x from `fromRow` down whose pixel is earth; the height if none.
+    int FirstEarthRow(int x, int fromRow, int earth) const;
 
     std::span<uint8_t> pixels_;
     int width_ = 0;
@@ -53,6 +56,7 @@ private:
     int pitch_ = 0;
     int mask_ = kAnyPixel;
     const RandomSource* random_ = nullptr;
+    std::vector<int> earthTops_; // while drawing layers: each column's first earth row
 };
 
 } // namespace brixo

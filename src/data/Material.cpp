@@ -4,6 +4,7 @@
 #include "GroupFormat.h"
 #include "PathUtil.h"
 #include "Q7Group.h"
+#include "RecordIo.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,7 +69,7 @@ int LeadingNumber(const std::string& text, int max) {
 int TextureMap::Load(Q7Group& group, std::string_view entryName) {
     entries_.clear();
     std::string text;
-    if (!group.LoadEntryText(entryName, text))
+    if (!LoadText(group, entryName, text))
         return 0;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
@@ -141,7 +142,7 @@ int MaterialList::Load(Q7Group& group) {
     std::vector<Q7Material> loaded(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         std::string text;
-        if (!group.LoadEntryText(names[i], text))
+        if (!LoadText(group, names[i], text))
             return 0;
         loaded[i].Default();
         CompileText(MaterialNameTable(), text, loaded[i]);

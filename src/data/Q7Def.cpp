@@ -123,34 +123,73 @@ int Q7DefList::LoadFile(const std::string& path, int flags, std::string_view lan
 
 void Q7DefList::Add(std::unique_ptr<Q7Def> def) {
     const ObjectId id = def->Core.id;
-    std::erase_if(defs_, [id](const std::unique_ptr<Q7Def>& d) { return d->Core.id == id; });
-    defs_.push_front(std::move(def));
+    const auto [found, isNew] = slotById_.try_emplace(id, slots_.size());
+    if (!isNew) {
+        slots_[found->second].reset();
+        ++emptySlots_;
+        found->second = slots_.size();
+    }
+    slots_.push_back(std::move(def));
+    if (emptySlots_ > slots_.size() / 2)
+        Compact();
+}
+
+void Q7DefList::Compact() const {
+    if (emptySlots_ == 0)
+        return;
+    std::erase(slots_, nullptr);
+    emptySlots_ = 0;
+    IndexSlots();
+}
+
+void Q7DefList::IndexSlots() const {
+    slotById_.clear();
+    for (size_t slot = 0; slot < slots_.size(); ++slot)
+        slotById_[slots_[slot]->Core.id] = slot;
 }
 
 const Q7Def* Q7DefList::GetDef(ObjectId id) const {
-    const int index = GetIndex(id);
-    return index < 0 ? nullptr : defs_[static_cast<size_t>(index)].get();
+    if (id == 0)
+        return nullptr;
+    const auto found = slotById_.find(id);
+    return found == slotById_.end() ? nullptr : slots_[found->second].get();
 }
 
 const Q7Def* Q7DefList::GetDef(int index, int32_t categoryMask) const {
-    for (const std::unique_ptr<Q7Def>& def : defs_)
-        if ((def->Core.Category & categoryMask) != 0 && index-- == 0)
-            return def.get();
+    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot)
+        if (*slot && ((*slot)->Core.Category & categoryMask) != 0 && index-- == 0)
+            return slot->get();
     return nullptr;
 }
 
 int Q7DefList::GetIndex(ObjectId id) const {
     if (id == 0)
         return -1;
-    const auto found =
-        std::find_if(defs_.begin(), defs_.end(),
-                     [id](const std::unique_ptr<Q7Def>& d) { return d->Core.id == id; });
-    return found == defs_.end() ? -1 : static_cast<int>(found - defs_.begin());
+    Compact();
+    const auto found = slotById_.find(id);
+    return found == slotById_.end() ? -1 : static_cast<int>(slots_.size() - 1 - found->second);
+}
+
+const Q7Def* Q7DefList::At(int index) const {
+    if (index < 0 || index >= Count())
+        return nullptr;
+    Compact();
+    return slots_[SlotAt(index)].get();
 }
 
 int Q7DefList::RemoveMarked() {
-    return static_cast<int>(
-        std::erase_if(defs_, [](const std::unique_ptr<Q7Def>& d) { return d->RemoveLater; }));
+    const auto removed = std::erase_if(
+        slots_, [](const std::unique_ptr<Q7Def>& d) { return d == nullptr || d->RemoveLater; });
+    const auto marked = removed - emptySlots_;
+    emptySlots_ = 0;
+    IndexSlots();
+    return static_cast<int>(marked);
+}
+
+void Q7DefList::Clear() {
+    slots_.clear();
+    slotById_.clear();
+    emptySlots_ = 0;
 }
 
 } // namespace brixo

@@ -8,11 +8,12 @@
 #include "Q7DefCore.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace brixo {
 
@@ -72,15 +73,24 @@ public:
     int GetIndex(ObjectId id) const;
     // Removes the definitions marked RemoveLater; returns how many.
     int RemoveMarked();
-    void Clear() { defs_.clear(); }
-    int Count() const { return static_cast<int>(defs_.size()); }
+    void Clear();
+    int Count() const { return static_cast<int>(slots_.size() - emptySlots_); }
     // The index-th definition in list order, whatever its category; none outside.
-    const Q7Def* At(int index) const {
-        return index >= 0 && index < Count() ? defs_[static_cast<size_t>(index)].get() : nullptr;
-    }
+    const Q7Def* At(int index) const;
 
 private:
-    std::deque<std::unique_ptr<Q7Def>> defs_; // newest first
+    // Closes the slots of replaced definitions.
+    void Compact() const;
+    void IndexSlots() const;
+    size_t SlotAt(int index) const { return slots_.size() - 1 - static_cast<size_t>(index); }
+
+    // Oldest first, so that a new definition is appended: list position i is slot
+    // size − 1 − i. A replaced definition leaves an empty slot, closed once the empty slots
+    // outnumber the full ones or a position is asked for; so adding stays cheap however many
+    // definitions there are.
+    mutable std::vector<std::unique_ptr<Q7Def>> slots_;
+    mutable std::unordered_map<ObjectId, size_t> slotById_;
+    mutable size_t emptySlots_ = 0;
 };
 
 } // namespace brixo

@@ -36,10 +36,19 @@ OptionalEntry LoadOptionalEntry(Q7Group& group, std::string_view name, std::vect
 }
 
 OptionalEntry LoadOptionalText(Q7Group& group, std::string_view name, std::string& text) {
+    text.clear();
+    group.ResetSearch();
+    if (!group.FindNextEntry(name))
+        return OptionalEntry::Missing;
+    return LoadText(group, name, text) ? OptionalEntry::Loaded : OptionalEntry::Failed;
+}
+
+bool LoadText(Q7Group& group, std::string_view name, std::string& text) {
     std::vector<uint8_t> data;
-    const OptionalEntry result = LoadOptionalEntry(group, name, data);
+    if (!group.LoadEntry(name, data))
+        return false;
     text.assign(data.begin(), std::find(data.begin(), data.end(), uint8_t{0}));
-    return result;
+    return true;
 }
 
 } // namespace brixo

@@ -38,11 +38,14 @@ template <size_t N> void SetFieldText(std::array<char, N>& field, std::string_vi
     WriteTextField(field.data(), N, text);
 }
 
+// Loads the text entry `name` as the game's readers take a text: up to its first NUL byte.
+bool LoadText(Q7Group& group, std::string_view name, std::string& text);
+
 // How loading an entry that a group may lack went.
 enum class OptionalEntry { Loaded, Missing, Failed };
 // Loads the whole entry `name`; Failed when it exists but cannot be read.
 OptionalEntry LoadOptionalEntry(Q7Group& group, std::string_view name, std::vector<uint8_t>& data);
-// The same for a text entry: the text ends at its first NUL byte, as the game's readers take it.
+// The same for a text entry, which ends at its first NUL byte (LoadText).
 OptionalEntry LoadOptionalText(Q7Group& group, std::string_view name, std::string& text);
 
 // Loads a record that a group holds as text (preferred) or as a binary entry. The text is

@@ -18,34 +18,11 @@ constexpr size_t kMaxLine = 512;
 constexpr size_t kMaxSection = 100;
 constexpr size_t kMaxKey = 100;
 constexpr size_t kMaxToken = 30;
-constexpr size_t kMaxIdListItem = 50;
 constexpr size_t kMaxSectionPiece = 1000;
 
 bool StartsKeyLine(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '~' || c == '+' || c == '-';
-}
-
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-// The delimiter-separated tokens of a value, each cut to `maxLength`; an empty value has none.
-std::vector<std::string_view> Tokens(std::string_view value, char delimiter, size_t maxLength) {
-    std::vector<std::string_view> tokens;
-    if (value.empty())
-        return tokens;
-    for (;;) {
-        const size_t end = value.find(delimiter);
-        tokens.push_back(value.substr(0, std::min(end, maxLength)));
-        if (end == std::string_view::npos)
-            return tokens;
-        value.remove_prefix(end + 1);
-    }
 }
 
 // Reads a number like the C format "%i": decimal, 0x hexadecimal or 0 octal, with sign and
@@ -61,12 +38,6 @@ bool ParseInteger(std::string_view token, int32_t& value) {
     return true;
 }
 
-// The count after '=' in a list item: decimal, 0 when there is no number.
-int32_t ParseCount(std::string_view text) {
-    const std::string copy(text);
-    return static_cast<int32_t>(std::strtol(copy.c_str(), nullptr, 10));
-}
-
 template <typename T> T LoadValue(const uint8_t* at) {
     T value;
     std::memcpy(&value, at, sizeof value);
@@ -77,15 +48,6 @@ template <typename T> void StoreValue(uint8_t* at, const T& value) {
     std::memcpy(at, &value, sizeof value);
 }
 
-// One list item "name=count" or "name": the trimmed name and its count (0 without '=').
-std::pair<std::string_view, int32_t> SplitItem(std::string_view item) {
-    item = Trim(item);
-    const size_t equals = item.find('=');
-    if (equals == std::string_view::npos)
-        return {item, 0};
-    return {Trim(item.substr(0, equals)), ParseCount(item.substr(equals + 1))};
-}
-
 void StoreValueText(const NameTableEntry& entry, std::string_view value, uint8_t* field) {
     switch (entry.Type) {
     case ValueType::String:
@@ -94,7 +56,7 @@ void StoreValueText(const NameTableEntry& entry, std::string_view value, uint8_t
         WriteTextField(reinterpret_cast<char*>(field), static_cast<size_t>(entry.Count) + 1, value);
         break;
     case ValueType::Ids: {
-        const auto tokens = Tokens(value, ',', kMaxToken);
+        const auto tokens = ValueTokens(value, ',', kMaxToken);
         for (size_t i = 0; i < tokens.size() && i < static_cast<size_t>(entry.Count); ++i) {
             const ObjectId id =
                 tokens[i].size() == 4 && tokens[i] != "NONE" ? IdFromText(tokens[i]) : 0;
@@ -103,7 +65,7 @@ void StoreValueText(const NameTableEntry& entry, std::string_view value, uint8_t
         break;
     }
     case ValueType::Integers: {
-        const auto tokens = Tokens(value, ',', kMaxToken);
+        const auto tokens = ValueTokens(value, ',', kMaxToken);
         for (size_t i = 0; i < tokens.size() && i < static_cast<size_t>(entry.Count); ++i) {
             int32_t number = 0;
             if (ParseInteger(tokens[i], number))
@@ -111,26 +73,12 @@ void StoreValueText(const NameTableEntry& entry, std::string_view value, uint8_t
         }
         break;
     }
-    case ValueType::IdList: {
-        IdList list;
-        for (const std::string_view item : Tokens(value, ';', kMaxIdListItem)) {
-            const auto [name, count] = SplitItem(item);
-            // An item of fewer than four characters gives id 0, which names no object and is
-            // not stored.
-            list.SetCount(IdFromText(name), count);
-        }
-        StoreValue(field, list);
+    case ValueType::IdList:
+        StoreValue(field, IdListFromText(value));
         break;
-    }
-    case ValueType::MaterialAmountList: {
-        MaterialAmountList list;
-        for (const std::string_view item : Tokens(value, ';', kMaxIdListItem)) {
-            const auto [name, count] = SplitItem(item);
-            list.SetCount(name.substr(0, MaterialAmountList::kNameCapacity - 1), count);
-        }
-        StoreValue(field, list);
+    case ValueType::MaterialAmountList:
+        StoreValue(field, MaterialAmountListFromText(value));
         break;
-    }
     case ValueType::Section:
     case ValueType::End:
         break;
@@ -186,26 +134,16 @@ bool DifferingValueText(const NameTableEntry& entry, const uint8_t* value, const
         text = JoinIntegers(value, last);
         return true;
     }
-    case ValueType::IdList: {
+    case ValueType::IdList:
         if (std::memcmp(value, defaults, sizeof(IdList)) == 0)
             return false;
-        const auto list = LoadValue<IdList>(value);
-        text.clear();
-        for (int i = 0; i < IdList::kSlots; ++i)
-            if (list.Ids[i] != 0)
-                text += IdToText(list.Ids[i]) + "=" + std::to_string(list.Counts[i]) + ";";
+        text = IdListToText(LoadValue<IdList>(value));
         return true;
-    }
-    case ValueType::MaterialAmountList: {
+    case ValueType::MaterialAmountList:
         if (std::memcmp(value, defaults, sizeof(MaterialAmountList)) == 0)
             return false;
-        const auto list = LoadValue<MaterialAmountList>(value);
-        text.clear();
-        for (int i = 0; i < MaterialAmountList::kSlots; ++i)
-            if (!list.NameAt(i).empty())
-                text += list.NameAt(i) + "=" + std::to_string(list.Counts[i]) + "; ";
+        text = MaterialAmountListToText(LoadValue<MaterialAmountList>(value));
         return true;
-    }
     case ValueType::Section:
     case ValueType::End:
         break;
@@ -299,9 +237,13 @@ void CompileSections(NameTable table, std::string_view text, void* records, size
                      size_t count, void (*setDefaults)(void* record)) {
     auto* bytes = static_cast<uint8_t*>(records);
     size_t start = text.find('[');
+    std::string piece;
     for (size_t index = 0; index < count && start != std::string_view::npos; ++index) {
-        const size_t next = text.find('[', start + 1);
-        const std::string_view piece = text.substr(start, std::min(next - start, kMaxSectionPiece));
+        // The text after the '[' is cut to its limit, then the '[' is put back in front.
+        const size_t bodyStart = start + 1;
+        const size_t next = text.find('[', bodyStart);
+        piece = '[';
+        piece += text.substr(bodyStart, std::min(next - bodyStart, kMaxSectionPiece));
         void* record = bytes + index * recordSize;
         setDefaults(record);
         CompileText(table, piece, record);

@@ -42,7 +42,8 @@ void CompileText(NameTable table, std::string_view text, void* record);
 // line ends, a single blank at the end.
 std::string RecordToText(NameTable table, const void* record, const void* defaults);
 // For lists of records (the action map): piece i of the text, cut before every '[', is compiled
-// into record i after `setDefaults` has prepared it. Pieces are cut at 1000 characters.
+// into record i after `setDefaults` has prepared it. A piece takes at most 1000 characters after
+// its '['.
 void CompileSections(NameTable table, std::string_view text, void* records, size_t recordSize,
                      size_t count, void (*setDefaults)(void* record));
 

@@ -4,6 +4,7 @@
 #include "GroupFormat.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace brixo {
 
@@ -116,6 +117,90 @@ bool MaterialAmountList::SetCount(std::string_view name, int32_t count) {
 
 void MaterialAmountList::Clear() {
     *this = MaterialAmountList{};
+}
+
+namespace {
+
+constexpr size_t kMaxListItem = 50;
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// One list item "name=count" or "name": the trimmed name and its count (0 without '=').
+std::pair<std::string_view, int32_t> SplitItem(std::string_view item) {
+    item = Trim(item);
+    const size_t equals = item.find('=');
+    if (equals == std::string_view::npos)
+        return {item, 0};
+    const std::string count(Trim(item.substr(equals + 1)));
+    return {Trim(item.substr(0, equals)),
+            static_cast<int32_t>(std::strtol(count.c_str(), nullptr, 10))};
+}
+
+std::string ItemText(const std::string& name, int32_t count, bool withCounts,
+                     std::string_view end) {
+    std::string text = name;
+    if (withCounts)
+        text += "=" + std::to_string(count);
+    text += end;
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string_view> ValueTokens(std::string_view value, char delimiter,
+                                          size_t maxLength) {
+    std::vector<std::string_view> tokens;
+    if (value.empty())
+        return tokens;
+    for (;;) {
+        const size_t end = value.find(delimiter);
+        tokens.push_back(value.substr(0, std::min(end, maxLength)));
+        if (end == std::string_view::npos)
+            return tokens;
+        value.remove_prefix(end + 1);
+    }
+}
+
+IdList IdListFromText(std::string_view text) {
+    IdList list;
+    for (const std::string_view item : ValueTokens(text, ';', kMaxListItem)) {
+        const auto [name, count] = SplitItem(item);
+        // An item of fewer than four characters gives id 0, which names no object and is not
+        // stored.
+        list.SetCount(IdFromText(name), count);
+    }
+    return list;
+}
+
+std::string IdListToText(const IdList& list, bool withCounts) {
+    std::string text;
+    for (int i = 0; i < IdList::kSlots; ++i)
+        if (list.Ids[i] != 0)
+            text += ItemText(IdToText(list.Ids[i]), list.Counts[i], withCounts, ";");
+    return text;
+}
+
+MaterialAmountList MaterialAmountListFromText(std::string_view text) {
+    MaterialAmountList list;
+    for (const std::string_view item : ValueTokens(text, ';', kMaxListItem)) {
+        const auto [name, count] = SplitItem(item);
+        list.SetCount(name.substr(0, MaterialAmountList::kNameCapacity - 1), count);
+    }
+    return list;
+}
+
+std::string MaterialAmountListToText(const MaterialAmountList& list, bool withCounts) {
+    std::string text;
+    for (int i = 0; i < MaterialAmountList::kSlots; ++i)
+        if (!list.NameAt(i).empty())
+            text += ItemText(list.NameAt(i), list.Counts[i], withCounts, "; ");
+    return text;
 }
 
 int32_t ScenarioValue::Draw(int r) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brixo {
 
@@ -57,6 +58,20 @@ struct MaterialAmountList {
     bool operator==(const MaterialAmountList&) const = default;
 };
 static_assert(sizeof(MaterialAmountList) == 352);
+
+// The text forms of the lists: items "ID=count;" and "Name=count; ". Reading empties the list,
+// takes the items between ';' (each cut to 50 characters, blanks around name and count
+// trimmed; an item without '=' has count 0) and stores them by the slot rules until the list is
+// full. An id is packed from the first four characters of its item. Without counts, the items
+// are written as "ID;" and "Name; ".
+IdList IdListFromText(std::string_view text);
+std::string IdListToText(const IdList& list, bool withCounts = true);
+MaterialAmountList MaterialAmountListFromText(std::string_view text);
+std::string MaterialAmountListToText(const MaterialAmountList& list, bool withCounts = true);
+
+// The delimiter-separated tokens of a value text, each cut to `maxLength`; an empty text has
+// none.
+std::vector<std::string_view> ValueTokens(std::string_view value, char delimiter, size_t maxLength);
 
 // A value with a random spread and limits: standard value, spread, minimum, maximum.
 struct ScenarioValue {

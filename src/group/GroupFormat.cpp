@@ -93,7 +93,8 @@ std::array<uint8_t, kGroupEntrySize> EncodeEntry(const GroupEntryRecord& record)
 
 bool DecodeEntry(const uint8_t* bytes, GroupEntryRecord& record) {
     const auto* name = reinterpret_cast<const char*>(bytes);
-    if (std::find(name, name + kEntryNameCapacity, '\0') == name + kEntryNameCapacity)
+    // The field has room for a few more characters than a name may have.
+    if (std::find(name, name + kMaxEntryNameLength + 1, '\0') == name + kMaxEntryNameLength + 1)
         return false;
     record.FileName = name;
     record.Packed = GetInt32(&bytes[kEntryPacked]);

@@ -50,7 +50,7 @@ GroupHeader DecodeHeader(const uint8_t* bytes);
 bool IsValidHeader(const GroupHeader& header);
 
 std::array<uint8_t, kGroupEntrySize> EncodeEntry(const GroupEntryRecord& record);
-// False when the name has no terminating NUL within its 260 bytes.
+// False when the name is longer than 256 characters or has no terminating NUL.
 bool DecodeEntry(const uint8_t* bytes, GroupEntryRecord& record);
 
 // A NUL-terminated text field, read without relying on a terminator and written cut to fit.

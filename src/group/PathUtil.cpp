@@ -319,11 +319,13 @@ bool WildcardMatch(std::string_view a, std::string_view b) {
     return MatchPart(left.base, right.base) && MatchPart(left.extension, right.extension);
 }
 
-std::string MatchKey(std::string_view name) {
+MatchForm MatchFormOf(std::string_view name) {
     const NameParts parts = SplitForMatching(name);
-    std::string key = UpperLatin1(parts.base);
-    key += UpperLatin1(parts.extension);
-    return key;
+    const auto formOf = [](std::string_view part) {
+        const size_t star = part.find('*');
+        return MatchPartForm{UpperLatin1(part.substr(0, star)), star != std::string_view::npos};
+    };
+    return {formOf(parts.base), formOf(parts.extension)};
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {

@@ -41,9 +41,18 @@ std::string UpperLatin1(std::string_view text);
 // the comparison successfully, case ignored as in UpperLatin1.
 bool WildcardMatch(std::string_view a, std::string_view b);
 bool EqualNoCase(std::string_view a, std::string_view b);
-// The form under which WildcardMatch compares a name: two names without '*' match exactly when
-// their keys are equal.
-std::string MatchKey(std::string_view name);
+// One part of a name (the base with its dot, or the extension) as WildcardMatch sees it: the
+// upper-cased text before its first '*', and whether a '*' follows. A part with a '*' matches
+// every part that begins with its key, a part without one only its own key.
+struct MatchPartForm {
+    std::string key;
+    bool wild = false;
+};
+struct MatchForm {
+    MatchPartForm base;
+    MatchPartForm extension;
+};
+MatchForm MatchFormOf(std::string_view name);
 // The delimiter-separated fields of text, each cut to maxFieldLength characters.
 std::vector<std::string> SplitFields(std::string_view text, char delimiter, size_t maxFieldLength);
 

@@ -19,6 +19,8 @@ constexpr std::string_view kFolderMaker = "Open directory";
 // Entries are read and copied in blocks of this size, so that memory grows only with the data
 // that actually arrives, whatever sizes a damaged table claims.
 constexpr size_t kCopyBlock = 256 * 1024;
+// Replaced entries are taken out of the list in batches of at least this many.
+constexpr size_t kKeptDeletedEntries = 1024;
 
 std::string WithForwardSlashes(std::string_view path) {
     std::string result(path);
@@ -68,8 +70,9 @@ void Q7Group::Release() {
     searchIndex_ = 0;
     folderListing_.clear();
     folderListingLoaded_ = false;
-    nameIndex_.clear();
-    wildcardNames_ = 0;
+    nameIndex_.Clear();
+    deletedEntries_ = 0;
+    entriesDropped_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -175,8 +178,8 @@ bool Q7Group::OpenChildOf(Q7Group* mother, std::unique_ptr<Q7Group> ownedMother,
     depth_ = mother->depth_ + 1;
 
     if (mother->status_ == GroupFolder) {
-        const std::string folder = JoinPath(mother->fileName_, Latin1ToUtf8(entryName));
-        if (IsFolder(folder)) {
+        const std::string folder = mother->SubFolderPath(entryName);
+        if (!folder.empty()) {
             status_ = GroupFolder;
             fileName_ = folder;
             header_ = FolderHeader();
@@ -203,11 +206,29 @@ bool Q7Group::OpenChildOf(Q7Group* mother, std::unique_ptr<Q7Group> ownedMother,
     return true;
 }
 
+// The folder inside this folder group that `name` names: the folder of that exact name, else
+// the first item of the listing whose name matches as an entry name would, if it is a folder.
+// Empty when there is none.
+std::string Q7Group::SubFolderPath(std::string_view name) const {
+    const std::string exact = JoinPath(fileName_, Latin1ToUtf8(name));
+    if (IsFolder(exact))
+        return exact;
+    std::vector<std::string> listing;
+    ListFolder(fileName_, listing);
+    for (const std::string& diskName : listing) {
+        if (WildcardMatch(name, Utf8ToLatin1(diskName))) {
+            const std::string path = JoinPath(fileName_, diskName);
+            return IsFolder(path) ? path : std::string();
+        }
+    }
+    return {};
+}
+
 bool Q7Group::ReadHeaderAndTable(std::string_view readError, std::string_view headerError,
                                  std::string_view entryError) {
     entries_.clear();
-    nameIndex_.clear();
-    wildcardNames_ = 0;
+    nameIndex_.Clear();
+    deletedEntries_ = 0;
     position_ = 0;
     headerAndTableSize_ = 0;
     uint8_t raw[kGroupHeaderSize];
@@ -251,61 +272,52 @@ void Q7Group::AppendEntry(Q7GroupEntry entry) {
     ForEachMatch(entry.FileName, [this](size_t index) { MarkDeleted(index); });
     entry.Offset = entries_.empty() ? 0 : entries_.back().Offset + entries_.back().Size;
     entries_.push_back(std::move(entry));
-    IndexEntry(entries_.size() - 1);
+    nameIndex_.Insert(entries_.size() - 1, entries_.back().FileName);
     ++header_.Entries;
+    // A table may repeat one name again and again: the replaced entries go once they are the
+    // majority, so the list costs no more than its live entries, whatever the table holds.
+    if (deletedEntries_ > kKeptDeletedEntries && deletedEntries_ > entries_.size() / 2)
+        DropDeletedEntries();
 }
 
-// Live entries are indexed by their matching key, so that looking up a name costs one hash
-// lookup instead of a comparison with every entry. The index serves names and patterns without
-// '*'; since no two live entries match each other, such a pattern matches one entry at most.
-// Names that hold a '*' (only a damaged file has them) switch the index off while they live.
-bool Q7Group::CanUseIndex(std::string_view pattern) const {
-    return wildcardNames_ == 0 && pattern.find('*') == std::string_view::npos;
-}
-
-size_t Q7Group::IndexedMatch(std::string_view pattern) const {
-    const auto found = nameIndex_.find(MatchKey(pattern));
-    return found == nameIndex_.end() ? std::string::npos : found->second;
-}
-
-void Q7Group::IndexEntry(size_t index) {
-    const std::string& name = entries_[index].FileName;
-    if (name.find('*') != std::string::npos)
-        ++wildcardNames_;
-    else
-        nameIndex_[MatchKey(name)] = index;
+void Q7Group::DropDeletedEntries() {
+    size_t kept = 0;
+    size_t keptBeforeSearch = 0;
+    for (size_t index = 0; index < entries_.size(); ++index) {
+        if (entries_[index].Status == EntryDeleted)
+            continue;
+        if (index < searchIndex_)
+            ++keptBeforeSearch;
+        if (kept != index)
+            entries_[kept] = std::move(entries_[index]);
+        ++kept;
+    }
+    entries_.resize(kept);
+    searchIndex_ = keptBeforeSearch;
+    deletedEntries_ = 0;
+    entriesDropped_ = true;
+    RebuildIndex();
 }
 
 void Q7Group::RebuildIndex() {
-    nameIndex_.clear();
-    wildcardNames_ = 0;
+    nameIndex_.Clear();
     for (size_t index = 0; index < entries_.size(); ++index)
         if (entries_[index].Status != EntryDeleted)
-            IndexEntry(index);
+            nameIndex_.Insert(index, entries_[index].FileName);
 }
 
 void Q7Group::MarkDeleted(size_t index) {
     Q7GroupEntry& entry = entries_[index];
-    if (entry.FileName.find('*') != std::string::npos)
-        --wildcardNames_;
-    else
-        nameIndex_.erase(MatchKey(entry.FileName));
+    nameIndex_.Erase(index);
     entry.Status = EntryDeleted;
     entry.Memory = {};
+    ++deletedEntries_;
     --header_.Entries;
 }
 
 void Q7Group::ForEachMatch(std::string_view pattern, const std::function<void(size_t)>& action) {
-    if (CanUseIndex(pattern)) {
-        const size_t index = IndexedMatch(pattern);
-        if (index != std::string::npos)
-            action(index);
-        return;
-    }
-    for (size_t index = 0; index < entries_.size(); ++index)
-        if (entries_[index].Status != EntryDeleted &&
-            WildcardMatch(pattern, entries_[index].FileName))
-            action(index);
+    for (const size_t index : nameIndex_.Matches(pattern))
+        action(index);
 }
 
 bool Q7Group::IsGroupFile(const std::string& path) {
@@ -340,11 +352,16 @@ void Q7Group::ResetSearch() {
 const Q7GroupEntry* Q7Group::FindNextEntry(std::string_view pattern) {
     if (status_ == GroupFolder)
         return NextFolderEntry(pattern);
-    if (CanUseIndex(pattern)) {
-        const size_t index = IndexedMatch(pattern);
-        const bool ahead = index != std::string::npos && index >= searchIndex_;
-        searchIndex_ = ahead ? index + 1 : entries_.size();
-        return ahead ? &entries_[index] : nullptr;
+    if (pattern.find('*') == std::string_view::npos) {
+        // A name matches few entries (one at most: live entries never match each other).
+        for (const size_t index : nameIndex_.Matches(pattern)) {
+            if (index >= searchIndex_) {
+                searchIndex_ = index + 1;
+                return &entries_[index];
+            }
+        }
+        searchIndex_ = entries_.size();
+        return nullptr;
     }
     while (searchIndex_ < entries_.size()) {
         const Q7GroupEntry& entry = entries_[searchIndex_++];
@@ -612,7 +629,7 @@ std::string Q7Group::GetPassword() const {
 // Changing
 
 bool Q7Group::IsChanged() const {
-    return created_ || modified_ ||
+    return created_ || modified_ || entriesDropped_ ||
            std::any_of(entries_.begin(), entries_.end(),
                        [](const Q7GroupEntry& entry) { return entry.Status != EntryStored; });
 }

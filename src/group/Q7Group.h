@@ -2,6 +2,7 @@
 // Operations return success and leave an error text that GetError returns.
 #pragma once
 
+#include "EntryNameIndex.h"
 #include "GroupFormat.h"
 #include "StdFile.h"
 
@@ -11,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace brixo {
@@ -124,14 +124,13 @@ private:
     static bool OpensAsGroup(const std::string& path);
     bool OpenChildOf(Q7Group* mother, std::unique_ptr<Q7Group> ownedMother,
                      std::string_view entryName);
+    std::string SubFolderPath(std::string_view name) const;
     bool ReadHeaderAndTable(std::string_view readError, std::string_view headerError,
                             std::string_view entryError);
     void AppendEntry(Q7GroupEntry entry);
-    bool CanUseIndex(std::string_view pattern) const;
-    size_t IndexedMatch(std::string_view pattern) const;
-    void IndexEntry(size_t index);
     void RebuildIndex();
     void MarkDeleted(size_t index);
+    void DropDeletedEntries();
     // Calls `action` with the index of every live entry that matches, in list order.
     void ForEachMatch(std::string_view pattern, const std::function<void(size_t)>& action);
     bool PositionAt(const Q7GroupEntry& entry);
@@ -170,10 +169,11 @@ private:
     StdFile file_;
     GroupHeader header_;
     std::vector<Q7GroupEntry> entries_;
-    std::unordered_map<std::string, size_t> nameIndex_; // live entries by MatchKey
-    size_t wildcardNames_ = 0; // live entries whose name holds a '*'; they switch the index off
-    int64_t position_ = 0;     // where the stream stands in the contents
-    Cursor cursor_;            // where the caller reads next
+    EntryNameIndex nameIndex_;    // the live entries
+    size_t deletedEntries_ = 0;   // entries marked deleted that are still in the list
+    bool entriesDropped_ = false; // deleted entries were taken out of the list
+    int64_t position_ = 0;        // where the stream stands in the contents
+    Cursor cursor_;               // where the caller reads next
     int64_t headerAndTableSize_ = 0;
     int64_t streamLimit_ = -1;   // for a child inside a packed mother: the size of its entry
     int64_t offsetInMother_ = 0; // a child's entry: its offset in a packed mother

@@ -224,6 +224,38 @@ TEST_F(DefinitionTest, BinaryActionMapIsAMultipleOfTheRecordSize) {
     EXPECT_TRUE(map.Actions.empty());
 }
 
+// The binary form has the same limit on the number of actions as the text form.
+TEST_F(DefinitionTest, AnActionMapOfMoreThanTheLimitIsRefused) {
+    ActionMap map;
+    const size_t limit = ActionMap::kMaxActions;
+    EXPECT_TRUE(map.Load(Open(GroupBytes{}.add("ActMap.q7b", Bytes(limit * 364)), "max.q7d")));
+    EXPECT_EQ(map.Actions.size(), limit);
+    EXPECT_FALSE(
+        map.Load(Open(GroupBytes{}.add("ActMap.q7b", Bytes((limit + 1) * 364)), "over.q7d")));
+    EXPECT_TRUE(map.Actions.empty());
+    std::string text;
+    for (size_t i = 0; i <= limit; ++i)
+        text += "[Action]\r\n";
+    EXPECT_FALSE(map.Load(Open(GroupBytes{}.add("ActMap.txt", text), "overtext.q7d")));
+}
+
+// Each action names the one after it, and the last names the first; a later action of the same
+// name wins.
+TEST_F(DefinitionTest, NextActionsResolveInLongMaps) {
+    std::string text;
+    const int count = 2000;
+    for (int i = 0; i < count; ++i)
+        text += "[Action]\r\nName=A" + std::to_string(i % 1500) + "\r\nNextAction=A" +
+                std::to_string((i + 1) % 1500) + "\r\n";
+    ActionMap map;
+    ASSERT_TRUE(map.Load(Open(GroupBytes{}.add("ActMap.txt", text))));
+    ASSERT_EQ(map.Actions.size(), size_t(count));
+    EXPECT_EQ(map.Actions[0].NextActionIndex, 1501) << "A1 is also the 1502nd action";
+    EXPECT_EQ(map.Actions[600].NextActionIndex, 601);
+    EXPECT_EQ(map.Actions[1499].NextActionIndex, 1500) << "A0 is also the 1501st action";
+    EXPECT_EQ(map.Actions[1999].NextActionIndex, 500) << "A500 comes once only";
+}
+
 TEST(ActionMapTest, ProcedureIndexMatchesExactly) {
     const char* names[] = {"WALK", "FLIGHT", "KNEEL",  "SCALE", "HANGLE", "DIG",
                            "SWIM", "THROW",  "BRIDGE", "BUILD", "PUSH",   "CHOP",
@@ -396,6 +428,41 @@ TEST_F(DefinitionTest, ALaterDefinitionReplacesOneWithTheSameId) {
     EXPECT_EQ(list.GetIndex(0), -1);
     EXPECT_EQ(list.GetIndex(IdFromText("NONE")), -1);
     EXPECT_EQ(list.GetDef(IdFromText("ZZZZ")), nullptr);
+}
+
+// Definitions added again and again, in every order: the list stays newest first and each id
+// is found at its place.
+TEST_F(DefinitionTest, ManyReplacedDefinitionsKeepTheNewestFirstOrder) {
+    Q7DefList list;
+    std::vector<std::string> expected; // newest first
+    const auto add = [&](int number, bool removeLater) {
+        auto def = std::make_unique<Q7Def>();
+        def->Core.Default();
+        const std::string id =
+            "D" + std::string(3 - std::to_string(number).size(), '0') + std::to_string(number);
+        def->Core.id = IdFromText(id);
+        def->RemoveLater = removeLater;
+        list.Add(std::move(def));
+        std::erase(expected, id);
+        expected.insert(expected.begin(), id);
+    };
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 300; ++i)
+            add(round == 1 ? 299 - i : (i * 7) % 300, round == 2 && i % 2 == 0);
+    ASSERT_EQ(list.Count(), 300);
+    for (int index = 0; index < 300; ++index) {
+        const std::string& id = expected[size_t(index)];
+        ASSERT_EQ(IdToText(list.At(index)->Core.id), id) << index;
+        ASSERT_EQ(list.GetIndex(IdFromText(id)), index) << id;
+        ASSERT_EQ(list.GetDef(IdFromText(id)), list.At(index)) << id;
+    }
+    EXPECT_EQ(list.RemoveMarked(), 150);
+    EXPECT_EQ(list.Count(), 150);
+    std::erase_if(expected,
+                  [&](const std::string& id) { return list.GetDef(IdFromText(id)) == nullptr; });
+    ASSERT_EQ(expected.size(), 150u);
+    for (int index = 0; index < 150; ++index)
+        EXPECT_EQ(list.GetIndex(IdFromText(expected[size_t(index)])), index);
 }
 
 TEST_F(DefinitionTest, GetDefByIndexCountsOnlyMatchingCategories) {

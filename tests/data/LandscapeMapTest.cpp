@@ -214,6 +214,40 @@ TEST_F(LandscapeMapTest, LayerStreaksFollowTheirCountAndShape) {
     }
 }
 
+// Draws the given numbers in turn, after `skip` zeros.
+RandomSource Scripted(int skip, std::vector<int> numbers) {
+    return [skip, numbers, next = size_t{0}]() mutable {
+        if (skip > 0) {
+            --skip;
+            return 0;
+        }
+        return next < numbers.size() ? numbers[next++] : 0;
+    };
+}
+
+// A streak that eats the top of the earth moves the start of the next streak in that column
+// down: each streak starts below the first earth pixel of its column as it is then.
+TEST_F(LandscapeMapTest, AStreakStartsBelowTheEarthThatIsLeftInItsColumn) {
+    constexpr int kGold = 5 + LandscapeMap::kTextureOffset;
+    Q7Scenario landscape = FlatLandscape(100, 50);
+    landscape.Layers.SetCount("Gold", 6); // 6 x 100 x 50 / 15000: two streaks
+    // Before the layers: two sizes, six surface values, one per column, the liquid level.
+    const int drawsBefore = 2 + 6 + 100 + 1;
+    std::vector<int> numbers = {10, 0, 6}; // column 10, row 25 + 5, six steps
+    for (int step = 0; step < 6; ++step)
+        numbers.insert(numbers.end(), {4, 0, 0});       // straight up one row, full width
+    numbers.insert(numbers.end(), {10, 0, 1, 4, 1, 0}); // column 10 again, one level step
+    ASSERT_TRUE(Create(landscape, Scripted(drawsBefore, numbers), true));
+    for (int y = 25; y <= 29; ++y)
+        EXPECT_EQ(map.GetPix(10, y), kGold) << y;
+    // Column 10 now has earth from row 30: the second streak starts at row 35, not 30.
+    EXPECT_EQ(map.GetPix(10, 30), kEarth);
+    EXPECT_EQ(map.GetPix(10, 35), kGold);
+    EXPECT_EQ(map.GetPix(14, 35), kGold);
+    EXPECT_EQ(map.GetPix(15, 36), kGold);
+    EXPECT_EQ(map.GetPix(15, 35), kEarth);
+}
+
 TEST_F(LandscapeMapTest, LayerStreaksPaintOnlyEarth) {
     Q7Scenario landscape = FlatLandscape(250, 250);
     landscape.Amplitude = {40, 0, 0, 100};

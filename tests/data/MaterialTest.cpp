@@ -69,6 +69,14 @@ TEST(TextureMapTest, LoadTakesIndexEqualsNameLinesNewestFirst) {
                                             {1, "Earth-Smooth"}}));
 }
 
+TEST(TextureMapTest, TheTextEndsAtItsFirstNul) {
+    TempDir dir;
+    TextureMap textures;
+    EXPECT_EQ(LoadTextures(textures, dir, std::string("1=Earth-Smooth\r\n2=Wa\0ter\r\n3=Sand", 32)),
+              2);
+    EXPECT_EQ(EntriesOf(textures), (Entries{{2, "Wa"}, {1, "Earth-Smooth"}}));
+}
+
 TEST(TextureMapTest, LaterLinesWinAndLoadingReplacesTheEntries) {
     TempDir dir;
     TextureMap textures;
@@ -206,6 +214,18 @@ TEST(MaterialListTest, LoadsInSearchOrderAndResolvesNamesIgnoringCase) {
     EXPECT_EQ(materials.GetIndex("SAND"), 2);
     EXPECT_EQ(materials.GetIndex("Lava"), -1);
     EXPECT_EQ(materials.GetIndex(""), -1);
+}
+
+TEST(MaterialListTest, AMaterialTextEndsAtItsFirstNul) {
+    TempDir dir;
+    test::writeFile(dir.path("Stone.q7m"),
+                    std::string("[Material]\r\nName=Stone\r\n\0Density=50\r\n", 37));
+    Q7Group group;
+    ASSERT_TRUE(group.Open(dir.root()));
+    MaterialList materials;
+    ASSERT_EQ(materials.Load(group), 1);
+    EXPECT_EQ(materials[0].GetName(), "Stone");
+    EXPECT_EQ(materials[0].Density, 0);
 }
 
 TEST(MaterialListTest, AnUnreadableMaterialEmptiesTheList) {

@@ -230,6 +230,29 @@ TEST(TextCompilerTest, SectionsGoIntoConsecutiveRecords) {
     EXPECT_EQ(actions[2].Length, 1) << "a piece is cut at 1000 characters";
 }
 
+// A piece is cut at 1000 characters after its '[', which it then gets back in front.
+TEST(TextCompilerTest, APieceKeepsAThousandCharactersAfterItsBracket) {
+    struct Action {
+        int32_t Delay = 0;
+    };
+    constexpr NameTableEntry table[] = {
+        {"Action", ValueType::Section, 0, 0},
+        {"Delay", ValueType::Integers, offsetof(Action, Delay), 1},
+    };
+    const std::string head = "Action]\r\n";
+    const std::string tail = "Delay=57";
+    for (const size_t bodyLength : {1000u, 1001u}) {
+        const std::string filler(bodyLength - head.size() - tail.size() - 2, ';');
+        const std::string text =
+            "[" + head + filler + "\r\n" + tail + "\r\n[Action]\r\nDelay=3\r\n";
+        std::vector<Action> actions(2);
+        CompileSections(table, text, actions.data(), sizeof(Action), actions.size(),
+                        [](void* record) { static_cast<Action*>(record)->Delay = 10000; });
+        EXPECT_EQ(actions[0].Delay, bodyLength == 1000 ? 57 : 5) << bodyLength;
+        EXPECT_EQ(actions[1].Delay, 3);
+    }
+}
+
 TEST(ObjectIdTest, PacksFourCharactersFirstInTheLowestByte) {
     EXPECT_EQ(IdFromText("BRXO"), 'B' | 'R' << 8 | 'X' << 16 | 'O' << 24);
     EXPECT_EQ(IdFromText("BRX"), 0);
@@ -239,6 +262,40 @@ TEST(ObjectIdTest, PacksFourCharactersFirstInTheLowestByte) {
                                    "123",
                                    "a_b-"})
         EXPECT_EQ(IdToText(IdFromText(text)), text);
+}
+
+TEST(ListTextTest, IdListsReadAndWriteTheirItems) {
+    const IdList list = IdListFromText(" GOLD = 3 ;FLNT;ab;HUT1=2;GOLD=5;");
+    EXPECT_EQ(list.IdAt(0), IdFromText("GOLD"));
+    EXPECT_EQ(list.CountAt(0), 5) << "a later item of the same id overwrites the count";
+    EXPECT_EQ(list.IdAt(1), IdFromText("FLNT"));
+    EXPECT_EQ(list.CountAt(1), 0);
+    EXPECT_EQ(list.IdAt(2), IdFromText("HUT1")) << "an item shorter than an id is not stored";
+    EXPECT_EQ(IdListToText(list), "GOLD=5;FLNT=0;HUT1=2;");
+    EXPECT_EQ(IdListToText(list, false), "GOLD;FLNT;HUT1;");
+    EXPECT_EQ(IdListFromText(IdListToText(list)), list);
+    EXPECT_EQ(IdListToText(IdList{}), "");
+    EXPECT_EQ(IdListFromText(""), IdList{});
+
+    std::string many;
+    for (int i = 0; i < 31; ++i)
+        many += "I" + std::to_string(100 + i) + "=1;";
+    const IdList full = IdListFromText(many);
+    EXPECT_EQ(full.IdAt(29), IdFromText("I129"));
+    EXPECT_EQ(full.CountOf(IdFromText("I130")), 0) << "the 31st id finds no slot";
+}
+
+TEST(ListTextTest, MaterialListsReadAndWriteTheirItems) {
+    const MaterialAmountList list =
+        MaterialAmountListFromText("Gold=4; Earth ;" + std::string(40, 'N') + "=2; Gold=6");
+    EXPECT_EQ(list.NameAt(0), "Gold");
+    EXPECT_EQ(list.CountAt(0), 6);
+    EXPECT_EQ(list.NameAt(1), "Earth");
+    EXPECT_EQ(list.NameAt(2), std::string(30, 'N')) << "names are cut to 30 characters";
+    EXPECT_EQ(list.CountAt(2), 2);
+    EXPECT_EQ(MaterialAmountListToText(list), "Gold=6; Earth=0; " + std::string(30, 'N') + "=2; ");
+    EXPECT_EQ(MaterialAmountListToText(list, false), "Gold; Earth; " + std::string(30, 'N') + "; ");
+    EXPECT_EQ(MaterialAmountListFromText(MaterialAmountListToText(list)), list);
 }
 
 TEST(IdListTest, SlotsFollowTheListRules) {

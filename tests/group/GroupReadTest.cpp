@@ -159,6 +159,72 @@ TEST_F(GroupReadTest, ALaterRecordOfTheSameNameReplacesTheEarlierOne) {
     EXPECT_EQ(group.AccumulatedSize(), 5 + 6);
 }
 
+// Only a damaged file has names with '*'. Such a name replaces every earlier entry it matches
+// and is found by every name it matches, like any other; the names after it stay apart.
+TEST_F(GroupReadTest, NamesWithAStarInTheTableMatchLikeAnyName) {
+    GroupBytes bytes;
+    bytes.add("Title", "title").add("Crew*.q7o", "crew star");
+    for (int i = 0; i < 50; ++i)
+        bytes.add("E" + std::to_string(i) + ".txt", "e" + std::to_string(i));
+    // "*" matches every name without extension: it replaces "Title". "Crew1.q7o" replaces
+    // "Crew*.q7o".
+    bytes.add("*", "star").add("Crew1.q7o", "one").add("crew2.Q7O", "two");
+    Q7Group group;
+    ASSERT_TRUE(group.Open(put("g.q7g", bytes)));
+    EXPECT_EQ(group.EntryCount(), 53);
+    EXPECT_EQ(entryNames(group, "*.q7o"), (Names{"Crew1.q7o", "crew2.Q7O"}));
+    EXPECT_EQ(entryNames(group, "Title"), Names{"*"});
+    EXPECT_EQ(entryText(group, "Anything"), "star");
+    EXPECT_EQ(entryText(group, "e7.TXT"), "e7");
+    EXPECT_EQ(entryText(group, "E49.txt"), "e49");
+    EXPECT_EQ(entryText(group, "CREW1.q7o"), "one");
+}
+
+TEST_F(GroupReadTest, AStarNameFirstLeavesTheOtherNamesFindable) {
+    GroupBytes bytes;
+    bytes.add("*", "star");
+    for (int i = 0; i < 2000; ++i)
+        bytes.add("E" + std::to_string(i) + ".txt", std::to_string(i));
+    Q7Group group;
+    ASSERT_TRUE(group.Open(put("g.q7g", bytes)));
+    EXPECT_EQ(group.EntryCount(), 2001);
+    EXPECT_EQ(entryText(group, "*"), "star");
+    EXPECT_EQ(entryText(group, "e1999.txt"), "1999");
+    EXPECT_EQ(entryText(group, "E0.TXT"), "0");
+    EXPECT_EQ(group.FindEntry("anything")->FileName, "*");
+}
+
+// A table that repeats one record many times keeps the last one only, and the group still counts
+// as changed (rewriting it drops the repeats), as when the repeats are few.
+TEST_F(GroupReadTest, ATableRepeatingOneNameKeepsOnlyTheLastRecord) {
+    GroupBytes bytes;
+    bytes.add("first.txt", "first");
+    for (int i = 0; i < 5000; ++i)
+        bytes.add("same.txt", std::to_string(i % 10));
+    bytes.add("last.txt", "last");
+    Q7Group group;
+    ASSERT_TRUE(group.Open(put("g.q7g", bytes)));
+    EXPECT_EQ(entryNames(group), (Names{"first.txt", "same.txt", "last.txt"}));
+    EXPECT_EQ(entryText(group, "SAME.TXT"), "9");
+    EXPECT_EQ(entryText(group, "last.txt"), "last");
+    EXPECT_EQ(entryText(group, "first.txt"), "first");
+    EXPECT_TRUE(group.IsChanged());
+}
+
+TEST_F(GroupReadTest, EntryNamesLongerThan256CharactersAreRefused) {
+    for (const size_t length : {256u, 257u, 259u}) {
+        GroupBytes bytes;
+        bytes.add("a.txt", "a").add(std::string(length, 'N'), "long");
+        Q7Group group;
+        const bool opened = group.Open(put("g" + std::to_string(length) + ".q7g", bytes));
+        EXPECT_EQ(opened, length <= 256) << length;
+        if (opened)
+            EXPECT_EQ(entryText(group, std::string(length, 'n')), "long");
+        else
+            EXPECT_EQ(group.GetError(), "OpenRealGrpFile: Error reading entries") << length;
+    }
+}
+
 TEST_F(GroupReadTest, PatternsSelectEntriesByNameAndExtension) {
     GroupBytes bytes;
     bytes.add("Title", "t")
@@ -402,6 +468,28 @@ TEST_F(GroupFolderTest, OpensGroupFilesAndSubFoldersInsideAsChildren) {
     // The folder reads another file in between; the child still reads its own.
     EXPECT_EQ(entryText(group, "a.txt"), "aaa");
     EXPECT_EQ(entryText(packed, "p.txt"), "packed text");
+}
+
+TEST_F(GroupFolderTest, SubFoldersAreFoundWhateverTheCaseOfTheName) {
+    std::filesystem::create_directories(folder + "/Sub/Deeper");
+    writeFile(folder + "/Sub/Deeper/x.txt", "deep");
+    Q7Group group;
+    ASSERT_TRUE(group.Open(folder));
+    Q7Group sub;
+    ASSERT_TRUE(sub.OpenAsChild(&group, "sub")) << sub.GetError();
+    EXPECT_EQ(sub.Status(), GroupFolder);
+    EXPECT_EQ(sub.FileName(), folder + "/Sub");
+    Q7Group deep;
+    ASSERT_TRUE(deep.OpenAsChild(&group, "SUB/deeper")) << deep.GetError();
+    EXPECT_EQ(entryText(deep, "X.TXT"), "deep");
+    Q7Group byPath;
+    ASSERT_TRUE(byPath.Open(folder + "/sub/DEEPER")) << byPath.GetError();
+    EXPECT_EQ(entryText(byPath, "x.txt"), "deep");
+    Q7Group packed;
+    ASSERT_TRUE(packed.OpenAsChild(&group, "PACK.Q7G")) << packed.GetError();
+    EXPECT_EQ(packed.Status(), GroupPacked);
+    Q7Group file;
+    EXPECT_FALSE(file.OpenAsChild(&group, "A.TXT")) << "a plain file is no folder";
 }
 
 TEST_F(GroupReadTest, IsGroupFileAcceptsGroupsAndFolders) {
