@@ -610,7 +610,7 @@ private:
     bool finished_ = false;
     GroupState state_;
     std::vector<GroupState> stack_;
-    int overflow_ = 0; // groups open beyond the depth limit
+    qsizetype overflow_ = 0; // groups open beyond the depth limit
     int skipRemaining_ = 0;
     std::vector<QColor> colours_;
     QColor colourEntry_{0, 0, 0};
