@@ -20,15 +20,13 @@ constexpr int kNoPromotionText = 57517;
 constexpr int kUnknownType = 57518;
 constexpr size_t kNameCapacity = std::tuple_size_v<decltype(Q7ObjectInfo::Name)> - 1;
 
-std::string EntryKey(const std::string& name) {
-    return MatchKey(name + std::string(kCrewEntryExtension));
-}
+std::string EntryName(const std::string& name) { return name + std::string(kCrewEntryExtension); }
 
 // Whether a crew member other than `self` bears `name`.
 bool NameTaken(const std::vector<CrewEntry>& crew, const CrewEntry& self, const std::string& name) {
-    const std::string key = EntryKey(name);
+    const std::string entry = EntryName(name);
     return std::any_of(crew.begin(), crew.end(), [&](const CrewEntry& member) {
-        return &member != &self && EntryKey(FieldText(member.info.Name)) == key;
+        return &member != &self && EqualNoCase(EntryName(FieldText(member.info.Name)), entry);
     });
 }
 

@@ -58,7 +58,11 @@ struct RunFormat {
 class DocumentWriter {
 public:
     DocumentWriter(QTextDocument* document, const QString& fontFamily)
-        : cursor_(document), fontFamily_(fontFamily) {}
+        : cursor_(document), fontFamily_(fontFamily) {
+        // Outside an edit block every insertion lays out its paragraph again to place the
+        // cursor, which makes long paragraphs of many runs quadratic.
+        cursor_.beginEditBlock();
+    }
 
     void Append(char16_t character, const RunFormat& format) {
         if (character == 0)
@@ -87,6 +91,7 @@ public:
     void Finish(Qt::Alignment alignment) {
         if (!breakPending_)
             EndParagraph(alignment);
+        cursor_.endEditBlock();
     }
 
 private:
@@ -115,7 +120,10 @@ private:
     void EndParagraph(Qt::Alignment alignment) {
         ResolvePendingHigh();
         FlushRun();
+        // A new paragraph starts with the format of the one before; most keep it.
         QTextBlockFormat block = cursor_.blockFormat();
+        if (block.alignment() == alignment)
+            return;
         block.setAlignment(alignment);
         cursor_.setBlockFormat(block);
     }
@@ -602,7 +610,7 @@ private:
     bool finished_ = false;
     GroupState state_;
     std::vector<GroupState> stack_;
-    int overflow_ = 0; // groups open beyond the depth limit
+    qsizetype overflow_ = 0; // groups open beyond the depth limit
     int skipRemaining_ = 0;
     std::vector<QColor> colours_;
     QColor colourEntry_{0, 0, 0};
