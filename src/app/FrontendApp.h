@@ -60,6 +60,15 @@ public:
     RandomSource& Random() { return random_; }
 
     int UserMode() const { return userMode_; }
+    // The settings sheet changes these for the rest of the run.
+    void SetUserMode(int mode) { userMode_ = mode; }
+    void SetMenuSound(bool music, bool samples) {
+        menuMusic_ = music;
+        menuSamples_ = samples;
+    }
+    // The start-up flags of the welcome dialog and the splash screen.
+    bool IntroDialog() const { return introDialog_; }
+    bool SplashScreen() const { return splashScreen_; }
     bool ReadOnlyMedium() const { return readOnlyMedium_; }
     bool NarrowColumns() const { return narrowColumns_; }
     bool MenuMusic() const { return menuMusic_; }

@@ -4,6 +4,7 @@
 #include "AboutBox.h"
 #include "FrontendApp.h"
 #include "HelpViewer.h"
+#include "OptionsSheet.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
@@ -85,8 +86,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildMenu(QMenuBar* menuBar) {
     menuBar->setFont(app_.Look().MenuFont());
     QMenu* options = menuBar->addMenu(Str("M156.0"));
-    // The settings sheet and the import of Brixo 3 players attach to these two entries.
-    options->addAction(Str("M32775"))->setObjectName(u"32775"_s);
+    options->addAction(Str("M32775"), this, &MainWindow::OpenOptions)->setObjectName(u"32775"_s);
+    // The import of Brixo 3 players attaches to this entry.
     options->addSeparator();
     options->addAction(Str("M32774"))->setObjectName(u"32774"_s);
     QMenu* help = menuBar->addMenu(Str("M156.1"));
@@ -188,8 +189,7 @@ void MainWindow::ShowRoundSelection() {
 void MainWindow::ShowRoundOptions() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The selected round becomes the round being edited here, once the catalogue exists.
-    const QList<QPair<QString, int>> tabs = OptionTabs(app_.UserMode());
-    ApplyState(PageState::RoundOptions, tabs);
+    ApplyState(PageState::RoundOptions, OptionTabs(app_.UserMode()));
     back_->setText(Str(57391));
     next_->hide();
     save_->show();
@@ -197,14 +197,18 @@ void MainWindow::ShowRoundOptions() {
     SetCaption(Str(57474) + u" - "_s + roundTitle_);
     for (int dialogId : kOptionPages)
         Page(dialogId);
-    if (rememberedTab_ >= tabs.size())
+    ShowOptionTabs();
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::ShowOptionTabs() {
+    if (rememberedTab_ >= tabs_->count())
         rememberedTab_ = 0;
     {
         const QSignalBlocker blocker(tabs_);
         tabs_->setCurrentIndex(rememberedTab_);
     }
     OnTabChanged(rememberedTab_);
-    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::SetSelectedRound(int index, bool optionsEditable, const QString& title) {
@@ -250,6 +254,40 @@ void MainWindow::OnTabChanged(int position) {
     const int pageNumber = tabs_->tabData(position).toInt();
     ShowPage(Page(kOptionPages[pageNumber]));
     rememberedTab_ = position;
+}
+
+void MainWindow::OpenOptions() {
+    SheetContext context{app_.Config(), app_.Questions(), app_.Look(), soundStates_};
+    context.languages = app_.Languages();
+    context.languageCode = app_.LanguageCode();
+    context.introDialog = app_.IntroDialog();
+    context.splashScreen = app_.SplashScreen();
+    context.userMode = app_.UserMode();
+    context.menuMusic = app_.MenuMusic();
+    context.menuSamples = app_.MenuSamples();
+    context.contextHelp = [this](int id) { return app_.Help().ContextText(id); };
+    OptionsSheet sheet(context, this);
+    sheet.exec();
+    const SheetOutcome& outcome = sheet.Outcome();
+    app_.SetMenuSound(outcome.menuMusic, outcome.menuSamples);
+    // The menu music stops and starts again here, so that a changed music setting acts at once.
+    if (outcome.userMode != app_.UserMode()) {
+        app_.SetUserMode(outcome.userMode);
+        ApplyUserMode();
+    }
+}
+
+void MainWindow::ApplyUserMode() {
+    // The round selection page shows or hides its "Neuladen" for the new mode here once it
+    // exists.
+    if (state_ != PageState::RoundOptions)
+        return;
+    // The option tabs follow the new mode at once ("Tiere" or "Umwelt", "Komponenten" or not).
+    // The round option pages re-apply the mode here (ApplyUserMode of the game rules, equipment,
+    // landscape, weather and animals pages) once they exist.
+    ApplyState(PageState::RoundOptions, OptionTabs(app_.UserMode()));
+    ShowOptionTabs();
+    update();
 }
 
 void MainWindow::ShowAbout() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dib.h"
+#include "SheetContext.h"
 
 #include <QDialog>
 #include <QMap>
@@ -41,6 +42,9 @@ public:
     QWidget* CurrentPage() const { return currentPage_; }
     int RememberedTab() const { return rememberedTab_; }
 
+    // The settings sheet "Optionen" (menu "&Optionen..."), then what its values change at once.
+    void OpenOptions();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -54,6 +58,8 @@ private:
     void OnBack();
     void OnNext();
     void OnTabChanged(int position);
+    void ShowOptionTabs();
+    void ApplyUserMode();
     void ShowAbout();
     void ShowContextHelp();
 
@@ -73,6 +79,7 @@ private:
     int selectedRound_ = -1;
     bool optionsEditable_ = false;
     QString roundTitle_;
+    RememberedSoundStates soundStates_;
 };
 
 } // namespace brixo
