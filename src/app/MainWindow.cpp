@@ -256,7 +256,7 @@ void MainWindow::OnTabChanged(int position) {
     rememberedTab_ = position;
 }
 
-void MainWindow::OpenOptions() {
+SheetContext MainWindow::OptionsContext() {
     SheetContext context{app_.Config(), app_.Questions(), app_.Look(), soundStates_};
     context.languages = app_.Languages();
     context.languageCode = app_.LanguageCode();
@@ -266,7 +266,11 @@ void MainWindow::OpenOptions() {
     context.menuMusic = app_.MenuMusic();
     context.menuSamples = app_.MenuSamples();
     context.contextHelp = [this](int id) { return app_.Help().ContextText(id); };
-    OptionsSheet sheet(context, this);
+    return context;
+}
+
+void MainWindow::OpenOptions() {
+    OptionsSheet sheet(OptionsContext(), this);
     sheet.exec();
     const SheetOutcome& outcome = sheet.Outcome();
     app_.SetMenuSound(outcome.menuMusic, outcome.menuSamples);

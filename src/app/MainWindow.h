@@ -44,6 +44,8 @@ public:
 
     // The settings sheet "Optionen" (menu "&Optionen..."), then what its values change at once.
     void OpenOptions();
+    // What the settings sheet is given: the program's values and services.
+    SheetContext OptionsContext();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,14 +1,18 @@
-// Pictures of the welcome dialog, the main window in each page state, a confirmation and the
-// about box, on the demo game. They go to $SCREENSHOT_DIR when set (scripts/screenshots keeps
-// docs/screenshots current that way), else into the test's own folder.
+// Pictures of the welcome dialog, the main window in each page state, the settings sheet's pages,
+// a confirmation and the about box, on the demo game. They go to $SCREENSHOT_DIR when set
+// (scripts/screenshots keeps docs/screenshots current that way), else into the test's own folder.
 #include "AboutBox.h"
 #include "AppTesting.h"
+#include "ConfigKeys.h"
 #include "ConfirmMessageDialog.h"
 #include "MainWindow.h"
+#include "OptionsSheet.h"
+#include "SettingsPage.h"
 #include "WelcomeDialog.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +63,19 @@ TEST_F(ScreenshotTest, MainWindowInEachPageState) {
     Save(window, "main-rounds");
     window.ShowRoundOptions();
     Save(window, "main-round-options");
+}
+
+TEST_F(ScreenshotTest, SettingsSheetWithEachPage) {
+    MainWindow& window = harness.app->CreateMainWindow();
+    config::WriteDefaultKeyboard(*harness.config);
+    OptionsSheet sheet(window.OptionsContext(), nullptr);
+    const QList<QPair<int, const char*>> pages{{139, "options-graphics"}, {143, "options-sound"},
+                                               {140, "options-keyboard"}, {142, "options-gamepad"},
+                                               {138, "options-program"},  {141, "options-mode"}};
+    for (const auto& [dialogId, name] : pages) {
+        sheet.Tabs()->setCurrentWidget(sheet.Page(dialogId));
+        Save(sheet, name);
+    }
 }
 
 TEST_F(ScreenshotTest, ConfirmationAndAboutBox) {
