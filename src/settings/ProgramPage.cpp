@@ -99,6 +99,7 @@ ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
     auto* dialogs = new QListView(this);
     dialogs->setObjectName(u"1263"_s);
     dialogs->setModel(shownDialogs_);
+    dialogs->setAccessibleName(DialogText(kDialogId, 1263).remove(u'&'));
 
     auto* layout = new QVBoxLayout(this);
     auto* languageRow = new QHBoxLayout;
