@@ -33,12 +33,8 @@ const QList<Command>& Commands() {
     return commands;
 }
 
-QString CommandCaption(int dialogId, int control) {
-    return DialogText(dialogId, control);
-}
-
 QString PlainCaption(int dialogId, int control) {
-    return CommandCaption(dialogId, control).remove(u'&');
+    return DialogText(dialogId, control).remove(u'&');
 }
 
 void AddCommandRow(QGridLayout* grid, int row, int column, const Command& command, int dialogId,
@@ -49,7 +45,7 @@ void AddCommandRow(QGridLayout* grid, int row, int column, const Command& comman
     picture->setPixmap(CommandPictures().Pixmap(command.number - 1));
     picture->setFixedSize(kPictureSize, kPictureSize);
     picture->setAccessibleName(PlainCaption(dialogId, captionControl));
-    auto* caption = new QLabel(CommandCaption(dialogId, captionControl), parent);
+    auto* caption = new QLabel(DialogText(dialogId, captionControl), parent);
     caption->setBuddy(field);
     grid->addWidget(picture, row, column);
     grid->addWidget(caption, row, column + 1);

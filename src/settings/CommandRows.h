@@ -22,8 +22,7 @@ struct Command {
 // The ten commands in the order of the settings (Kbd1Key1 is "Auswahl links").
 const QList<Command>& Commands();
 
-// The caption of a command on a page, with its mnemonic, and without it.
-QString CommandCaption(int dialogId, int control);
+// The caption of a command on a page without its mnemonic.
 QString PlainCaption(int dialogId, int control);
 
 // Adds the row of `command` at grid row `row`, columns `column` to `column` + 2: the picture
