@@ -5,6 +5,10 @@ using namespace Qt::StringLiterals;
 
 namespace brixo {
 
+void ScriptedUserQuestions::Queue(Reply reply) {
+    replies_.push_back(std::move(reply));
+}
+
 int ScriptedUserQuestions::Count(const QString& kind) const {
     return static_cast<int>(std::count_if(asked_.begin(), asked_.end(),
                                           [&](const Asked& a) { return a.kind == kind; }));

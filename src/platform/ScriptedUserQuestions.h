@@ -21,7 +21,7 @@ public:
 
     // Queues the reply to the next question. A question without a queued reply of the right
     // kind is answered as cancelled (Answer::Cancel / No / no file, text or font).
-    void Queue(Reply reply) { replies_.push_back(std::move(reply)); }
+    void Queue(Reply reply);
     const QList<Asked>& AskedQuestions() const { return asked_; }
     int Count(const QString& kind) const;
 

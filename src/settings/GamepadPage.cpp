@@ -125,24 +125,24 @@ void GamepadPage::hideEvent(QHideEvent* event) {
 void GamepadPage::ShowConnectedPads() {
     QString text;
     if (!input_->Ready())
-        text = Text(NotAvailable).arg(input_->Error());
+        text = Formatted(Text(NotAvailable), input_->Error());
     else if (const QStringList names = input_->ConnectedNames(); names.isEmpty())
         text = Text(NoneConnected);
     else
-        text = Text(Connected).arg(names.join(u", "_s));
+        text = Formatted(Text(Connected), names.join(u", "_s));
     if (pads_->text() != text)
         pads_->setText(text);
 }
 
 void GamepadPage::StartTest() {
     if (!input_->Ready()) {
-        status_->setText(Text(NotAvailable).arg(input_->Error()));
+        status_->setText(Formatted(Text(NotAvailable), input_->Error()));
         return;
     }
     waitingFor_ = lastFocused_;
     const QString command =
         PlainCaption(kDialogId, Commands()[fields_.key(waitingFor_) - 1].padControl);
-    status_->setText(Text(PressButton).arg(command));
+    status_->setText(Formatted(Text(PressButton), command));
     test_->setEnabled(false);
     waitingFor_->setFocus();
     deadline_.setRemainingTime(testTimeoutMs_);
@@ -166,10 +166,10 @@ void GamepadPage::Poll() {
             field->setText(QString::number(number));
             field->setFocus();
             field->selectAll();
-            StopTest(Text(Chosen).arg(number));
+            StopTest(Formatted(Text(Chosen), number));
             return;
         }
-        status_->setText(Text(ButtonTooHigh).arg(number));
+        status_->setText(Formatted(Text(ButtonTooHigh), number));
     }
     if (deadline_.hasExpired())
         StopTest(Text(TimedOut));

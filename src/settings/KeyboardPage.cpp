@@ -110,9 +110,8 @@ void KeyboardPage::ShowConflicts() {
         QLabel* label = conflicts_[command - 1];
         const auto other = keys_.OtherPlaceOfKey({block_, command});
         const QString text =
-            other ? DialogLabel(kDialogId, kConflictLabel)
-                        .arg(other->block)
-                        .arg(PlainCaption(kDialogId, Commands()[other->command - 1].keyControl))
+            other ? Formatted(DialogLabel(kDialogId, kConflictLabel), other->block,
+                              PlainCaption(kDialogId, Commands()[other->command - 1].keyControl))
                   : QString();
         label->setText(text);
         field->setAccessibleDescription(text);

@@ -25,6 +25,18 @@ QString DialogLabel(int dialogId, int number) {
     return Strings().Text(QStringLiteral("D%1.s%2").arg(dialogId).arg(number));
 }
 
+QString Formatted(const QString& text, int number) {
+    return QString::asprintf(text.toUtf8().constData(), number);
+}
+
+QString Formatted(const QString& text, const QString& argument) {
+    return QString::asprintf(text.toUtf8().constData(), argument.toUtf8().constData());
+}
+
+QString Formatted(const QString& text, int number, const QString& argument) {
+    return QString::asprintf(text.toUtf8().constData(), number, argument.toUtf8().constData());
+}
+
 QCheckBox* MakeCheckBox(QWidget* parent, int dialogId, int controlId) {
     return Make<QCheckBox>(parent, dialogId, controlId);
 }

@@ -21,6 +21,10 @@ class ConfigStore;
 
 // The dialog's label "D<dialog>.s<number>", which has no control number.
 QString DialogLabel(int dialogId, int number);
+// A table text with its printf placeholders (%i, %s) filled.
+QString Formatted(const QString& text, int number);
+QString Formatted(const QString& text, const QString& argument);
+QString Formatted(const QString& text, int number, const QString& argument);
 
 QCheckBox* MakeCheckBox(QWidget* parent, int dialogId, int controlId);
 QRadioButton* MakeRadioButton(QWidget* parent, int dialogId, int controlId);

@@ -136,7 +136,7 @@ QString KeyName(int code) {
         return {};
     if (const int key = ToQtKey(code))
         return QKeySequence(key).toString(QKeySequence::NativeText);
-    return DialogLabel(140, 1).arg(code);
+    return Formatted(DialogLabel(140, 1), code);
 }
 
 } // namespace brixo::vk
