@@ -147,6 +147,22 @@ TEST_F(GamepadPageTest, ButtonPressedOnAPadLandsInTheFieldWithTheFocus) {
     EXPECT_EQ(h.Stored(u"Controls/Pad1Key6"_s).toInt(), 4);
 }
 
+TEST_F(GamepadPageTest, ButtonsBeyondTenAreNamedButNotTaken) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.Attached()) << SDL_GetError();
+    h.Open(kGamepad);
+    Field(1244)->setFocus(); // "Menü"
+    h.Click(kTest);
+    pad.Press(11);
+    ASSERT_TRUE(RunUntil([&] { return StatusLabel()->text().startsWith(u"Knopf 12"_s); }));
+    EXPECT_EQ(StatusLabel()->text(), u"Knopf 12 kann nicht zugeordnet werden (nur 1-10)."_s);
+    EXPECT_TRUE(Page()->Waiting());
+    EXPECT_EQ(Field(1244)->text(), u"10"_s);
+    pad.Press(1);
+    ASSERT_TRUE(RunUntil([&] { return !Page()->Waiting(); }));
+    EXPECT_EQ(Field(1244)->text(), u"2"_s);
+}
+
 TEST_F(GamepadPageTest, PadsPluggedInLaterAreSeen) {
     h.Open(kGamepad);
     EXPECT_EQ(PadsLabel()->text(), u"Kein Gamepad angeschlossen."_s);
