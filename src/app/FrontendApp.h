@@ -67,6 +67,11 @@ public:
     static constexpr int CommonControlsVersion() { return 600; }
 
     int UserMode() const { return userMode_; }
+    // The settings sheet changes the user mode for the rest of the run.
+    void SetUserMode(int mode) { userMode_ = mode; }
+    // The start-up flags of the welcome dialog and the splash screen.
+    bool IntroDialog() const { return introDialog_; }
+    bool SplashScreen() const { return splashScreen_; }
     bool ReadOnlyMedium() const { return readOnlyMedium_; }
     bool NarrowColumns() const { return narrowColumns_; }
     bool MenuMusic() const { return menuMusic_; }

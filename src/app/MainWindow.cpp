@@ -7,6 +7,7 @@
 #include "HelpViewer.h"
 #include "LegacyPlayerImport.h"
 #include "MidiSequencer.h"
+#include "OptionsSheet.h"
 #include "PlayerListPage.h"
 #include "PlayerPropertiesCommand.h"
 #include "RoundSelectionPage.h"
@@ -99,6 +100,8 @@ void MainWindow::BuildMenu(QMenuBar* menuBar) {
     QMenu* options = menuBar->addMenu(Str("M156.0"));
     // The settings sheet attaches to this entry.
     options->addAction(Str("M32775"))->setObjectName(u"32775"_s);
+    options->addAction(Str("M32775"), this, &MainWindow::OpenOptions)->setObjectName(u"32775"_s);
+    // The import of Brixo 3 players attaches to this entry.
     options->addSeparator();
     options->addAction(Str("M32774"), this, &MainWindow::ImportLegacyPlayers)
         ->setObjectName(u"32774"_s);
@@ -249,6 +252,8 @@ void MainWindow::ShowRoundOptions() {
     }
     const QList<QPair<QString, int>> tabs = OptionTabs(app_.UserMode());
     ApplyState(PageState::RoundOptions, tabs);
+    // The selected round becomes the round being edited here, once the catalogue exists.
+    ApplyState(PageState::RoundOptions, OptionTabs(app_.UserMode()));
     back_->setText(Str(57391));
     next_->hide();
     save_->show();
@@ -256,14 +261,18 @@ void MainWindow::ShowRoundOptions() {
     SetCaption(Str(57474) + u" - "_s + roundTitle_);
     for (int dialogId : kOptionPages)
         Page(dialogId);
-    if (rememberedTab_ >= tabs.size())
+    ShowOptionTabs();
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::ShowOptionTabs() {
+    if (rememberedTab_ >= tabs_->count())
         rememberedTab_ = 0;
     {
         const QSignalBlocker blocker(tabs_);
         tabs_->setCurrentIndex(rememberedTab_);
     }
     OnTabChanged(rememberedTab_);
-    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::SetSelectedRound(int index, bool optionsEditable, const QString& title) {
@@ -314,6 +323,44 @@ void MainWindow::OnTabChanged(int position) {
 void MainWindow::ImportLegacyPlayers() {
     if (RunLegacyPlayerImport(app_, this))
         emit playersImported();
+}
+
+SheetContext MainWindow::OptionsContext() {
+    SheetContext context{app_.Config(), app_.Questions(), app_.Look(), soundStates_};
+    context.languages = app_.Languages();
+    context.languageCode = app_.LanguageCode();
+    context.introDialog = app_.IntroDialog();
+    context.splashScreen = app_.SplashScreen();
+    context.userMode = app_.UserMode();
+    context.menuMusic = app_.MenuMusic();
+    context.menuSamples = app_.MenuSamples();
+    context.contextHelp = [this](int id) { return app_.Help().ContextText(id); };
+    return context;
+}
+
+void MainWindow::OpenOptions() {
+    OptionsSheet sheet(OptionsContext(), this);
+    sheet.exec();
+    const SheetOutcome& outcome = sheet.Outcome();
+    // The menu music and the click follow the stored switches at once.
+    ApplyMenuSettings();
+    if (outcome.userMode != app_.UserMode()) {
+        app_.SetUserMode(outcome.userMode);
+        ApplyUserMode();
+    }
+}
+
+void MainWindow::ApplyUserMode() {
+    // The round selection page shows or hides its "Neuladen" for the new mode here once it
+    // exists.
+    if (state_ != PageState::RoundOptions)
+        return;
+    // The option tabs follow the new mode at once ("Tiere" or "Umwelt", "Komponenten" or not).
+    // The round option pages re-apply the mode here (ApplyUserMode of the game rules,
+    // equipment, landscape, weather and animals pages) once they exist.
+    ApplyState(PageState::RoundOptions, OptionTabs(app_.UserMode()));
+    ShowOptionTabs();
+    update();
 }
 
 void MainWindow::ShowAbout() {

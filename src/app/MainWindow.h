@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dib.h"
+#include "SheetContext.h"
 
 #include <QDialog>
 #include <QMap>
@@ -50,6 +51,11 @@ public:
     RoundSelectionPage& RoundPage();
     int RememberedTab() const { return rememberedTab_; }
 
+    // The settings sheet "Optionen" (menu "&Optionen..."), then what its values change at once.
+    void OpenOptions();
+    // What the settings sheet is given: the program's values and services.
+    SheetContext OptionsContext();
+
     // The menu music: it plays in an endless loop while the main window is open and music is
     // on. The round launch stops it before the engine runs and starts it again afterwards; it
     // goes on where it stopped.
@@ -78,6 +84,9 @@ private:
     void OnBack();
     void OnNext();
     void OnTabChanged(int position);
+    void ShowOptionTabs();
+    void ApplyUserMode();
+
     void ImportLegacyPlayers();
     void ShowAbout();
     void PlayMenuMusicAgain();
@@ -99,6 +108,7 @@ private:
     int selectedRound_ = -1;
     bool optionsEditable_ = false;
     QString roundTitle_;
+    RememberedSoundStates soundStates_;
 };
 
 } // namespace brixo

@@ -51,9 +51,12 @@ Answer QtUserQuestions::ShowMessage(QWidget* parent, const QString& text, Messag
         box.exec();
         return box.clickedButton() == yes ? Answer::Yes : Answer::No;
     }
-    box.setDefaultButton(box.addButton(Str("D0.1"), QMessageBox::AcceptRole));
+    QPushButton* ok = box.addButton(Str("D0.1"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    if (buttons == MessageButtons::OkCancel)
+        box.setEscapeButton(box.addButton(Str("D0.2"), QMessageBox::RejectRole));
     box.exec();
-    return Answer::Ok;
+    return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
 }
 
 ConfirmationReply QtUserQuestions::ShowConfirmation(QWidget* parent, int messageId,

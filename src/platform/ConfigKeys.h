@@ -119,7 +119,9 @@ inline constexpr std::array<std::array<int32_t, kKeysPerSet>, kKeyboardSets> kDe
     {49, 50, 51, 52, 53, 54, 55, 56, 57, 48},       // digits 1 to 9, digit 0
 }};
 
-// Gamepad button numbers of keys 1 to 6.
+// The commands whose gamepad button is stored (the others are the direction pad), and their
+// default button numbers.
+inline constexpr std::array<int, kPadKeys> kPadCommands{1, 2, 3, 4, 6, 10};
 inline constexpr std::array<int32_t, kPadKeys> kDefaultPadButtons{1, 2, 3, 7, 8, 10};
 
 // Key `key` (1 to 10) of keyboard set `set` (1 to 4); reads 0 when missing.
@@ -127,11 +129,14 @@ inline PatternIntKey KeyboardKey(int set, int key) {
     return {kControlsSection, "Kbd" + std::to_string(set) + "Key" + std::to_string(key), 0};
 }
 
-// Key `key` (1 to 6) of gamepad `pad` (1), with the default button of that key.
-inline PatternIntKey PadKey(int pad, int key) {
-    const bool known = key >= 1 && key <= kPadKeys;
-    return {kControlsSection, "Pad" + std::to_string(pad) + "Key" + std::to_string(key),
-            known ? kDefaultPadButtons[static_cast<size_t>(key - 1)] : 0};
+// The button of command `command` (1, 2, 3, 4, 6 or 10) on gamepad `pad` (1), with its default.
+inline PatternIntKey PadKey(int pad, int command) {
+    int32_t button = 0;
+    for (size_t i = 0; i < kPadCommands.size(); ++i)
+        if (kPadCommands[i] == command)
+            button = kDefaultPadButtons[i];
+    return {kControlsSection, "Pad" + std::to_string(pad) + "Key" + std::to_string(command),
+            button};
 }
 } // namespace controls
 

@@ -2,10 +2,12 @@
 // (scripts/screenshots keeps docs/screenshots current that way), else into the test's own folder.
 #include "AboutBox.h"
 #include "AppTesting.h"
+#include "ConfigKeys.h"
 #include "ConfirmMessageDialog.h"
 #include "CrewPropertiesDialog.h"
 #include "EvaluationDialog.h"
 #include "MainWindow.h"
+#include "OptionsSheet.h"
 #include "PathUtil.h"
 #include "PlayerListPage.h"
 #include "PlayerPropertiesSheet.h"
@@ -13,6 +15,7 @@
 #include "PromotionDialogs.h"
 #include "RecordIo.h"
 #include "RoundSelectionPage.h"
+#include "SettingsPage.h"
 #include "SkinnedTab.h"
 #include "StringTable.h"
 #include "WelcomeDialog.h"
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -143,6 +147,19 @@ TEST_F(ScreenshotTest, RoundPageWithFolderAndSearch) {
     Save(window, "main-rounds-folder");
     window.RoundPage().findChild<QLineEdit*>(u"search"_s)->setText(u"island"_s);
     Save(window, "main-rounds-search");
+}
+
+TEST_F(ScreenshotTest, SettingsSheetWithEachPage) {
+    MainWindow& window = harness.app->CreateMainWindow();
+    config::WriteDefaultKeyboard(*harness.config);
+    OptionsSheet sheet(window.OptionsContext(), nullptr);
+    const QList<QPair<int, const char*>> pages{{139, "options-graphics"}, {143, "options-sound"},
+                                               {140, "options-keyboard"}, {142, "options-gamepad"},
+                                               {138, "options-program"},  {141, "options-mode"}};
+    for (const auto& [dialogId, name] : pages) {
+        sheet.Tabs()->setCurrentWidget(sheet.Page(dialogId));
+        Save(sheet, name);
+    }
 }
 
 TEST_F(ScreenshotTest, ConfirmationAndAboutBox) {

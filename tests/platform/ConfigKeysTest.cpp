@@ -48,9 +48,9 @@ TEST(ConfigKeys, SectionAndPatternNamesAreThoseOfTheStringTable) {
         for (int key = 1; key <= controls::kKeysPerSet; ++key)
             EXPECT_EQ(controls::KeyboardKey(set, key).name,
                       Utf8(QString::asprintf(Str(57469).toLatin1().constData(), set, key)));
-    for (int key = 1; key <= controls::kPadKeys; ++key)
-        EXPECT_EQ(controls::PadKey(1, key).name,
-                  Utf8(QString::asprintf(Str(57470).toLatin1().constData(), 1, key)));
+    for (int command : controls::kPadCommands)
+        EXPECT_EQ(controls::PadKey(1, command).name,
+                  Utf8(QString::asprintf(Str(57470).toLatin1().constData(), 1, command)));
 }
 
 TEST(ConfigKeys, MissingAndMalformedValuesReadAsTheDefault) {
@@ -60,6 +60,8 @@ TEST(ConfigKeys, MissingAndMalformedValuesReadAsTheDefault) {
     EXPECT_EQ(ReadText(store, general::kLanguage), "DE");
     EXPECT_EQ(ReadInt(store, controls::KeyboardKey(2, 5)), 0);
     EXPECT_EQ(ReadInt(store, controls::PadKey(1, 4)), 7);
+    EXPECT_EQ(ReadInt(store, controls::PadKey(1, 6)), 8);
+    EXPECT_EQ(ReadInt(store, controls::PadKey(1, 10)), 10);
     EXPECT_EQ(ReadInt(store, showdlgs::ShowMessage(57523)), 1);
     EXPECT_EQ(ReadText(store, playerpage::Participant(0)), "Zavize");
     EXPECT_EQ(ReadText(store, playerpage::Participant(3)), "");

@@ -675,6 +675,27 @@ TEST_F(EngineTest, WithoutSettingsTheLogGoesToTheTempFolderAndCrewRanksHaveDefau
     EXPECT_EQ(TextAt(crew, 52, 31), "F\xE4hnrich");
 }
 
+TEST_F(EngineTest, OptionsOfTheSettingsSheetAreReadAndLogged) {
+    WriteSettings("[%General]\nLogPath=\"" + logDir +
+                  "\"\nRXFontName=DejaVu Sans\nRXFontSize=12\n"
+                  "[Graphics]\nResolution=3\nSmoke=2\n"
+                  "[Sound]\nRXSubtitles=1\n"
+                  "[Controls]\nKbd2Key5=71\nPad1Key6=4\n");
+    ASSERT_EQ(Run({round, players[0]}).exitCode, 2);
+    const std::string log = Log();
+    EXPECT_TRUE(HasLine(log, "Graphics: Resolution=3 Smoke=2 LargeSkydefs=1 MergeSplitscreens=0 "
+                             "TrackProjectiles=1 ColorAnimation=1 ShowBaseCommandOptions=1 "
+                             "AnnounceDeath=1 AnnounceStuck=1"))
+        << log;
+    EXPECT_TRUE(HasLine(log, "Sound: RXSound=1 RXSoundLoops=1 RXMusic=1 RXSpeech=1 RXSubtitles=1"))
+        << log;
+    EXPECT_TRUE(HasLine(log, "Font: DejaVu Sans 12")) << log;
+    EXPECT_TRUE(HasLine(log, "Keyboard block 2: 0 0 0 0 71 0 0 0 0 0")) << log;
+    EXPECT_TRUE(HasLine(
+        log, "Gamepad 1: Pad1Key1=1 Pad1Key2=2 Pad1Key3=3 Pad1Key4=7 Pad1Key6=4 Pad1Key10=10"))
+        << log;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The settings file reader
 

@@ -282,6 +282,8 @@ int EngineRun::Run(const std::vector<std::string>& args) {
     log_.Line("Brixo 4 engine stand-in");
     log_.Line("Settings file: " + settings_.FilePath() +
               (settings_.FileRead() ? "" : " (not readable; defaults used)"));
+    for (const std::string& line : settings_.OptionLines())
+        log_.Line(line);
     log_.Line("Arguments: " + std::to_string(args.size()));
     for (size_t i = 0; i < args.size(); ++i)
         log_.Line("Argument " + std::to_string(i + 1) + ": " + Quoted(args[i]));

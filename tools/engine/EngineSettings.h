@@ -1,5 +1,5 @@
-// What the engine reads from the frontend's settings: where to write its log and the crew rank
-// names.
+// What the engine reads from the frontend's settings: where to write its log, the crew rank
+// names, and the player's options that the settings sheet edits.
 #pragma once
 
 #include "ConfigStore.h"
@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brixo::engine {
 
@@ -33,6 +34,9 @@ public:
     // as the separator), or the system's temporary folder when it is missing or empty.
     std::string LogFolder() const;
     const RankNameList& CrewRanks() const { return crewRanks_; }
+    // The display, sound, font, keyboard and gamepad options as the engine takes them (defaults
+    // where the file has none), one log line per group.
+    std::vector<std::string> OptionLines() const;
 
 private:
     std::string path_;

@@ -1,0 +1,63 @@
+// The page "Gamepad": the numbered gamepad buttons of the commands, with a test that finds the
+// number of a pressed button.
+#pragma once
+
+#include "SettingsPage.h"
+
+#include <QDeadlineTimer>
+#include <QMap>
+#include <QTimer>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brixo {
+
+class GamepadInput;
+
+class GamepadPage : public SettingsPage {
+    Q_OBJECT
+
+public:
+    static constexpr int kDialogId = 142;
+    static constexpr int kDefaultTestTimeoutMs = 10000;
+
+    GamepadPage(const SheetContext& context, QWidget* parent);
+    ~GamepadPage() override;
+
+    int DialogId() const override { return kDialogId; }
+    std::optional<Refusal> Check() const override;
+    void Store(SheetOutcome& outcome) override;
+
+    // How long "Test" waits for a button.
+    void SetTestTimeout(int milliseconds) { testTimeoutMs_ = milliseconds; }
+    bool Waiting() const { return waitingFor_ != nullptr; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void StartTest();
+    void StopTest(const QString& status);
+    void Poll();
+    void ShowConnectedPads();
+
+    ConfigStore& config_;
+    std::unique_ptr<GamepadInput> input_;
+    // The fields of the stored commands by command number.
+    QMap<int, QLineEdit*> fields_;
+    QLineEdit* lastFocused_ = nullptr;
+    QLineEdit* waitingFor_ = nullptr;
+    QPushButton* test_;
+    QLabel* pads_;
+    QLabel* status_;
+    QTimer poll_;
+    QDeadlineTimer deadline_;
+    int testTimeoutMs_ = kDefaultTestTimeoutMs;
+};
+
+} // namespace brixo

@@ -1,0 +1,55 @@
+// The page "Grafik": the engine's display options.
+#include "GraphicsPage.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace brixo {
+
+using namespace config::graphics;
+
+GraphicsPage::GraphicsPage(const SheetContext& context, QWidget* parent)
+    : SettingsPage(parent), config_(context.config),
+      storedResolution_(config::ReadInt(config_, kResolution)),
+      storedSmoke_(config::ReadInt(config_, kSmoke)), switches_{{1204, kAnnounceDeath},
+                                                                {1206, kAnnounceStuck},
+                                                                {1238, kLargeSkydefs},
+                                                                {1239, kMergeSplitscreens},
+                                                                {1275, kTrackProjectiles},
+                                                                {1262, kShowBaseCommandOptions},
+                                                                {1207, kColorAnimation}} {
+    auto* layout = new QHBoxLayout(this);
+    auto* choices = new QVBoxLayout;
+    QGroupBox* resolution = MakeGroup(this, kDialogId, 1);
+    resolution_ =
+        std::make_unique<RadioChoice>(resolution, static_cast<QBoxLayout*>(resolution->layout()),
+                                      kDialogId, QList<int>{1254, 1255, 1256, 1257});
+    // The smallest resolution is no longer offered; a stored one is still shown.
+    resolution_->Button(0)->setEnabled(false);
+    resolution_->Show(storedResolution_);
+    QGroupBox* smoke = MakeGroup(this, kDialogId, 2);
+    smoke_ = std::make_unique<RadioChoice>(smoke, static_cast<QBoxLayout*>(smoke->layout()),
+                                           kDialogId, QList<int>{1264, 1265, 1266});
+    smoke_->Show(storedSmoke_);
+    choices->addWidget(resolution);
+    choices->addWidget(smoke);
+    choices->addStretch(1);
+
+    auto* boxes = new QVBoxLayout;
+    LoadCheckBoxes(switches_, config_, kDialogId, this, boxes);
+    boxes->addStretch(1);
+    layout->addLayout(choices);
+    layout->addLayout(boxes, 1);
+}
+
+GraphicsPage::~GraphicsPage() = default;
+
+void GraphicsPage::Store(SheetOutcome&) {
+    StoreCheckBoxes(switches_, config_);
+    config::Write(config_, kSmoke, smoke_->Value(storedSmoke_));
+    config::Write(config_, kResolution, resolution_->Value(storedResolution_));
+}
+
+} // namespace brixo

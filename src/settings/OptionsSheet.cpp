@@ -1,0 +1,138 @@
+// The settings sheet "Optionen": six pages in tabs with OK and Cancel.
+#include "OptionsSheet.h"
+
+#include "GamepadPage.h"
+#include "GraphicsPage.h"
+#include "ImageList.h"
+#include "KeyboardPage.h"
+#include "ModePage.h"
+#include "ProgramPage.h"
+#include "Skin.h"
+#include "SoundPage.h"
+#include "StringTable.h"
+#include "UserQuestions.h"
+#include "WindowPlacement.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+// The tab icons: images of bitmap 112, in page order.
+constexpr int kGraphicsIcon = 2, kSoundIcon = 5, kKeyboardIcon = 10, kGamepadIcon = 12,
+              kProgramIcon = 6, kModeIcon = 11;
+constexpr int kTabIconSize = 16;
+
+const ImageList& TabIcons() {
+    static const ImageList icons = [] {
+        ImageList list;
+        list.AddMasked(112, kTabIconSize);
+        return list;
+    }();
+    return icons;
+}
+
+} // namespace
+
+OptionsSheet::OptionsSheet(const SheetContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
+      context_(context), outcome_{context.userMode, context.menuMusic, context.menuSamples},
+      tabs_(new QTabWidget(this)) {
+    setObjectName(u"OptionsSheet"_s);
+    setWindowTitle(Str(57451));
+    setWindowIcon(ProgramIcon());
+    setFont(context.look.MenuFont());
+    tabs_->setUsesScrollButtons(false);
+
+    AddPage(new GraphicsPage(context_, this), kGraphicsIcon);
+    AddPage(new SoundPage(context_, this), kSoundIcon);
+    AddPage(new KeyboardPage(context_, this), kKeyboardIcon);
+    AddPage(new GamepadPage(context_, this), kGamepadIcon);
+    AddPage(new ProgramPage(context_, this), kProgramIcon);
+    AddPage(new ModePage(context_, this), kModeIcon);
+    opened_.insert(pages_.first());
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            opened_.insert(pages_[index]);
+    });
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(Str("D0.1"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"1"_s);
+    ok->setDefault(true);
+    buttons->addButton(Str("D0.2"), QDialogButtonBox::RejectRole)->setObjectName(u"2"_s);
+    connect(buttons, &QDialogButtonBox::accepted, this, &OptionsSheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &OptionsSheet::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+    AttachContextHelp();
+}
+
+void OptionsSheet::AddPage(SettingsPage* page, int icon) {
+    page->setObjectName(u"dlg"_s + QString::number(page->DialogId()));
+    const int index = tabs_->addTab(page, TabIcons().Icon(icon), DialogText(page->DialogId(), 0));
+    tabs_->setTabToolTip(index, QString(tabs_->tabText(index)).remove(u'&'));
+    pages_.append(page);
+}
+
+SettingsPage* OptionsSheet::Page(int dialogId) const {
+    for (SettingsPage* page : pages_)
+        if (page->DialogId() == dialogId)
+            return page;
+    return nullptr;
+}
+
+void OptionsSheet::AttachContextHelp() {
+    if (!context_.contextHelp)
+        return;
+    // The caption's help button and Shift+F1 show the text of the control clicked.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        bool numbered = false;
+        const int id = control->objectName().toInt(&numbered);
+        if (numbered && id > 2)
+            control->setWhatsThis(context_.contextHelp(id));
+    }
+}
+
+void OptionsSheet::accept() {
+    for (SettingsPage* page : pages_) {
+        if (!opened_.contains(page))
+            continue;
+        if (const auto refusal = page->Check()) {
+            tabs_->setCurrentWidget(page);
+            context_.questions.ShowMessage(this, refusal->message, MessageIcon::Exclamation);
+            refusal->field->setFocus();
+            if (auto* field = qobject_cast<QLineEdit*>(refusal->field))
+                field->selectAll();
+            return;
+        }
+    }
+    for (SettingsPage* page : pages_)
+        if (opened_.contains(page))
+            page->Store(outcome_);
+    QDialog::accept();
+}
+
+void OptionsSheet::keyPressEvent(QKeyEvent* event) {
+    // F1 shows the help of the control that has the focus, as in the main window.
+    if (event->key() == Qt::Key_F1) {
+        if (QWidget* control = focusWidget(); control && !control->whatsThis().isEmpty())
+            QWhatsThis::showText(control->mapToGlobal(control->rect().center()),
+                                 control->whatsThis(), control);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace brixo

@@ -1,0 +1,45 @@
+// The settings sheet "Optionen": six pages in tabs with OK and Cancel.
+#pragma once
+
+#include "SheetContext.h"
+
+#include <QDialog>
+#include <QList>
+#include <QSet>
+
+class QTabWidget;
+
+namespace brixo {
+
+class SettingsPage;
+
+class OptionsSheet : public QDialog {
+    Q_OBJECT
+
+public:
+    OptionsSheet(const SheetContext& context, QWidget* parent);
+
+    // After OK: the values that act at once. Otherwise the program's values as they were.
+    const SheetOutcome& Outcome() const { return outcome_; }
+    QTabWidget* Tabs() const { return tabs_; }
+    // The page of dialog `dialogId` (139 graphics ... 141 mode).
+    SettingsPage* Page(int dialogId) const;
+
+    void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void AddPage(SettingsPage* page, int icon);
+    void AttachContextHelp();
+
+    SheetContext context_;
+    SheetOutcome outcome_;
+    QTabWidget* tabs_;
+    QList<SettingsPage*> pages_;
+    // Only pages that were shown take part in OK.
+    QSet<SettingsPage*> opened_;
+};
+
+} // namespace brixo

@@ -1,0 +1,98 @@
+// Small builders that the settings pages share.
+#include "PageControls.h"
+
+#include "StringTable.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace brixo {
+namespace {
+
+template <typename Control> Control* Make(QWidget* parent, int dialogId, int controlId) {
+    auto* control = new Control(DialogText(dialogId, controlId), parent);
+    control->setObjectName(QString::number(controlId));
+    return control;
+}
+
+} // namespace
+
+QString DialogLabel(int dialogId, int number) {
+    return Strings().Text(QStringLiteral("D%1.s%2").arg(dialogId).arg(number));
+}
+
+QString Formatted(const QString& text, int number) {
+    return QString::asprintf(text.toUtf8().constData(), number);
+}
+
+QString Formatted(const QString& text, const QString& argument) {
+    return QString::asprintf(text.toUtf8().constData(), argument.toUtf8().constData());
+}
+
+QString Formatted(const QString& text, int number, const QString& argument) {
+    return QString::asprintf(text.toUtf8().constData(), number, argument.toUtf8().constData());
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, int dialogId, int controlId) {
+    return Make<QCheckBox>(parent, dialogId, controlId);
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, int dialogId, int controlId) {
+    return Make<QRadioButton>(parent, dialogId, controlId);
+}
+
+QPushButton* MakePushButton(QWidget* parent, int dialogId, int controlId) {
+    auto* button = Make<QPushButton>(parent, dialogId, controlId);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, int dialogId, int labelNumber) {
+    auto* group = new QGroupBox(DialogLabel(dialogId, labelNumber), parent);
+    new QVBoxLayout(group);
+    return group;
+}
+
+void LoadCheckBoxes(QList<BoundCheckBox>& boxes, const ConfigStore& config, int dialogId,
+                    QWidget* parent, QBoxLayout* layout) {
+    for (BoundCheckBox& bound : boxes) {
+        bound.box = MakeCheckBox(parent, dialogId, bound.controlId);
+        bound.box->setChecked(config::ReadInt(config, bound.key) != 0);
+        layout->addWidget(bound.box);
+    }
+}
+
+void StoreCheckBoxes(const QList<BoundCheckBox>& boxes, ConfigStore& config) {
+    for (const BoundCheckBox& bound : boxes)
+        config::Write(config, bound.key, bound.box->isChecked() ? 1 : 0);
+}
+
+RadioChoice::RadioChoice(QWidget* parent, QBoxLayout* layout, int dialogId,
+                         const QList<int>& controlIds)
+    : group_(new QButtonGroup(parent)) {
+    for (int value = 0; value < controlIds.size(); ++value) {
+        QRadioButton* button = MakeRadioButton(parent, dialogId, controlIds[value]);
+        group_->addButton(button, value);
+        layout->addWidget(button);
+    }
+}
+
+QRadioButton* RadioChoice::Button(int value) const {
+    return static_cast<QRadioButton*>(group_->button(value));
+}
+
+void RadioChoice::Show(int value) {
+    if (QAbstractButton* button = group_->button(value))
+        button->setChecked(true);
+}
+
+int RadioChoice::Value(int fallback) const {
+    const int value = group_->checkedId();
+    return value >= 0 ? value : fallback;
+}
+
+} // namespace brixo

@@ -1,0 +1,62 @@
+// Small builders that the settings pages share: controls named by their number with their
+// caption from the string table, and check boxes bound to a settings value.
+#pragma once
+
+#include "ConfigKeys.h"
+
+#include <QList>
+#include <QString>
+
+class QBoxLayout;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace brixo {
+
+class ConfigStore;
+
+// The dialog's label "D<dialog>.s<number>", which has no control number.
+QString DialogLabel(int dialogId, int number);
+// A table text with its printf placeholders (%i, %s) filled.
+QString Formatted(const QString& text, int number);
+QString Formatted(const QString& text, const QString& argument);
+QString Formatted(const QString& text, int number, const QString& argument);
+
+QCheckBox* MakeCheckBox(QWidget* parent, int dialogId, int controlId);
+QRadioButton* MakeRadioButton(QWidget* parent, int dialogId, int controlId);
+QPushButton* MakePushButton(QWidget* parent, int dialogId, int controlId);
+// A group box titled with the dialog's label "s<number>", with a vertical layout.
+QGroupBox* MakeGroup(QWidget* parent, int dialogId, int labelNumber);
+
+// A check box that shows an on/off settings value.
+struct BoundCheckBox {
+    int controlId;
+    config::IntKey key;
+    QCheckBox* box = nullptr;
+};
+
+// Makes the check boxes into `layout`, each checked when its value is not 0.
+void LoadCheckBoxes(QList<BoundCheckBox>& boxes, const ConfigStore& config, int dialogId,
+                    QWidget* parent, QBoxLayout* layout);
+// Writes 1 for each checked box, else 0.
+void StoreCheckBoxes(const QList<BoundCheckBox>& boxes, ConfigStore& config);
+
+// A group of radio buttons that stand for the values 0, 1, 2 ... of one settings value.
+class RadioChoice {
+public:
+    RadioChoice(QWidget* parent, QBoxLayout* layout, int dialogId, const QList<int>& controlIds);
+    QRadioButton* Button(int value) const;
+    // Checks the button of `value`; none when there is no such button.
+    void Show(int value);
+    // The checked button's value; `fallback` when none is checked.
+    int Value(int fallback) const;
+
+private:
+    QButtonGroup* group_;
+};
+
+} // namespace brixo

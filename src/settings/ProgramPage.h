@@ -1,0 +1,49 @@
+// The page "Programm": language, the fonts of the menus and the game, and which confirmations
+// and start-up dialogs are shown.
+#pragma once
+
+#include "SettingsPage.h"
+
+class QComboBox;
+class QLineEdit;
+class QListView;
+
+namespace brixo {
+
+class ShownDialogsModel;
+
+class ProgramPage : public SettingsPage {
+    Q_OBJECT
+
+public:
+    static constexpr int kDialogId = 138;
+
+    ProgramPage(const SheetContext& context, QWidget* parent);
+
+    int DialogId() const override { return kDialogId; }
+    void Store(SheetOutcome& outcome) override;
+
+    bool RestartNeeded() const { return restartNeeded_; }
+
+private:
+    // A face name with its size in points, shown in a read-only field.
+    struct FontChoice {
+        QString face;
+        int size;
+        int minSize, maxSize;
+        QLineEdit* field = nullptr;
+    };
+    void ChooseFont(FontChoice& font, bool restart);
+    void ResetFont(FontChoice& font, const QString& face, int size);
+    void FillLanguages(const SheetContext& context);
+
+    ConfigStore& config_;
+    UserQuestions& questions_;
+    bool restartNeeded_ = false;
+    FontChoice menuFont_;
+    FontChoice gameFont_;
+    QComboBox* language_;
+    ShownDialogsModel* shownDialogs_;
+};
+
+} // namespace brixo

@@ -1,0 +1,101 @@
+// The page "Sound": the engine's sound options and the menu's music and sound effects.
+#include "SoundPage.h"
+
+#include "StringTable.h"
+#include "UserQuestions.h"
+#include "VolumeControl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brixo {
+namespace {
+
+using namespace config::sound;
+
+enum GameSwitch { Sound, SoundLoops, Music, Speech, Subtitles };
+
+} // namespace
+
+SoundPage::SoundPage(const SheetContext& context, QWidget* parent)
+    : SettingsPage(parent), config_(context.config), questions_(context.questions),
+      remembered_(context.soundStates), storedLoops_(config::ReadInt(config_, kRXSoundLoops) != 0),
+      storedSubtitles_(config::ReadInt(config_, kRXSubtitles) != 0), game_{{1271, kRXSound},
+                                                                           {1269, kRXSoundLoops},
+                                                                           {1270, kRXMusic},
+                                                                           {1272, kRXSpeech},
+                                                                           {1273, kRXSubtitles}} {
+    QGroupBox* game = MakeGroup(this, kDialogId, 1);
+    LoadCheckBoxes(game_, config_, kDialogId, game, static_cast<QBoxLayout*>(game->layout()));
+    connect(game_[Sound].box, &QCheckBox::clicked, this, &SoundPage::OnSoundClicked);
+    connect(game_[Speech].box, &QCheckBox::clicked, this, &SoundPage::OnSpeechClicked);
+
+    QGroupBox* menu = MakeGroup(this, kDialogId, 2);
+    menuSamples_ = MakeCheckBox(menu, kDialogId, 1268);
+    menuSamples_->setChecked(context.menuSamples);
+    menuMusic_ = MakeCheckBox(menu, kDialogId, 1267);
+    menuMusic_->setChecked(context.menuMusic);
+    menu->layout()->addWidget(menuSamples_);
+    menu->layout()->addWidget(menuMusic_);
+
+    QPushButton* volume = MakePushButton(this, kDialogId, 1274);
+    connect(volume, &QPushButton::clicked, this, &SoundPage::OnVolumeControl);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(menu);
+    right->addStretch(1);
+    right->addWidget(volume);
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(game);
+    left->addStretch(1);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+}
+
+// Without sound effects the looping effects are always off; the state they had is remembered
+// for the whole run and comes back with the sound effects.
+void SoundPage::OnSoundClicked(bool on) {
+    QCheckBox* loops = game_[SoundLoops].box;
+    if (!remembered_.soundLoops)
+        remembered_.soundLoops = storedLoops_;
+    if (on) {
+        loops->setChecked(*remembered_.soundLoops);
+    } else {
+        remembered_.soundLoops = loops->isChecked();
+        loops->setChecked(false);
+    }
+    loops->setEnabled(on);
+}
+
+// Without speech the subtitles are always on; their state is remembered like the loops'.
+void SoundPage::OnSpeechClicked(bool on) {
+    QCheckBox* subtitles = game_[Subtitles].box;
+    if (!remembered_.subtitles)
+        remembered_.subtitles = storedSubtitles_;
+    if (on) {
+        subtitles->setChecked(*remembered_.subtitles);
+    } else {
+        remembered_.subtitles = subtitles->isChecked();
+        subtitles->setChecked(true);
+    }
+    subtitles->setEnabled(on);
+}
+
+void SoundPage::OnVolumeControl() {
+    if (!OpenVolumeControl())
+        questions_.ShowMessage(this, DialogLabel(kDialogId, 3), MessageIcon::Information);
+}
+
+void SoundPage::Store(SheetOutcome& outcome) {
+    outcome.menuMusic = menuMusic_->isChecked();
+    outcome.menuSamples = menuSamples_->isChecked();
+    config::Write(config_, kFEMusic, outcome.menuMusic ? 1 : 0);
+    config::Write(config_, kFESamples, outcome.menuSamples ? 1 : 0);
+    StoreCheckBoxes(game_, config_);
+}
+
+} // namespace brixo

@@ -1,0 +1,119 @@
+// The menu entry "&Optionen..." of the main window: the settings sheet opens, its values land in
+// the settings file, and a new user mode changes the round option tabs at once.
+#include "AppTesting.h"
+#include "MainWindow.h"
+#include "OptionsSheet.h"
+#include "SettingsPage.h"
+#include "StringTable.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+class OptionsMenuTest : public ::testing::Test {
+protected:
+    MainWindow& Open(int userMode) {
+        harness.SkipWelcome();
+        harness.config->WriteInt("General", "UserMode", userMode);
+        EXPECT_TRUE(harness.Make().StartUp());
+        MainWindow& window = harness.app->CreateMainWindow();
+        window.show();
+        return window;
+    }
+    // Runs the menu entry; `inSheet` works the sheet while it is open.
+    void RunOptions(MainWindow& window, std::function<void(OptionsSheet&)> inSheet) {
+        bool seen = false;
+        WhenModalOpens([&](QWidget* dialog) {
+            auto* sheet = qobject_cast<OptionsSheet*>(dialog);
+            ASSERT_NE(sheet, nullptr);
+            seen = true;
+            inSheet(*sheet);
+        });
+        window.findChild<QAction*>(u"32775"_s)->trigger();
+        EXPECT_TRUE(seen);
+    }
+    static void Click(OptionsSheet& sheet, int id) {
+        auto* button = sheet.findChild<QAbstractButton*>(QString::number(id));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    QStringList TabTexts(MainWindow& window) const {
+        auto* tabs = window.findChild<QTabBar*>(u"1201"_s);
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.append(tabs->tabText(i));
+        return texts;
+    }
+
+    AppHarness harness;
+};
+
+TEST_F(OptionsMenuTest, NewUserModeChangesTheOptionTabsAtOnce) {
+    MainWindow& window = Open(1);
+    window.SetSelectedRound(0, true, u"Runde"_s);
+    window.ShowRoundSelection();
+    window.ShowRoundOptions();
+    EXPECT_EQ(TabTexts(window).size(), 6);
+    RunOptions(window, [](OptionsSheet& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), u"Optionen"_s);
+        QStringList pages;
+        for (int i = 0; i < sheet.Tabs()->count(); ++i)
+            pages.append(sheet.Tabs()->tabText(i));
+        EXPECT_EQ(pages, (QStringList{u"Grafik"_s, u"Sound"_s, u"Tastatur"_s, u"Gamepad"_s,
+                                      u"Programm"_s, u"Modus"_s}));
+        for (int i = 0; i < sheet.Tabs()->count(); ++i)
+            EXPECT_FALSE(sheet.Tabs()->tabIcon(i).isNull()) << i;
+        sheet.Tabs()->setCurrentWidget(sheet.Page(141));
+        Click(sheet, 1241);
+        Click(sheet, 1);
+    });
+    EXPECT_EQ(harness.app->UserMode(), 2);
+    EXPECT_EQ(harness.Stored(u"General/UserMode"_s).toInt(), 2);
+    const QStringList tabs = TabTexts(window);
+    ASSERT_EQ(tabs.size(), 7);
+    EXPECT_EQ(tabs[3], u"Umwelt"_s);
+    EXPECT_EQ(tabs[6], u"Komponenten"_s);
+    const auto& asked = harness.questions.AskedQuestions();
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                            [](const auto& question) { return question.text == Str(57498); }),
+              1);
+}
+
+TEST_F(OptionsMenuTest, CancelledSheetChangesNothing) {
+    MainWindow& window = Open(0);
+    RunOptions(window, [](OptionsSheet& sheet) {
+        sheet.Tabs()->setCurrentWidget(sheet.Page(143));
+        Click(sheet, 1267);
+        sheet.Tabs()->setCurrentWidget(sheet.Page(141));
+        Click(sheet, 1241);
+        Click(sheet, 2);
+    });
+    EXPECT_EQ(harness.app->UserMode(), 0);
+    EXPECT_TRUE(harness.app->MenuMusic());
+    EXPECT_FALSE(harness.Stored(u"Sound/FEMusic"_s).isValid());
+}
+
+TEST_F(OptionsMenuTest, MenuSoundActsAtOnceAndIsWritten) {
+    MainWindow& window = Open(0);
+    RunOptions(window, [](OptionsSheet& sheet) {
+        sheet.Tabs()->setCurrentWidget(sheet.Page(143));
+        Click(sheet, 1267);
+        Click(sheet, 1268);
+        Click(sheet, 1);
+    });
+    EXPECT_FALSE(harness.app->MenuMusic());
+    EXPECT_FALSE(harness.app->MenuSamples());
+    EXPECT_EQ(harness.Stored(u"Sound/FEMusic"_s).toInt(), 0);
+    EXPECT_EQ(harness.Stored(u"Sound/FESamples"_s).toInt(), 0);
+}
+
+} // namespace
+} // namespace brixo::test
