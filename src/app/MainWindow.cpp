@@ -98,10 +98,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildMenu(QMenuBar* menuBar) {
     menuBar->setFont(app_.Look().MenuFont());
     QMenu* options = menuBar->addMenu(Str("M156.0"));
-    // The settings sheet attaches to this entry.
-    options->addAction(Str("M32775"))->setObjectName(u"32775"_s);
     options->addAction(Str("M32775"), this, &MainWindow::OpenOptions)->setObjectName(u"32775"_s);
-    // The import of Brixo 3 players attaches to this entry.
     options->addSeparator();
     options->addAction(Str("M32774"), this, &MainWindow::ImportLegacyPlayers)
         ->setObjectName(u"32774"_s);

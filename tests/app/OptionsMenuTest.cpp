@@ -22,6 +22,8 @@ namespace {
 class OptionsMenuTest : public ::testing::Test {
 protected:
     MainWindow& Open(int userMode) {
+        // A round whose options may be edited, so that the option tabs can be shown.
+        EXPECT_TRUE(harness.AddRound("A.q7s", "Runde A"));
         harness.SkipWelcome();
         harness.config->WriteInt("General", "UserMode", userMode);
         EXPECT_TRUE(harness.Make().StartUp());
