@@ -1,7 +1,7 @@
 // The result of a finished round for up to four participants.
 #include "EvaluationDialog.h"
 
-#include "PictureView.h"
+#include "PortraitView.h"
 #include "PlayerRoster.h"
 #include "RecordIo.h"
 #include "Skin.h"
@@ -66,7 +66,7 @@ EvaluationDialog::EvaluationDialog(PlayerRoster& roster, const std::array<int, k
         text->setGeometry(InSlot(kTextPlace, slot));
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setFont(look.MenuFont());
-        auto* portrait = new PictureView(this);
+        auto* portrait = new PortraitView(this);
         portrait->setObjectName(QString::number(portraitId));
         portrait->setGeometry(InSlot(kPortraitPlace, slot));
         SkinnedButton* button = look.MakeButton(this, buttonId, DialogText(kDialogId, buttonId));
@@ -105,7 +105,7 @@ void EvaluationDialog::FillSlot(int slot) {
     const int index = slotIndices_[at];
     if (!roster_.IsValidIndex(index)) {
         texts_[at]->clear();
-        portraits_[at]->SetPicture(nullptr);
+        portraits_[at]->Clear();
         return;
     }
     const PlayerEntry& player = roster_.Entry(index);
@@ -114,7 +114,7 @@ void EvaluationDialog::FillSlot(int slot) {
         Str(57379), {Shown(FieldText(info.RankName)), Shown(player.Name()),
                      QString::number(info.LastRoundValue), QString::number(info.LastRoundBonus),
                      QString::number(info.LastRoundLevel), QString::number(info.LastRoundPoints)}));
-    portraits_[at]->SetPicture(&player.portrait);
+    portraits_[at]->SetPortrait(player.portrait);
     portraits_[at]->setAccessibleName(Shown(player.Name()));
 }
 

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace brixo {
 
-class PictureView;
+class PortraitView;
 class PlayerRoster;
 class Skin;
 
@@ -34,7 +34,7 @@ private:
     std::array<int, kSlots> slotIndices_;
     PropertiesCommand openProperties_;
     std::array<QLabel*, kSlots> texts_{};
-    std::array<PictureView*, kSlots> portraits_{};
+    std::array<PortraitView*, kSlots> portraits_{};
     std::array<QPushButton*, kSlots> buttons_{};
 };
 

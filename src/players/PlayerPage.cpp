@@ -4,7 +4,7 @@
 #include "IconComboBox.h"
 #include "Latin1LineEdit.h"
 #include "PageControls.h"
-#include "PictureView.h"
+#include "PortraitView.h"
 #include "PlayerServices.h"
 #include "RecordIo.h"
 #include "Skin.h"
@@ -103,7 +103,7 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     AddStatistics(info, grid, 5);
     grid->setColumnStretch(1, 1);
 
-    portraitView_ = new PictureView(this);
+    portraitView_ = new PortraitView(this);
     portraitView_->setObjectName(u"1290"_s);
     portraitView_->setFixedSize(kPortraitSize);
     portraitView_->setAccessibleName(QString::fromLatin1(player.Name()));
@@ -164,7 +164,10 @@ const Dib* PlayerPage::ShownPortrait() const {
 }
 
 void PlayerPage::ShowPortrait() {
-    portraitView_->SetPicture(ShownPortrait());
+    if (const Dib* portrait = ShownPortrait())
+        portraitView_->SetPortrait(*portrait);
+    else
+        portraitView_->Clear();
 }
 
 void PlayerPage::ChoosePortrait() {

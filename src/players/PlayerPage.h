@@ -15,7 +15,7 @@ namespace brixo {
 
 class IconComboBox;
 class Latin1LineEdit;
-class PictureView;
+class PortraitView;
 struct PlayerServices;
 
 class PlayerPage : public QWidget {
@@ -46,7 +46,7 @@ private:
     IconComboBox* colour_ = nullptr;
     IconComboBox* control_ = nullptr;
     std::array<QRadioButton*, 4> sides_{};
-    PictureView* portraitView_ = nullptr;
+    PortraitView* portraitView_ = nullptr;
     PortraitChange portraitChange_;
     Dib preview_;
     const Dib* current_ = nullptr;
