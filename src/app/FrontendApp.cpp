@@ -8,10 +8,10 @@
 #include "HelpViewer.h"
 #include "InstanceLock.h"
 #include "MainWindow.h"
-#include "PlayerListPage.h"
 #include "ObjectImport.h"
 #include "Palette.h"
 #include "PathUtil.h"
+#include "PlayerListPage.h"
 #include "Skin.h"
 #include "Song.h"
 #include "Sound.h"
@@ -236,9 +236,14 @@ HelpViewer& FrontendApp::Help() {
 MainWindow& FrontendApp::CreateMainWindow() {
     mainWindow_ = std::make_unique<MainWindow>(*this);
     // Imported players join the roster by loading the whole player folder again.
+    // The participants chosen in this run are kept; the list shows the new roster before the
+    // message about invalid files waits for the user.
     QObject::connect(mainWindow_.get(), &MainWindow::playersImported, mainWindow_.get(), [this] {
-        LoadAllPlayers();
+        roster_.SaveParticipants(config_);
+        const QStringList invalid = ReloadRoster();
+        mainWindow_->PlayerPage().SelectPlayer(-1);
         mainWindow_->PlayerPage().Refill();
+        ShowInvalidPlayers(invalid);
     });
     return *mainWindow_;
 }
@@ -251,12 +256,21 @@ void FrontendApp::RunMainWindow() {
 }
 
 void FrontendApp::LoadAllPlayers() {
+    ShowInvalidPlayers(ReloadRoster());
+}
+
+QStringList FrontendApp::ReloadRoster() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QStringList invalid = roster_.LoadAllPlayers(playerPath_);
-    QGuiApplication::restoreOverrideCursor();
-    if (!invalid.isEmpty())
-        questions_.ShowMessage(nullptr, InvalidPlayersMessage(invalid), MessageIcon::Exclamation);
     roster_.RestoreParticipants(config_);
+    QGuiApplication::restoreOverrideCursor();
+    return invalid;
+}
+
+void FrontendApp::ShowInvalidPlayers(const QStringList& invalid) {
+    if (!invalid.isEmpty())
+        questions_.ShowMessage(mainWindow_.get(), InvalidPlayersMessage(invalid),
+                               MessageIcon::Exclamation);
 }
 
 PlayerFileContext FrontendApp::PlayerFiles() const {

@@ -91,6 +91,9 @@ public:
     // Empties the roster and loads every player file, names the invalid ones in one message and
     // marks the remembered participants.
     void LoadAllPlayers();
+    // The same in two halves: loading with the participants restored, and the message.
+    QStringList ReloadRoster();
+    void ShowInvalidPlayers(const QStringList& invalid);
     // What creating and saving player files needs.
     PlayerFileContext PlayerFiles() const;
     // Everything the player pages and dialogs work with.

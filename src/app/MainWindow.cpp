@@ -348,8 +348,8 @@ void MainWindow::OpenOptions() {
 }
 
 void MainWindow::ApplyUserMode() {
-    // The round selection page shows or hides its "Neuladen" for the new mode here once it
-    // exists.
+    if (pages_.contains(kRoundSelectionPage))
+        RoundPage().ApplyUserMode(app_.UserMode());
     if (state_ != PageState::RoundOptions)
         return;
     // The option tabs follow the new mode at once ("Tiere" or "Umwelt", "Komponenten" or not).

@@ -162,7 +162,9 @@ void CrewPage::ReplaceCrew(const std::vector<CrewEntry>& crew) {
 
 void CrewPage::SortBy(int column) {
     proxy_->SortBy(column);
-    list_->header()->setSortIndicator(proxy_->SortColumn(), Qt::AscendingOrder);
+    // The name sorts ascending, the numbers descending.
+    list_->header()->setSortIndicator(
+        proxy_->SortColumn(), proxy_->SortColumn() == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CrewPage::FitColumns() {

@@ -144,9 +144,14 @@ bool PlayerRoster::NameTaken(const std::string& name, const QString& playerFolde
 
 std::string PlayerRoster::MakeUniquePlayerName(const std::string& base,
                                                const QString& playerFolder) const {
-    std::string name = base;
-    for (int counter = 2; NameTaken(name, playerFolder); ++counter)
-        name = base + " (" + std::to_string(counter) + ")";
+    // The name must fit the record's field whole, suffix included: a name cut there afterwards
+    // could equal another player's.
+    constexpr size_t kCapacity = std::tuple_size_v<decltype(Q7PlayerInfo::Name)> - 1;
+    std::string name = base.substr(0, kCapacity);
+    for (int counter = 2; NameTaken(name, playerFolder); ++counter) {
+        const std::string suffix = " (" + std::to_string(counter) + ")";
+        name = base.substr(0, kCapacity - suffix.size()) + suffix;
+    }
     return name;
 }
 
@@ -259,8 +264,10 @@ void PlayerRoster::RestoreParticipants(ConfigStore& config) {
             Utf8ToLatin1(config::ReadText(config, config::playerpage::Participant(slot)));
         if (name.empty())
             continue;
+        // Several files may carry one name; still no more than four take part.
         for (PlayerEntry& entry : entries_)
-            if (entry.Name() == name)
+            if (entry.Name() == name && !entry.participating &&
+                ParticipantCount() < kMaxParticipants)
                 entry.participating = 1;
     }
 }

@@ -26,15 +26,15 @@ QString DialogLabel(int dialogId, int number) {
 }
 
 QString Formatted(const QString& text, int number) {
-    return QString::asprintf(text.toUtf8().constData(), number);
+    return FormatText(text, {QString::number(number)});
 }
 
 QString Formatted(const QString& text, const QString& argument) {
-    return QString::asprintf(text.toUtf8().constData(), argument.toUtf8().constData());
+    return FormatText(text, {argument});
 }
 
 QString Formatted(const QString& text, int number, const QString& argument) {
-    return QString::asprintf(text.toUtf8().constData(), number, argument.toUtf8().constData());
+    return FormatText(text, {QString::number(number), argument});
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, int dialogId, int controlId) {

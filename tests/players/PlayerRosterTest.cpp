@@ -127,6 +127,23 @@ TEST(PlayerRoster, UniqueNameAvoidsFilesOutsideTheRoster) {
     EXPECT_EQ(roster.MakeUniquePlayerName("Kunibert"), "Kunibert");
 }
 
+TEST(PlayerRoster, UniqueNameFitsTheRecordWithItsSuffix) {
+    PlayerWorld world;
+    const std::string thirty(30, 'x');
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath(thirty + ".q7p"), {thirty}, world.playerRanks));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    const std::string unique = roster.MakeUniquePlayerName(thirty + "yy", world.PlayerFolder());
+    EXPECT_EQ(unique, std::string(26, 'x') + " (2)");
+    // Renamed to it, the player's record and file carry the same name.
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Kurz.q7p"), {"Kurz"}, world.playerRanks));
+    roster.LoadAllPlayers(world.PlayerFolder());
+    const int kurz = roster.Entry(0).Name() == "Kurz" ? 0 : 1;
+    roster.ApplyProperties(kurz, {thirty, 0, 0, 0, 0}, {}, world.Context());
+    EXPECT_EQ(roster.Entry(kurz).Name(), unique);
+    EXPECT_TRUE(FileExists(world.PlayerPath(unique + ".q7p")));
+}
+
 TEST(PlayerRoster, RenameMovesTheFileAndAvoidsOtherPlayersNames) {
     PlayerWorld world;
     ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));
@@ -260,6 +277,17 @@ TEST(PlayerRoster, AtMostFourTakePartAndParticipantsAreRemembered) {
     again.RestoreParticipants(world.store);
     EXPECT_EQ(again.ParticipantCount(), 3);
     EXPECT_EQ(again.Entry(1).participating, 0);
+}
+
+TEST(PlayerRoster, RestoringMarksAtMostFour) {
+    PlayerWorld world;
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("copy" + std::to_string(i) + ".q7p"),
+                                    {"Zavize"}, world.playerRanks));
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    roster.RestoreParticipants(world.store);
+    EXPECT_EQ(roster.ParticipantCount(), 4);
 }
 
 TEST(PlayerRoster, FreshSettingsLetZavizeTakePart) {
