@@ -9,7 +9,9 @@
 #include "MidiSequencer.h"
 #include "PlayerListPage.h"
 #include "PlayerPropertiesCommand.h"
+#include "RoundEvaluation.h"
 #include "RoundSelectionPage.h"
+#include "RoundStart.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
@@ -139,7 +141,7 @@ void MainWindow::BuildButtons() {
     column->addLayout(row);
     connect(back_, &QPushButton::clicked, this, &MainWindow::OnBack);
     connect(next_, &QPushButton::clicked, this, &MainWindow::OnNext);
-    // Start and Save run the round launcher and the round saver, which attach here.
+    connect(start_, &QPushButton::clicked, this, &MainWindow::StartRound);
 }
 
 QWidget* MainWindow::Page(int dialogId) {
@@ -339,6 +341,41 @@ void MainWindow::ApplyMenuSettings() {
 void MainWindow::PlayMenuMusicAgain() {
     music_->Rewind();
     StartMenuMusic();
+}
+
+void MainWindow::StartRound() {
+    const LaunchServices services{app_.EnginePaths(),
+                                  app_.Catalogue(),
+                                  app_.RoundBeingEdited(),
+                                  app_.Roster(),
+                                  app_.Config(),
+                                  app_.Questions(),
+                                  {}};
+    const LaunchRequest request{state_ == PageState::RoundOptions, selectedRound_,
+                                record_->isChecked()};
+    const RoundStartHooks hooks{this, [this] { StopMenuMusic(); }, [this] { StartMenuMusic(); },
+                                [this] { EvaluateFinishedRound(); },
+                                [this] { ShowReloadedCatalogue(); }};
+    brixo::StartRound(services, request, hooks);
+}
+
+void MainWindow::EvaluateFinishedRound() {
+    PlayerServices services = app_.Players();
+    const EvaluationHooks hooks{[this](int index, QWidget* parent) {
+                                    PlayerServices properties = app_.Players();
+                                    RunPlayerProperties(properties, index, parent);
+                                },
+                                [this] { PlayerPage().Refill(); }};
+    EvaluateRound(services, app_.PlayerRanks(), this, hooks);
+}
+
+void MainWindow::ShowReloadedCatalogue() {
+    // The catalogue's indices are new: the round page shows the new tree at once, or when it is
+    // shown next.
+    if (state_ == PageState::Rounds)
+        RoundPage().Refill();
+    else
+        RoundPage().SetRefillPending();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

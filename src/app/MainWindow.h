@@ -60,6 +60,9 @@ public:
     void ApplyMenuSettings();
     const Song& MenuMusic() const { return *music_; }
 
+    // Start: the selected round, or the round being edited on the round options.
+    void StartRound();
+
 signals:
     // The import of Brixo 3 players wrote player files: the players are to be loaded again.
     void playersImported();
@@ -81,6 +84,8 @@ private:
     void ImportLegacyPlayers();
     void ShowAbout();
     void PlayMenuMusicAgain();
+    void EvaluateFinishedRound();
+    void ShowReloadedCatalogue();
 
     FrontendApp& app_;
     Song* music_ = nullptr;
