@@ -142,6 +142,7 @@ void MainWindow::BuildButtons() {
     connect(back_, &QPushButton::clicked, this, &MainWindow::OnBack);
     connect(next_, &QPushButton::clicked, this, &MainWindow::OnNext);
     connect(start_, &QPushButton::clicked, this, &MainWindow::StartRound);
+    connect(save_, &QPushButton::clicked, this, &MainWindow::SaveRound);
 }
 
 QWidget* MainWindow::Page(int dialogId) {
@@ -350,13 +351,31 @@ void MainWindow::StartRound() {
                                   app_.Roster(),
                                   app_.Config(),
                                   app_.Questions(),
-                                  {}};
+                                  [this] { WriteEditGroup(EditGroup(), app_.RoundBeingEdited()); }};
     const LaunchRequest request{state_ == PageState::RoundOptions, selectedRound_,
                                 record_->isChecked()};
     const RoundStartHooks hooks{this, [this] { StopMenuMusic(); }, [this] { StartMenuMusic(); },
                                 [this] { EvaluateFinishedRound(); },
                                 [this] { ShowReloadedCatalogue(); }};
     brixo::StartRound(services, request, hooks);
+}
+
+EditGroupContext MainWindow::EditGroup() const {
+    // The option pages keep no values of their own yet: there is nothing to store first.
+    return {app_.TempPath(), app_.UserName().toLatin1().toStdString(), {}};
+}
+
+void MainWindow::SaveRound() {
+    const SaveServices services{EditGroup(),      app_.RoundPath(),
+                                app_.Catalogue(), app_.RoundBeingEdited(),
+                                app_.Questions(), app_.ReadOnlyMedium()};
+    const std::optional<QString> title = brixo::SaveRound(services, this);
+    if (!title)
+        return;
+    // The catalogue was read anew: the round page shows it when it is shown next.
+    RoundPage().SetRefillPending();
+    roundTitle_ = *title;
+    SetCaption(Str(57474) + u" - "_s + roundTitle_);
 }
 
 void MainWindow::EvaluateFinishedRound() {

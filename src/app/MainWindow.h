@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dib.h"
+#include "RoundSaving.h"
 
 #include <QDialog>
 #include <QMap>
@@ -62,6 +63,8 @@ public:
 
     // Start: the selected round, or the round being edited on the round options.
     void StartRound();
+    // Save on the round options: the round being edited as a new round file.
+    void SaveRound();
 
 signals:
     // The import of Brixo 3 players wrote player files: the players are to be loaded again.
@@ -86,6 +89,7 @@ private:
     void PlayMenuMusicAgain();
     void EvaluateFinishedRound();
     void ShowReloadedCatalogue();
+    EditGroupContext EditGroup() const;
 
     FrontendApp& app_;
     Song* music_ = nullptr;

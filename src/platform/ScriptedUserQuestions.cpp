@@ -31,7 +31,9 @@ std::optional<T> ScriptedUserQuestions::Next(const QString& kind, const QString&
 
 Answer ScriptedUserQuestions::ShowMessage(QWidget*, const QString& text, MessageIcon,
                                           MessageButtons buttons, const QString&) {
-    const Answer fallback = buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
+    const Answer fallback = buttons == MessageButtons::YesNo      ? Answer::No
+                            : buttons == MessageButtons::OkCancel ? Answer::Cancel
+                                                                  : Answer::Ok;
     return Next<Answer>(u"message"_s, text).value_or(fallback);
 }
 

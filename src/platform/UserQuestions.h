@@ -11,7 +11,7 @@ class QWidget;
 namespace brixo {
 
 enum class MessageIcon { Stop, Exclamation, Information, Question };
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 // What the confirmation dialog returns: the button and the state of its check box

@@ -153,6 +153,30 @@ TEST_F(LaunchTest, TooFewPlayersStartNothing) {
     EXPECT_EQ(RoundsPlayed(u"Zavize"_s), zavize);
 }
 
+TEST_F(LaunchTest, EditedRoundIsSavedAndStartedFromItsOptions) {
+    ChooseParticipants({u"Zavize"_s});
+    SelectRound(u"Goldrausch"_s);
+    QTest::mouseClick(Button(window, 1197), Qt::LeftButton);
+    ASSERT_EQ(window->State(), MainWindow::PageState::RoundOptions);
+    harness.questions.Queue(harness.app->RoundPath() + u"Mein Gold"_s);
+    QTest::mouseClick(Button(window, 1199), Qt::LeftButton);
+    EXPECT_EQ(window->windowTitle(), u"Brixo 4 - Rundenoptionen - Mein Gold"_s);
+    EXPECT_TRUE(QFile::exists(harness.app->RoundPath() + u"Mein Gold.q7s"_s));
+
+    // Started from the options, the engine plays the working copy.
+    const int zavize = RoundsPlayed(u"Zavize"_s);
+    DialogAnswers answers({});
+    QTest::mouseClick(Button(window, 1200), Qt::LeftButton);
+    EXPECT_TRUE(answers.seen.contains(u"dlg152"_s)) << answers.seen.join(u' ').toStdString();
+    EXPECT_EQ(RoundsPlayed(u"Zavize"_s), zavize + 1);
+    EXPECT_TRUE(QFile::exists(harness.app->TempPath() + u"~EditRound.tmp"_s));
+    EXPECT_FALSE(QFile::exists(harness.app->TempPath() + u"~EditRound.q7s"_s));
+
+    // Back on the round page the saved round is listed.
+    QTest::mouseClick(Button(window, 1196), Qt::LeftButton);
+    EXPECT_EQ(TreeItems(u"Mein Gold"_s).size(), 1);
+}
+
 TEST_F(LaunchTest, WelcomeDialogPlaysBothDemos) {
     WelcomeDialog welcome(*harness.app);
     welcome.show();

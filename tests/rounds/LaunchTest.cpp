@@ -470,7 +470,8 @@ TEST_F(LaunchTest, HugeBinaryLogIsCutAndReadable) {
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->startsWith(u"Anfang\r\nZeile ä?? Ende\n"_s)) << text->left(40).toStdString();
     EXPECT_LT(text->size(), kShownLogBytes + 200);
-    EXPECT_TRUE(text->endsWith(FormatText(Str("X.LogCut"), {u"256"_s, QString::number(bytes.size() / 1024)})));
+    EXPECT_TRUE(text->endsWith(
+        FormatText(Str("X.LogCut"), {u"256"_s, QString::number(bytes.size() / 1024)})));
 }
 
 TEST_F(LaunchTest, ErrorDialogIsNamedAndKeyboardUsable) {
