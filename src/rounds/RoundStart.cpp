@@ -18,12 +18,16 @@ void Call(const std::function<void()>& hook) {
         hook();
 }
 
-// Runs `run` with `window` hidden; an engine that could not be started is named afterwards.
+// Runs `run` with `window` out of sight; an engine that could not be started is named
+// afterwards. The window is minimised rather than hidden: hiding a dialog ends the modal loop
+// it runs in, which would end the program (main window) or the start-up's welcome.
 EngineResult RunHidden(QWidget* window, UserQuestions& questions, const QString& program,
                        const std::function<EngineResult()>& run) {
-    window->hide();
+    window->showMinimized();
     const EngineResult result = run();
     window->showNormal();
+    window->raise();
+    window->activateWindow();
     if (!result.started)
         questions.ShowMessage(window, FormatText(Str("X.EngineNotStarted"), {program}),
                               MessageIcon::Stop);

@@ -8,7 +8,7 @@ namespace brixo {
 
 // What the window that starts a round does around the engine run.
 struct RoundStartHooks {
-    QWidget* window = nullptr; // hidden while the engine runs, parent of every message
+    QWidget* window = nullptr; // out of sight while the engine runs, parent of every message
     std::function<void()> stopMusic;
     std::function<void()> startMusic;
     // Exit code 2 of a round that was no replay.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -142,6 +143,26 @@ TEST_F(LaunchTest, RecordedRoundAppearsInTheTree) {
     QTest::mouseClick(Button(window, 1200), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(record + u".q7s"_s));
     EXPECT_EQ(TreeItems(u"Duell im Tal"_s).size(), 2);
+}
+
+TEST_F(LaunchTest, MainWindowStaysModalAcrossTheEngineRun) {
+    ChooseParticipants({u"Zavize"_s, u"Kunibert"_s});
+    SelectRound(u"Duell im Tal"_s);
+    qputenv("BRIXO_ENGINE_EXIT", "1");
+    bool closedByTest = false;
+    WhenModalOpens([&](QWidget*) {
+        QTest::mouseClick(Button(window, 1200), Qt::LeftButton);
+        // Only this closes the window: putting it out of sight for the engine must not have
+        // ended the program's main loop.
+        QTimer::singleShot(0, window, [&] {
+            closedByTest = window->isVisible();
+            window->reject();
+        });
+    });
+    // The program runs the main window modally, as here.
+    window->hide();
+    window->exec();
+    EXPECT_TRUE(closedByTest);
 }
 
 TEST_F(LaunchTest, TooFewPlayersStartNothing) {
