@@ -4,6 +4,7 @@
 #include "ConfigKeys.h"
 #include "PathUtil.h"
 #include "PlayerRoster.h"
+#include "RecordIo.h"
 #include "RoundCatalogue.h"
 #include "StringTable.h"
 #include "UserQuestions.h"
@@ -99,6 +100,7 @@ std::optional<PreparedLaunch> RoundLauncher::Prepare(const LaunchRequest& reques
     }
     PreparedLaunch launch;
     launch.replay = scenario.Replay != 0;
+    launch.title = QString::fromLatin1(FieldText(scenario.Title));
     QString recordFile;
     if (request.record) {
         // The record is named after the round's own file, also when it runs from the options.

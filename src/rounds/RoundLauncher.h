@@ -49,6 +49,7 @@ struct LaunchRequest {
 // A launch that passed every check.
 struct PreparedLaunch {
     EngineCommand command;
+    QString title; // the round's title, naming its logs
     bool replay = false;
     bool recorded = false;
 };

@@ -5,6 +5,7 @@
 #include "UserQuestions.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,7 +32,29 @@ QString DecodeLog(const QByteArray& bytes) {
     return text;
 }
 
+// A round title made fit to be part of a file name.
+QString FileNamePart(QString title) {
+    for (QChar& c : title)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'_';
+    return title.left(100);
+}
+
 } // namespace
+
+void KeepRoundLog(const QString& logPath, const QString& roundTitle, const QDateTime& when) {
+    const QString log = logPath + QString::fromUtf16(kRoundLogName);
+    if (!QFile::exists(log))
+        return;
+    const QString folder = logPath + QString::fromUtf16(kLogHistoryFolder);
+    QDir().mkpath(folder);
+    // The time comes first, so that the names sort from the oldest to the newest.
+    QFile::copy(log, folder + when.toString(u"yyyy-MM-dd HH-mm-ss-zzz"_s) + u' ' +
+                         FileNamePart(roundTitle) + u".log"_s);
+    const QStringList kept = QDir(folder).entryList({u"*.log"_s}, QDir::Files, QDir::Name);
+    for (qsizetype i = 0; i + kKeptLogs < kept.size(); ++i)
+        QFile::remove(folder + kept[i]);
+}
 
 std::optional<QString> ReadRoundLog(const QString& path) {
     QFile file(path);
@@ -45,7 +68,8 @@ std::optional<QString> ReadRoundLog(const QString& path) {
     return text;
 }
 
-RoundErrorDialog::RoundErrorDialog(const QString& logText, QWidget* parent) : QDialog(parent) {
+RoundErrorDialog::RoundErrorDialog(const QString& logText, bool offerRunAgain, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(u"dlg135"_s);
     setWindowTitle(Str("D135.0"));
     auto* layout = new QVBoxLayout(this);
@@ -67,20 +91,26 @@ RoundErrorDialog::RoundErrorDialog(const QString& logText, QWidget* parent) : QD
     QPushButton* ok = buttons->addButton(Str("D135.1"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"1"_s);
     ok->setDefault(true);
+    if (offerRunAgain) {
+        QPushButton* again = buttons->addButton(Str("X.RunAgain"), QDialogButtonBox::ActionRole);
+        again->setObjectName(u"RunAgain"_s);
+        connect(again, &QPushButton::clicked, this, [this] { done(kRunAgain); });
+    }
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     resize(kDialogSize);
     ok->setFocus();
 }
 
-void ShowRoundLog(const QString& logPath, UserQuestions& questions, QWidget* parent) {
+bool ShowRoundLog(const QString& logPath, UserQuestions& questions, QWidget* parent,
+                  bool offerRunAgain) {
     const std::optional<QString> log = ReadRoundLog(logPath + QString::fromUtf16(kRoundLogName));
     if (!log) {
         questions.ShowMessage(parent, Str(57410), MessageIcon::Exclamation);
-        return;
+        return false;
     }
-    RoundErrorDialog dialog(*log, parent);
-    dialog.exec();
+    RoundErrorDialog dialog(*log, offerRunAgain, parent);
+    return dialog.exec() == RoundErrorDialog::kRunAgain;
 }
 
 } // namespace brixo

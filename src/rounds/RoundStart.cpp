@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "UserQuestions.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,24 @@ EngineResult RunHidden(QWidget* window, UserQuestions& questions, const QString&
     return result;
 }
 
+// Keeps the run's log and does what its exit code asks for. True when the user wants the same
+// command line run again.
+bool AfterRun(const QString& logPath, const QString& title, const EngineResult& result, bool replay,
+              UserQuestions& questions, const RoundStartHooks& hooks) {
+    if (result.started)
+        KeepRoundLog(logPath, title, QDateTime::currentDateTime());
+    switch (ReactionTo(result, replay)) {
+    case AfterEngine::ShowLog:
+        return ShowRoundLog(logPath, questions, hooks.window);
+    case AfterEngine::Evaluate:
+        Call(hooks.evaluate);
+        break;
+    case AfterEngine::Nothing:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 void StartRound(const LaunchServices& services, const LaunchRequest& request,
@@ -42,19 +61,15 @@ void StartRound(const LaunchServices& services, const LaunchRequest& request,
     const std::optional<PreparedLaunch> launch = launcher.Prepare(request, hooks.window);
     if (!launch)
         return;
-    Call(hooks.stopMusic);
-    const EngineResult result = RunHidden(hooks.window, services.questions, launch->command.program,
-                                          [&] { return launcher.Run(*launch); });
-    Call(hooks.startMusic);
-    switch (ReactionTo(result, launch->replay)) {
-    case AfterEngine::ShowLog:
-        ShowRoundLog(services.paths.logPath, services.questions, hooks.window);
-        break;
-    case AfterEngine::Evaluate:
-        Call(hooks.evaluate);
-        break;
-    case AfterEngine::Nothing:
-        break;
+    // The error dialog may ask for the same command line again.
+    for (bool again = true; again;) {
+        Call(hooks.stopMusic);
+        const EngineResult result =
+            RunHidden(hooks.window, services.questions, launch->command.program,
+                      [&] { return launcher.Run(*launch); });
+        Call(hooks.startMusic);
+        again = AfterRun(services.paths.logPath, launch->title, result, launch->replay,
+                         services.questions, hooks);
     }
     if (launch->recorded) {
         services.catalogue.LoadRoundCatalogue(hooks.window);
@@ -65,10 +80,13 @@ void StartRound(const LaunchServices& services, const LaunchRequest& request,
 void PlayDemo(const LaunchPaths& paths, UserQuestions& questions, const QString& roundFile,
               QWidget* dialog) {
     const EngineCommand command = DemoCommand(paths.gamePath, roundFile);
-    const EngineResult result =
-        RunHidden(dialog, questions, command.program, [&] { return RunEngine(command); });
-    if (ReactionTo(result, true) == AfterEngine::ShowLog)
-        ShowRoundLog(paths.logPath, questions, dialog);
+    const RoundStartHooks hooks{dialog, {}, {}, {}, {}};
+    for (bool again = true; again;) {
+        const EngineResult result =
+            RunHidden(dialog, questions, command.program, [&] { return RunEngine(command); });
+        again = AfterRun(paths.logPath, QFileInfo(roundFile).completeBaseName(), result, true,
+                         questions, hooks);
+    }
 }
 
 QString MeleeDemoFile(const QString& roundPath) {

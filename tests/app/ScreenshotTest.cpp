@@ -177,7 +177,7 @@ TEST_F(ScreenshotTest, RoundErrorDialog) {
     RoundErrorDialog error(u"Brixo.q7x \"Duell im Tal.q7s\" \"Zavize.q7p\" \"Niemand.q7p\"\n"
                            "Spielerdatei Niemand.q7p: Open: File not found\n"
                            "Die Runde wird nicht gespielt.\n"_s,
-                           nullptr);
+                           true, nullptr);
     Save(error, "round-error");
 }
 

@@ -16,6 +16,7 @@
 #include "TempDir.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -47,7 +48,8 @@ struct RosterPlayer {
 // dialog closed with OK.
 class ErrorDialogWatch {
 public:
-    ErrorDialogWatch() {
+    // The first `runAgain` times the dialog is closed with "Erneut starten" instead.
+    explicit ErrorDialogWatch(int runAgain = 0) : runAgain_(runAgain) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr || dialog->objectName() != u"dlg135"_s)
@@ -55,7 +57,8 @@ public:
             ++shown;
             log = dialog->findChild<QPlainTextEdit*>(u"1163"_s)->toPlainText();
             title = dialog->windowTitle();
-            dialog->findChild<QPushButton*>(u"1"_s)->click();
+            const bool again = runAgain_-- > 0;
+            dialog->findChild<QPushButton*>(again ? u"RunAgain"_s : u"1"_s)->click();
         });
         timer_.start(5);
     }
@@ -63,6 +66,7 @@ public:
     QString log, title;
 
 private:
+    int runAgain_;
     QTimer timer_;
 };
 
@@ -475,7 +479,7 @@ TEST_F(LaunchTest, HugeBinaryLogIsCutAndReadable) {
 }
 
 TEST_F(LaunchTest, ErrorDialogIsNamedAndKeyboardUsable) {
-    RoundErrorDialog dialog(u"Zeile 1\nZeile 2"_s, nullptr);
+    RoundErrorDialog dialog(u"Zeile 1\nZeile 2"_s, true, nullptr);
     dialog.show();
     auto* log = dialog.findChild<QPlainTextEdit*>(u"1163"_s);
     ASSERT_TRUE(log);
@@ -485,6 +489,45 @@ TEST_F(LaunchTest, ErrorDialogIsNamedAndKeyboardUsable) {
     auto* ok = dialog.findChild<QPushButton*>(u"1"_s);
     EXPECT_TRUE(ok->isDefault());
     EXPECT_TRUE(log->tabChangesFocus());
+    auto* again = dialog.findChild<QPushButton*>(u"RunAgain"_s);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text(), Str("X.RunAgain"));
+    again->click();
+    EXPECT_EQ(dialog.result(), RoundErrorDialog::kRunAgain);
+}
+
+TEST_F(LaunchTest, FailedRoundIsRunAgainOnRequestAndEveryLogIsKept) {
+    InstallEngine();
+    SetRoster({{"Niemand", 0}});
+    QWidget window;
+    Counters counters;
+    ErrorDialogWatch watch(1);
+    StartRound(Services(), {false, RoundIndex("Solo.q7s"), false},
+               CountingHooks(&window, counters));
+    EXPECT_EQ(watch.shown, 2);
+    EXPECT_EQ(counters.stops, 2);
+    const QStringList logs = QDir(Path("log/Logs")).entryList({u"*.log"_s}, QDir::Files);
+    ASSERT_EQ(logs.size(), 2);
+    EXPECT_TRUE(logs[0].endsWith(u" Solo.q7s.log"_s)) << logs[0].toStdString();
+}
+
+TEST_F(LaunchTest, LogHistoryKeepsTheNewestTwenty) {
+    QDir().mkpath(Path("log/Logs"));
+    for (int i = 0; i < 25; ++i) {
+        QFile old(Path("log/Logs/") +
+                  u"2026-01-%1 00-00-00-000 Alt.log"_s.arg(i + 1, 2, 10, QChar(u'0')));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    }
+    QFile log(Path("log/Brixo4.log"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("Runde a/b");
+    log.close();
+    KeepRoundLog(Path("log/"), u"Runde a/b"_s, QDateTime({2026, 12, 13}, {6, 40, 1, 5}));
+    const QStringList logs =
+        QDir(Path("log/Logs")).entryList({u"*.log"_s}, QDir::Files, QDir::Name);
+    ASSERT_EQ(logs.size(), kKeptLogs);
+    EXPECT_EQ(logs.front(), u"2026-01-07 00-00-00-000 Alt.log"_s);
+    EXPECT_EQ(logs.back(), u"2026-12-13 06-40-01-005 Runde a_b.log"_s);
 }
 
 } // namespace
