@@ -9,6 +9,7 @@
 #include "RandomSource.h"
 #include "RankNameList.h"
 #include "RoundCatalogue.h"
+#include "RoundLauncher.h"
 
 #include <memory>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     const QString& PlayerPath() const { return playerPath_; }
     const QString& RoundPath() const { return roundPath_; }
     const QString& HelpFile() const { return helpFile_; }
+    // The paths of a round launch: game, temporary, log and round path.
+    LaunchPaths EnginePaths() const { return {gamePath_, tempPath_, logPath_, roundPath_}; }
     // The help window of the run's help file, created on first use.
     HelpViewer& Help();
 

@@ -10,7 +10,9 @@
 #include "OptionsSheet.h"
 #include "PlayerListPage.h"
 #include "PlayerPropertiesCommand.h"
+#include "RoundEvaluation.h"
 #include "RoundSelectionPage.h"
+#include "RoundStart.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
@@ -139,7 +141,8 @@ void MainWindow::BuildButtons() {
     column->addLayout(row);
     connect(back_, &QPushButton::clicked, this, &MainWindow::OnBack);
     connect(next_, &QPushButton::clicked, this, &MainWindow::OnNext);
-    // Start and Save run the round launcher and the round saver, which attach here.
+    connect(start_, &QPushButton::clicked, this, &MainWindow::StartRound);
+    connect(save_, &QPushButton::clicked, this, &MainWindow::SaveRound);
 }
 
 QWidget* MainWindow::Page(int dialogId) {
@@ -383,6 +386,59 @@ void MainWindow::ApplyMenuSettings() {
 void MainWindow::PlayMenuMusicAgain() {
     music_->Rewind();
     StartMenuMusic();
+}
+
+void MainWindow::StartRound() {
+    const LaunchServices services{app_.EnginePaths(),
+                                  app_.Catalogue(),
+                                  app_.RoundBeingEdited(),
+                                  app_.Roster(),
+                                  app_.Config(),
+                                  app_.Questions(),
+                                  [this] { WriteEditGroup(EditGroup(), app_.RoundBeingEdited()); }};
+    const LaunchRequest request{state_ == PageState::RoundOptions, selectedRound_,
+                                record_->isChecked()};
+    const RoundStartHooks hooks{this, [this] { StopMenuMusic(); }, [this] { StartMenuMusic(); },
+                                [this] { EvaluateFinishedRound(); },
+                                [this] { ShowReloadedCatalogue(); }};
+    brixo::StartRound(services, request, hooks);
+}
+
+EditGroupContext MainWindow::EditGroup() const {
+    // The option pages keep no values of their own yet: there is nothing to store first.
+    return {app_.TempPath(), app_.UserName().toLatin1().toStdString(), {}};
+}
+
+void MainWindow::SaveRound() {
+    const SaveServices services{EditGroup(),      app_.RoundPath(),
+                                app_.Catalogue(), app_.RoundBeingEdited(),
+                                app_.Questions(), app_.ReadOnlyMedium()};
+    const std::optional<QString> title = brixo::SaveRound(services, this);
+    if (!title)
+        return;
+    // The catalogue was read anew: the round page shows it when it is shown next.
+    RoundPage().SetRefillPending();
+    roundTitle_ = *title;
+    SetCaption(Str(57474) + u" - "_s + roundTitle_);
+}
+
+void MainWindow::EvaluateFinishedRound() {
+    PlayerServices services = app_.Players();
+    const EvaluationHooks hooks{[this](int index, QWidget* parent) {
+                                    PlayerServices properties = app_.Players();
+                                    RunPlayerProperties(properties, index, parent);
+                                },
+                                [this] { PlayerPage().Refill(); }};
+    EvaluateRound(services, app_.PlayerRanks(), this, hooks);
+}
+
+void MainWindow::ShowReloadedCatalogue() {
+    // The catalogue's indices are new: the round page shows the new tree at once, or when it is
+    // shown next.
+    if (state_ == PageState::Rounds)
+        RoundPage().Refill();
+    else
+        RoundPage().SetRefillPending();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

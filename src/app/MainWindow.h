@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dib.h"
+#include "RoundSaving.h"
 #include "SheetContext.h"
 
 #include <QDialog>
@@ -66,6 +67,11 @@ public:
     void ApplyMenuSettings();
     const Song& MenuMusic() const { return *music_; }
 
+    // Start: the selected round, or the round being edited on the round options.
+    void StartRound();
+    // Save on the round options: the round being edited as a new round file.
+    void SaveRound();
+
 signals:
     // The import of Brixo 3 players wrote player files: the players are to be loaded again.
     void playersImported();
@@ -90,6 +96,9 @@ private:
     void ImportLegacyPlayers();
     void ShowAbout();
     void PlayMenuMusicAgain();
+    void EvaluateFinishedRound();
+    void ShowReloadedCatalogue();
+    EditGroupContext EditGroup() const;
 
     FrontendApp& app_;
     Song* music_ = nullptr;

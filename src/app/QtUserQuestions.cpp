@@ -56,7 +56,7 @@ Answer QtUserQuestions::ShowMessage(QWidget* parent, const QString& text, Messag
     if (buttons == MessageButtons::OkCancel)
         box.setEscapeButton(box.addButton(Str("D0.2"), QMessageBox::RejectRole));
     box.exec();
-    return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
+    return buttons == MessageButtons::Ok || box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
 }
 
 ConfirmationReply QtUserQuestions::ShowConfirmation(QWidget* parent, int messageId,
@@ -76,7 +76,9 @@ std::optional<QString> QtUserQuestions::OpenFile(QWidget* parent, const QString&
 
 std::optional<QString> QtUserQuestions::SaveFile(QWidget* parent, const QString& filter,
                                                  const QString& folder) {
-    const QString file = QFileDialog::getSaveFileName(parent, {}, folder, FileDialogFilter(filter));
+    // Rounds and records are saved over an existing file without a question.
+    const QString file = QFileDialog::getSaveFileName(parent, {}, folder, FileDialogFilter(filter),
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
     return file.isEmpty() ? std::nullopt : std::optional(file);
 }
 

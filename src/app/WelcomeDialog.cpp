@@ -3,6 +3,7 @@
 
 #include "FrontendApp.h"
 #include "HelpViewer.h"
+#include "RoundStart.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "StringTable.h"
@@ -50,10 +51,10 @@ WelcomeDialog::WelcomeDialog(FrontendApp& app)
         button->setGeometry(QRect(place.topLeft, kButtonSize));
         buttons.insert(place.id, button);
     }
-    // The demo rounds are played by the round launcher; until it is part of the program the
-    // two demo buttons stay disabled rather than doing nothing.
-    buttons[1159]->setEnabled(false);
-    buttons[1160]->setEnabled(false);
+    connect(buttons[1159], &QPushButton::clicked, this,
+            [this] { PlayDemoRound(MeleeDemoFile(app_.RoundPath())); });
+    connect(buttons[1160], &QPushButton::clicked, this,
+            [this] { PlayDemoRound(SettlementDemoFile(app_.RoundPath())); });
     connect(buttons[1162], &QPushButton::clicked, this, &WelcomeDialog::OpenWelcomeHelp);
     buttons[1161]->setDefault(true);
     buttons[1161]->setFocus();
@@ -86,6 +87,10 @@ void WelcomeDialog::KeepPainted() {
 
 void WelcomeDialog::CloseSplash() {
     hide();
+}
+
+void WelcomeDialog::PlayDemoRound(const QString& roundFile) {
+    PlayDemo(app_.EnginePaths(), app_.Questions(), roundFile, this);
 }
 
 void WelcomeDialog::OpenWelcomeHelp() {

@@ -24,6 +24,7 @@ public:
     void CloseSplash();
 
 private:
+    void PlayDemoRound(const QString& roundFile);
     void OpenWelcomeHelp();
 
     FrontendApp& app_;

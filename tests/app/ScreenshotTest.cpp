@@ -14,6 +14,7 @@
 #include "PlayerServices.h"
 #include "PromotionDialogs.h"
 #include "RecordIo.h"
+#include "RoundLog.h"
 #include "RoundSelectionPage.h"
 #include "SettingsPage.h"
 #include "SkinnedTab.h"
@@ -187,6 +188,14 @@ TEST_F(ScreenshotTest, EvaluationAndPromotion) {
     PromotionDialog promotion(FormatText(Str(57458), {u"Zavize"_s, u"Geselle"_s}), harness.skin,
                               nullptr);
     Save(promotion, "promotion");
+}
+
+TEST_F(ScreenshotTest, RoundErrorDialog) {
+    RoundErrorDialog error(u"Brixo.q7x \"Duell im Tal.q7s\" \"Zavize.q7p\" \"Niemand.q7p\"\n"
+                           "Spielerdatei Niemand.q7p: Open: File not found\n"
+                           "Die Runde wird nicht gespielt.\n"_s,
+                           true, nullptr);
+    Save(error, "round-error");
 }
 
 TEST_F(ScreenshotTest, PlayerPropertiesAndCrewMember) {

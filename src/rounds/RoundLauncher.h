@@ -1,0 +1,83 @@
+// Starting a round without any window: the checks and refusals, the record file, the engine's
+// command line, the working copy's renames around the engine run, and what follows by exit code.
+#pragma once
+
+#include "EngineCommand.h"
+#include "EngineProcess.h"
+#include "Q7Scenario.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace brixo {
+
+class ConfigStore;
+class PlayerRoster;
+class RoundCatalogue;
+class UserQuestions;
+struct EditedRound;
+
+// Where the launch finds the engine and puts its files; every path ends with '/'.
+struct LaunchPaths {
+    QString gamePath;
+    QString tempPath;
+    QString logPath;
+    QString roundPath;
+};
+
+struct LaunchServices {
+    LaunchPaths paths;
+    RoundCatalogue& catalogue;
+    EditedRound& edited;
+    PlayerRoster& roster;
+    ConfigStore& config; // the earned mission passwords
+    UserQuestions& questions;
+    // Writes the round being edited into its working copy (before a start from the options).
+    std::function<void()> writeEditGroup;
+};
+
+// What is started: the round selection's round `roundIndex`, or the round being edited.
+struct LaunchRequest {
+    bool fromOptions = false;
+    int roundIndex = -1;
+    bool record = false; // the record box is checked
+};
+
+// A launch that passed every check.
+struct PreparedLaunch {
+    EngineCommand command;
+    QString title; // the round's title, naming its logs
+    bool replay = false;
+    bool recorded = false;
+};
+
+class RoundLauncher {
+public:
+    explicit RoundLauncher(LaunchServices services);
+
+    // Mission access, the record file, the command line and the participant checks. Nothing
+    // when the launch is refused (the reason shown over `parent`) or the user cancelled.
+    std::optional<PreparedLaunch> Prepare(const LaunchRequest& request, QWidget* parent);
+    // Moves the working copy to "~EditRound.q7s", runs the engine, moves it back.
+    EngineResult Run(const PreparedLaunch& launch);
+
+    // The record file proposed for a round file: round path + its title + " (Aufnahme).q7s".
+    QString ProposedRecordFile(const QString& roundFile) const;
+    QString WorkingCopy() const;        // temporary path + "~EditRound.tmp"
+    QString RunningWorkingCopy() const; // temporary path + "~EditRound.q7s"
+
+private:
+    bool ParticipantsFit(const Q7Scenario& scenario, QWidget* parent) const;
+    std::optional<QString> AskRecordFile(const QString& roundFile, QWidget* parent) const;
+    QString RoundFile(const LaunchRequest& request) const;
+
+    LaunchServices services_;
+};
+
+// ".q7s" appended unless the name already ends with that extension (any letter case).
+QString WithRoundExtension(const QString& fileName);
+
+} // namespace brixo

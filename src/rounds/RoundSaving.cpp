@@ -1,0 +1,125 @@
+// Writing the working copy of the round being edited and saving it as a new round.
+#include "RoundSaving.h"
+
+#include "PathUtil.h"
+#include "Q7Group.h"
+#include "RecordIo.h"
+#include "RoundCatalogue.h"
+#include "RoundLauncher.h"
+#include "StringTable.h"
+#include "UserQuestions.h"
+#include "WaitCursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+// The maker of groups that are folders on disk.
+constexpr std::string_view kFolderMaker = "Open directory";
+constexpr std::string_view kEntryOrder =
+    "Q7Scenario.q7b|Scenario.txt|Title.txt|Q7Script*.c|Script*.c|Desc*.rtf|Title.bmp|"
+    "Landscape.bmp";
+constexpr std::array<int32_t, 3> kFrontendVersion{4, 1, 0};
+
+std::string Latin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+QString Slashed(const QString& folder) {
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+}
+
+// Rounds are listed when they lie in the round folder or in a ".q7f" folder directly inside it.
+bool IsListedPlace(const QString& folder, const QString& roundPath) {
+    if (SameFolder(folder, roundPath))
+        return true;
+    const QFileInfo place(QDir::cleanPath(folder));
+    return place.suffix().compare(u"q7f"_s, Qt::CaseInsensitive) == 0 &&
+           SameFolder(place.path(), roundPath);
+}
+
+// The save dialog until the user accepts a place; nothing when cancelled.
+std::optional<QString> AskPlace(const SaveServices& services, QWidget* parent) {
+    QString folder = services.roundPath;
+    if (!services.edited.FolderPath.empty() && IsFolder(services.edited.FolderPath))
+        folder = Slashed(QString::fromStdString(services.edited.FolderPath));
+    const QString title = QString::fromLatin1(FieldText(services.edited.Round.Scenario.Title));
+    for (;;) {
+        const std::optional<QString> chosen =
+            services.questions.SaveFile(parent, Str(57386), folder + title + u".q7s"_s);
+        if (!chosen)
+            return std::nullopt;
+        folder = Slashed(QFileInfo(*chosen).absolutePath());
+        if (IsListedPlace(folder, services.roundPath) ||
+            services.questions.ShowMessage(parent, Str(57433), MessageIcon::Information,
+                                           MessageButtons::OkCancel) == Answer::Ok)
+            return chosen;
+    }
+}
+
+} // namespace
+
+bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited) {
+    if (context.storeOptionPages)
+        context.storeOptionPages();
+    Q7Scenario& scenario = edited.Round.Scenario;
+    RoundCatalogue::AddGoalObjects(scenario);
+    scenario.VersionType = 2;
+    scenario.Version = kFrontendVersion;
+    Q7Group group;
+    if (!group.Open(RoundCatalogue::WorkingCopyPath(context.tempPath.toStdString())))
+        return false;
+    scenario.Save(group);
+    if (edited.Round.Maker != context.userName && edited.Round.Maker != kFolderMaker) {
+        for (int pattern : {57512, 57511, 57509})
+            group.Delete(Latin1(Str(pattern)));
+    }
+    group.SetMaker(context.userName);
+    group.SetPassword("");
+    group.Sort(kEntryOrder);
+    return group.Close();
+}
+
+std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) {
+    if (services.readOnlyMedium) {
+        services.questions.ShowMessage(parent, Str(57502), MessageIcon::Stop);
+        return std::nullopt;
+    }
+    const std::optional<QString> chosen = AskPlace(services, parent);
+    if (!chosen)
+        return std::nullopt;
+    const QString title = QFileInfo(*chosen).completeBaseName();
+    const QString target = WithRoundExtension(*chosen);
+    EditedRound& edited = services.edited;
+    SetFieldText(edited.Round.Scenario.Title, Latin1(title));
+
+    bool saved = false;
+    {
+        const WaitCursor wait;
+        // The copy replaces an existing round only once it is complete beside it.
+        saved = WriteEditGroup(services.editGroup, edited) &&
+                CopyItem(RoundCatalogue::WorkingCopyPath(services.editGroup.tempPath.toStdString()),
+                         target.toStdString());
+        services.catalogue.LoadRoundCatalogue(parent);
+    }
+    if (!saved) {
+        services.questions.ShowMessage(parent, FormatText(Str("X.RoundNotSaved"), {target}),
+                                       MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    // Further edits and saves go on from the saved round.
+    edited.Round.FileName = target.toStdString();
+    edited.Round.FolderIndex = -1;
+    edited.FolderPath.clear();
+    return title;
+}
+
+} // namespace brixo

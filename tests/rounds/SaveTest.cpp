@@ -1,0 +1,222 @@
+// Writing the working copy of the round being edited and saving it as a new round: the places
+// that are listed without a question, the question for the others, the record as text, the
+// presentation of someone else's round dropped, and failures reported.
+#include "ObjectId.h"
+#include "PathUtil.h"
+#include "Q7Group.h"
+#include "QtTestApplication.h"
+#include "RecordIo.h"
+#include "RoundCatalogue.h"
+#include "RoundSaving.h"
+#include "ScriptedUserQuestions.h"
+#include "StringTable.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+constexpr char kUser[] = "Tester";
+
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* folder : {"rounds", "temp", "elsewhere", "rounds/Mine.q7f"})
+            QDir().mkpath(Path(folder));
+        catalogue.Configure(Path("rounds/").toStdString(), "DE");
+        MakeWorkingCopy("Tarnhill Works");
+    }
+
+    QString Path(const char* relative) const {
+        return QString::fromStdString(dir.root()) + QString::fromUtf8(relative);
+    }
+
+    // The working copy of a round with every kind of entry, in a mixed order, made by `maker`.
+    void MakeWorkingCopy(const std::string& maker) {
+        Q7Scenario scenario;
+        scenario.Default();
+        SetFieldText(scenario.Title, "Alte Runde");
+        scenario.MaxPlayer = 3;
+        const std::string working = Path("temp/~EditRound.tmp").toStdString();
+        EraseItem(working);
+        Q7Group group;
+        ASSERT_TRUE(group.Create(working));
+        ASSERT_TRUE(group.AddFromMemory("Title.bmp", toBytes("BM"), false));
+        ASSERT_TRUE(group.AddFromMemory("DescDE.rtf", toBytes("{\\rtf1 x}"), false));
+        ASSERT_TRUE(AddRecordEntry(group, kScenarioBinaryEntry, &scenario, sizeof scenario));
+        ASSERT_TRUE(group.AddFromMemory("Script.c", toBytes("main"), false));
+        ASSERT_TRUE(group.AddFromMemory("Title.txt", toBytes("DE:Alte Runde\r\n"), false));
+        ASSERT_TRUE(group.SetMaker(maker));
+        ASSERT_TRUE(group.SetPassword("geheim"));
+        ASSERT_TRUE(group.Close());
+        edited.Round.Scenario = scenario;
+        edited.Round.Maker = maker;
+        edited.Round.FileName = "Alte Runde.q7s";
+    }
+
+    SaveServices Services(bool readOnly = false) {
+        return {{Path("temp/"), kUser, [this] { ++stores; }},
+                Path("rounds/"),
+                catalogue,
+                edited,
+                questions,
+                readOnly};
+    }
+    std::optional<QString> Save() { return SaveRound(Services(), nullptr); }
+
+    static std::vector<std::string> Entries(const QString& path, std::string* maker = nullptr) {
+        Q7Group group;
+        std::vector<std::string> names;
+        if (!group.Open(path.toStdString()))
+            return names;
+        group.ResetSearch();
+        while (const Q7GroupEntry* entry = group.FindNextEntry("*.*"))
+            names.push_back(entry->FileName);
+        if (maker)
+            *maker = group.GetMaker();
+        group.Close();
+        return names;
+    }
+    int CatalogueIndex(const QString& path) const {
+        for (int i = 0; i < catalogue.RoundCount(); ++i)
+            if (QString::fromStdString(catalogue.Round(i)->FileName) == path)
+                return i;
+        return -1;
+    }
+
+    TempDir dir;
+    ScriptedUserQuestions questions;
+    RoundCatalogue catalogue{questions};
+    EditedRound edited;
+    int stores = 0;
+};
+
+TEST_F(SaveTest, SavedInTheRoundFolderWithoutAQuestion) {
+    questions.Queue(Path("rounds/Test.q7s"));
+    EXPECT_EQ(Save(), u"Test"_s);
+    EXPECT_EQ(questions.Count(u"message"_s), 0);
+    ASSERT_EQ(questions.Count(u"save"_s), 1);
+    EXPECT_EQ(questions.AskedQuestions().front().text, Str(57386));
+    EXPECT_EQ(stores, 1);
+    const int index = CatalogueIndex(Path("rounds/Test.q7s"));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(FieldText(catalogue.Round(index)->Scenario.Title), "Test");
+    EXPECT_EQ(catalogue.Round(index)->Scenario.MaxPlayer, 3);
+    EXPECT_EQ(catalogue.Round(index)->Scenario.VersionType, 2);
+    EXPECT_EQ(catalogue.Round(index)->Scenario.Version, (std::array<int32_t, 3>{4, 1, 0}));
+    EXPECT_EQ(edited.Round.FileName, Path("rounds/Test.q7s").toStdString());
+    EXPECT_EQ(edited.Round.FolderIndex, -1);
+    // The working copy stays for further edits.
+    EXPECT_TRUE(QFile::exists(Path("temp/~EditRound.tmp")));
+}
+
+TEST_F(SaveTest, RoundOfSomeoneElseLosesItsPresentationAndIsTheUsersNow) {
+    questions.Queue(Path("rounds/Test.q7s"));
+    ASSERT_TRUE(Save());
+    std::string maker;
+    EXPECT_EQ(Entries(Path("rounds/Test.q7s"), &maker),
+              (std::vector<std::string>{"Scenario.txt", "Script.c"}));
+    EXPECT_EQ(maker, kUser);
+    Q7Group group;
+    ASSERT_TRUE(group.Open(Path("rounds/Test.q7s").toStdString()));
+    EXPECT_EQ(group.GetPassword(), "");
+}
+
+TEST_F(SaveTest, OwnRoundKeepsItsPresentationInTheFixedOrder) {
+    MakeWorkingCopy(kUser);
+    questions.Queue(Path("rounds/Mine.q7f/Eigen"));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(questions.Count(u"message"_s), 0);
+    EXPECT_EQ(Entries(Path("rounds/Mine.q7f/Eigen.q7s")),
+              (std::vector<std::string>{"Scenario.txt", "Title.txt", "Script.c", "DescDE.rtf",
+                                        "Title.bmp"}));
+}
+
+TEST_F(SaveTest, OtherPlaceIsAskedAboutAndCancelAsksAgain) {
+    questions.Queue(Path("elsewhere/Weg.q7s"));
+    questions.Queue(Answer::Cancel);
+    questions.Queue(Path("elsewhere/Weg.q7s"));
+    questions.Queue(Answer::Ok);
+    EXPECT_EQ(Save(), u"Weg"_s);
+    EXPECT_EQ(questions.Count(u"save"_s), 2);
+    ASSERT_EQ(questions.Count(u"message"_s), 2);
+    EXPECT_EQ(questions.AskedQuestions()[1].text, Str(57433));
+    EXPECT_TRUE(QFile::exists(Path("elsewhere/Weg.q7s")));
+    EXPECT_EQ(CatalogueIndex(Path("elsewhere/Weg.q7s")), -1);
+}
+
+TEST_F(SaveTest, FolderWithoutQ7fOrDeeperIsNotListed) {
+    QDir().mkpath(Path("rounds/Mine.q7f/tief.q7f"));
+    questions.Queue(Path("rounds/Mine.q7f/tief.q7f/X.q7s"));
+    // Without an answer the question counts as cancelled: the dialog comes again, and is
+    // cancelled.
+    EXPECT_FALSE(Save());
+    ASSERT_EQ(questions.Count(u"message"_s), 1);
+    EXPECT_EQ(questions.AskedQuestions()[1].text, Str(57433));
+    EXPECT_EQ(questions.Count(u"save"_s), 2);
+    EXPECT_FALSE(QFile::exists(Path("rounds/Mine.q7f/tief.q7f/X.q7s")));
+}
+
+TEST_F(SaveTest, NameWithoutExtensionGetsIt) {
+    questions.Queue(Path("rounds/Ohne"));
+    EXPECT_EQ(Save(), u"Ohne"_s);
+    EXPECT_TRUE(QFile::exists(Path("rounds/Ohne.q7s")));
+}
+
+TEST_F(SaveTest, ExistingRoundIsReplacedWhole) {
+    ASSERT_TRUE(
+        CopyItem(Path("temp/~EditRound.tmp").toStdString(), Path("rounds/Da.q7s").toStdString()));
+    questions.Queue(Path("rounds/Da.q7s"));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Entries(Path("rounds/Da.q7s")),
+              (std::vector<std::string>{"Scenario.txt", "Script.c"}));
+}
+
+TEST_F(SaveTest, ReadOnlyMediumSavesNothing) {
+    EXPECT_FALSE(SaveRound(Services(true), nullptr));
+    EXPECT_EQ(questions.Count(u"save"_s), 0);
+    EXPECT_EQ(questions.AskedQuestions().back().text, Str(57502));
+}
+
+TEST_F(SaveTest, CancelSavesNothing) {
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(questions.Count(u"message"_s), 0);
+    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Alte Runde");
+}
+
+TEST_F(SaveTest, FailedCopyIsReportedAndTheRoundStaysWhereItWas) {
+    // A place whose folder does not exist cannot be written.
+    questions.Queue(Path("rounds/Mine.q7f/fehlt/X.q7s"));
+    questions.Queue(Answer::Ok);
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(questions.AskedQuestions().back().text,
+              FormatText(Str("X.RoundNotSaved"), {Path("rounds/Mine.q7f/fehlt/X.q7s")}));
+    EXPECT_EQ(edited.Round.FileName, "Alte Runde.q7s");
+}
+
+TEST_F(SaveTest, MissingWorkingCopyIsReported) {
+    EraseItem(Path("temp/~EditRound.tmp").toStdString());
+    questions.Queue(Path("rounds/Test.q7s"));
+    EXPECT_FALSE(Save());
+    EXPECT_FALSE(QFile::exists(Path("rounds/Test.q7s")));
+    EXPECT_EQ(questions.AskedQuestions().back().text,
+              FormatText(Str("X.RoundNotSaved"), {Path("rounds/Test.q7s")}));
+}
+
+TEST_F(SaveTest, GoalObjectsAreAddedWhenWritten) {
+    edited.Round.Scenario.CooperativeGoal = 2;
+    ASSERT_TRUE(WriteEditGroup({Path("temp/"), kUser, {}}, edited));
+    Q7Group group;
+    ASSERT_TRUE(group.Open(Path("temp/~EditRound.tmp").toStdString()));
+    Q7Scenario written;
+    ASSERT_TRUE(written.Load(group));
+    EXPECT_EQ(written.Animal.CountOf(IdFromText("MONS")), 3);
+}
+
+} // namespace
+} // namespace brixo::test
