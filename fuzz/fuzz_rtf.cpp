@@ -141,9 +141,12 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // Laying out text needs fonts, and fonts need the application object.
+    // Laying out text needs fonts, and fonts need the application object. It lives until the
+    // process ends: destroyed at exit it would leave the font caches of the main thread behind,
+    // which the leak check reports although no input caused them.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    static auto* app = new QGuiApplication(*argc, *argv);
+    Q_UNUSED(app);
     return 0;
 }
 
