@@ -18,11 +18,11 @@
 #include "StringTable.h"
 #include "UserQuestions.h"
 #include "VersionInfo.h"
+#include "WaitCursor.h"
 #include "WelcomeDialog.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -260,10 +260,9 @@ void FrontendApp::LoadAllPlayers() {
 }
 
 QStringList FrontendApp::ReloadRoster() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     const QStringList invalid = roster_.LoadAllPlayers(playerPath_);
     roster_.RestoreParticipants(config_);
-    QGuiApplication::restoreOverrideCursor();
     return invalid;
 }
 
@@ -278,11 +277,15 @@ PlayerFileContext FrontendApp::PlayerFiles() const {
             definitions_, random_};
 }
 
+QString FrontendApp::ContextHelpText(int id) {
+    return Help().ContextText(id);
+}
+
 PlayerServices FrontendApp::Players() {
     return {roster_,        config_,
             questions_,     skin_,
             PlayerFiles(),  readOnlyMedium_,
-            narrowColumns_, [this](int id) { return Help().ContextText(id); }};
+            narrowColumns_, [this](int id) { return ContextHelpText(id); }};
 }
 
 void FrontendApp::ShutDown() {

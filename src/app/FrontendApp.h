@@ -58,6 +58,8 @@ public:
     LaunchPaths EnginePaths() const { return {gamePath_, tempPath_, logPath_, roundPath_}; }
     // The help window of the run's help file, created on first use.
     HelpViewer& Help();
+    // The help pop-up text of control `id` (empty when the help file has none).
+    QString ContextHelpText(int id);
 
     ConfigStore& Config() { return config_; }
     UserQuestions& Questions() { return questions_; }

@@ -84,7 +84,7 @@ MainWindow::MainWindow(FrontendApp& app, MidiSequencer* sequencer)
     layout->addWidget(pageFrame, 1);
     BuildButtons();
     connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::OnTabChanged);
-    new ContextHelp(this, [this](int id) { return app_.Help().ContextText(id); });
+    new ContextHelp(this, [this](int id) { return app_.ContextHelpText(id); });
 
     resize(kInitialSize);
     CentreOnScreen(*this);
@@ -334,7 +334,7 @@ SheetContext MainWindow::OptionsContext() {
     context.userMode = app_.UserMode();
     context.menuMusic = app_.MenuMusic();
     context.menuSamples = app_.MenuSamples();
-    context.contextHelp = [this](int id) { return app_.Help().ContextText(id); };
+    context.contextHelp = [this](int id) { return app_.ContextHelpText(id); };
     return context;
 }
 

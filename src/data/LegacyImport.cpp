@@ -24,7 +24,6 @@ namespace brixo {
 namespace {
 
 constexpr std::string_view kFacesFile = "Faces.dat";
-constexpr std::string_view kCrewCreature = "BRXO";
 constexpr size_t kMaxNameLength = 30;
 constexpr size_t kMaxLegacyRankNameLength = 20;
 constexpr int32_t kColourCount = 4;

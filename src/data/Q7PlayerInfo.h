@@ -22,6 +22,8 @@ inline constexpr std::string_view kPlayerEntry = "Q7Player.q7b";
 inline constexpr std::string_view kPortraitEntry = "Portrait.bmp";
 inline constexpr std::string_view kPlayerFileExtension = ".q7p";
 // The password field of every player file, set whenever a player file is written.
+// The creature every new crew member is (new players, imported crews).
+inline constexpr std::string_view kCrewCreature = "BRXO";
 inline constexpr std::string_view kPlayerFilePassword = "3160529874";
 inline constexpr std::string_view kCrewEntryPattern = "*.q7o";
 inline constexpr std::string_view kCrewEntryExtension = ".q7o";

@@ -15,7 +15,6 @@ namespace brixo {
 namespace {
 
 constexpr std::string_view kTempDummyName = "_TempDummyName";
-constexpr std::string_view kNewCrewMember = "BRXO";
 constexpr int kNewCrewRank = 1;
 constexpr int kInvalidPlayersMessage = 57418;
 
@@ -169,7 +168,7 @@ int PlayerRoster::CreatePlayer(const PlayerFileContext& context, const std::stri
     player.path = PlayerFilePath(context.playerFolder, player.Name());
 
     CrewEntry member;
-    member.info.New(IdFromText(kNewCrewMember), context.definitions,
+    member.info.New(IdFromText(kCrewCreature), context.definitions,
                     DiskPath(context.gamePath + u"Names.txt"_s), context.random);
     member.info.SetRank(kNewCrewRank, context.crewRanks);
     member.info.Experience = context.crewRanks.RequiredForRank(kNewCrewRank);
