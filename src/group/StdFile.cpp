@@ -13,8 +13,11 @@ namespace {
 
 // zlib's own buffers; larger than its default so that big copies take fewer system calls.
 constexpr unsigned kGzipBufferSize = 128 * 1024;
-// The largest block handed to one zlib call.
-constexpr size_t kMaxGzipChunk = 1u << 30;
+// The largest block handed to one zlib call. zlib decompresses into its own window of twice its
+// buffer size for requests smaller than that window, and straight into the caller's memory for
+// larger ones; the two ways notice damage at different places. Requests stay below the window,
+// so a damaged stream always shows its damage at the same place, whatever the callers read.
+constexpr size_t kMaxGzipChunk = kGzipBufferSize;
 
 } // namespace
 
@@ -116,30 +119,35 @@ bool StdFile::GzipStreamIsClean() {
 bool StdFile::Read(void* buffer, size_t size) {
     if (mode_ != Mode::ReadPlain && mode_ != Mode::ReadGzip)
         return false;
-    if (size == 0)
-        return true;
     auto* out = static_cast<unsigned char*>(buffer);
     const size_t buffered = std::min(size, fill_ - index_);
     std::memcpy(out, buffer_.data() + index_, buffered);
     index_ += buffered;
     out += buffered;
     size -= buffered;
+    // Whole blocks go straight into the caller's memory, the rest comes through the buffer.
+    const size_t direct = size - size % kBufferSize;
+    if (direct > 0 && ReadRaw(out, direct) != static_cast<ptrdiff_t>(direct))
+        return false;
+    out += direct;
+    size -= direct;
     if (size == 0)
         return true;
-    // Large requests go straight into the caller's memory; small ones refill the buffer.
-    if (size >= kBufferSize)
-        return ReadRaw(out, size) == static_cast<ptrdiff_t>(size);
-    const ptrdiff_t got = ReadRaw(buffer_.data(), kBufferSize);
-    if (got < 0)
+    if (!Refill(size))
         return false;
-    fill_ = static_cast<size_t>(got);
+    std::memcpy(out, buffer_.data(), size);
+    index_ = size;
+    return true;
+}
+
+bool StdFile::Refill(size_t needed) {
+    const ptrdiff_t got = ReadRaw(buffer_.data(), kBufferSize);
+    fill_ = got < 0 ? 0 : static_cast<size_t>(got);
     index_ = 0;
-    if (fill_ < size) {
+    if (fill_ < needed) {
         index_ = fill_;
         return false;
     }
-    std::memcpy(out, buffer_.data(), size);
-    index_ = size;
     return true;
 }
 
@@ -149,13 +157,19 @@ bool StdFile::Advance(uint64_t count) {
     const size_t buffered = static_cast<size_t>(std::min<uint64_t>(count, fill_ - index_));
     index_ += buffered;
     count -= buffered;
-    std::array<unsigned char, 64 * 1024> scratch;
-    while (count > 0) {
-        const size_t chunk = static_cast<size_t>(std::min<uint64_t>(count, scratch.size()));
+    // Whole blocks are skipped, the rest is taken from a refilled buffer, as in Read.
+    std::array<unsigned char, 16 * kBufferSize> scratch;
+    while (count >= kBufferSize) {
+        const size_t chunk = static_cast<size_t>(std::min<uint64_t>(count - count % kBufferSize, scratch.size()));
         if (ReadRaw(scratch.data(), chunk) != static_cast<ptrdiff_t>(chunk))
             return false;
         count -= chunk;
     }
+    if (count == 0)
+        return true;
+    if (!Refill(static_cast<size_t>(count)))
+        return false;
+    index_ = static_cast<size_t>(count);
     return true;
 }
 

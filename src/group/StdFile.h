@@ -25,7 +25,9 @@ public:
     // file of that name makes this fail instead of being truncated.
     bool Create(const std::string& path, bool gzip, bool exclusive = false);
 
-    // Reads exactly `size` bytes; false on a short read or a damaged stream.
+    // Reads exactly `size` bytes; false on a short read or a damaged stream. The file itself is
+    // always read in whole blocks from a block boundary, so whether the bytes before a damaged
+    // spot of a gzip stream can be read does not depend on how the reads were cut.
     bool Read(void* buffer, size_t size);
     // Skips `count` bytes; false if the stream ends before or is damaged.
     bool Advance(uint64_t count);
@@ -51,6 +53,8 @@ private:
 
     // Reads up to `size` bytes straight from the file; -1 on an error or a damaged stream.
     ptrdiff_t ReadRaw(void* buffer, size_t size);
+    // Refills the buffer with the next block; false if it then holds fewer than `needed` bytes.
+    bool Refill(size_t needed);
     bool WriteRaw(const void* buffer, size_t size);
     bool FlushBuffer();
     bool GzipStreamIsClean();

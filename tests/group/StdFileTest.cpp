@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 namespace brixo {
 namespace {
 
@@ -178,6 +181,67 @@ TEST(StdFileTest, ReadToEndTellsACleanStreamFromADamagedOne) {
             EXPECT_EQ(left, data.size() - sizeof first) << c.name;
         }
         file.Close();
+    }
+}
+
+// Whether a byte ahead of a damaged spot can be read depends on the stream alone, never on how
+// the reads were cut: read one by one, in blocks, all at once or after skipping, a prefix of the
+// data is readable exactly when it ends before the first byte that cannot be read.
+TEST(StdFileTest, ReadingBeforeDamageDoesNotDependOnRequestSize) {
+    TempDir dir;
+    Bytes data = patternBytes(1024 * 1024);
+    for (auto& byte : data) {
+        byte &= 0x0F; // compressible, so the compressed stream is much shorter than the data
+    }
+    const Bytes packed = gzip(data);
+    writeFile(dir.path("cut.gz"), Bytes(packed.begin(), packed.begin() + ptrdiff_t(packed.size() / 2)));
+
+    size_t firstUnreadable = 0;
+    {
+        StdFile file;
+        ASSERT_TRUE(file.OpenRead(dir.path("cut.gz"), true));
+        uint8_t byte = 0;
+        while (file.Read(&byte, 1) && byte == data[firstUnreadable]) {
+            ++firstUnreadable;
+        }
+    }
+    ASSERT_GT(firstUnreadable, 0u);
+    ASSERT_LT(firstUnreadable, data.size() / 2);
+
+    enum class Way { Steps1000, Blocks, Steps65536, AtOnce, SmallThenRest, SkipThenLast };
+    const auto readsPrefix = [&](size_t prefix, Way way) {
+        StdFile file;
+        EXPECT_TRUE(file.OpenRead(dir.path("cut.gz"), true));
+        if (way == Way::SkipThenLast) {
+            uint8_t last = 0;
+            return file.Advance(prefix - 1) && file.Read(&last, 1) && last == data[prefix - 1];
+        }
+        std::vector<size_t> steps;
+        switch (way) {
+        case Way::Steps1000: steps.assign(prefix / 1000 + 1, 1000); break;
+        case Way::Blocks: steps.assign(prefix / StdFile::kBufferSize + 1, StdFile::kBufferSize); break;
+        case Way::Steps65536: steps.assign(prefix / 65536 + 1, 65536); break;
+        case Way::AtOnce: steps = {prefix}; break;
+        default: steps = {1000, prefix}; break;
+        }
+        Bytes got(prefix);
+        size_t done = 0;
+        for (const size_t step : steps) {
+            const size_t count = std::min(step, prefix - done);
+            if (!file.Read(got.data() + done, count)) {
+                return false;
+            }
+            done += count;
+        }
+        return std::equal(got.begin(), got.end(), data.begin());
+    };
+    for (const size_t prefix : {size_t(5000), firstUnreadable - 3000, firstUnreadable - 1, firstUnreadable,
+                                firstUnreadable + 1, firstUnreadable + 70000}) {
+        for (const Way way : {Way::Steps1000, Way::Blocks, Way::Steps65536, Way::AtOnce, Way::SmallThenRest,
+                              Way::SkipThenLast}) {
+            EXPECT_EQ(readsPrefix(prefix, way), prefix <= firstUnreadable)
+                << prefix << " bytes read in way " << int(way) << ", first unreadable " << firstUnreadable;
+        }
     }
 }
 
