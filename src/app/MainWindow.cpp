@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -143,6 +144,18 @@ void MainWindow::BuildButtons() {
     connect(next_, &QPushButton::clicked, this, &MainWindow::OnNext);
     connect(start_, &QPushButton::clicked, this, &MainWindow::StartRound);
     connect(save_, &QPushButton::clicked, this, &MainWindow::SaveRound);
+    // The page buttons' texts have no mnemonics; Alt+Left and Alt+Right go back and forth as in
+    // a browser. Back on the first page ends the program and is left to its button.
+    auto* forth = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    connect(forth, &QShortcut::activated, this, [this] {
+        if (next_->isVisible() && next_->isEnabled())
+            next_->click();
+    });
+    auto* backwards = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    connect(backwards, &QShortcut::activated, this, [this] {
+        if (state_ != PageState::Players)
+            back_->click();
+    });
 }
 
 QWidget* MainWindow::Page(int dialogId) {
@@ -212,6 +225,9 @@ void MainWindow::ShowPage(QWidget* page) {
     pageArea_->setCurrentWidget(page);
     page->show();
     currentPage_ = page;
+    // The keyboard starts in the page's list, so the arrow keys work at once.
+    if (page->focusProxy())
+        page->setFocus();
 }
 
 void MainWindow::SetCaption(const QString& title) {
@@ -250,9 +266,6 @@ void MainWindow::ShowRoundOptions() {
         app_.Questions().ShowMessage(this, Str("D151.s2"), MessageIcon::Exclamation);
         return;
     }
-    const QList<QPair<QString, int>> tabs = OptionTabs(app_.UserMode());
-    ApplyState(PageState::RoundOptions, tabs);
-    // The selected round becomes the round being edited here, once the catalogue exists.
     ApplyState(PageState::RoundOptions, OptionTabs(app_.UserMode()));
     back_->setText(Str(57391));
     next_->hide();

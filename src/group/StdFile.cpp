@@ -160,7 +160,8 @@ bool StdFile::Advance(uint64_t count) {
     // Whole blocks are skipped, the rest is taken from a refilled buffer, as in Read.
     std::array<unsigned char, 16 * kBufferSize> scratch;
     while (count >= kBufferSize) {
-        const size_t chunk = static_cast<size_t>(std::min<uint64_t>(count - count % kBufferSize, scratch.size()));
+        const size_t chunk =
+            static_cast<size_t>(std::min<uint64_t>(count - count % kBufferSize, scratch.size()));
         if (ReadRaw(scratch.data(), chunk) != static_cast<ptrdiff_t>(chunk))
             return false;
         count -= chunk;

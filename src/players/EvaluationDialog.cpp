@@ -1,8 +1,8 @@
 // The result of a finished round for up to four participants.
 #include "EvaluationDialog.h"
 
-#include "PortraitView.h"
 #include "PlayerRoster.h"
+#include "PortraitView.h"
 #include "RecordIo.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
@@ -103,6 +103,8 @@ EvaluationDialog::EvaluationDialog(PlayerRoster& roster, const std::array<int, k
 void EvaluationDialog::FillSlot(int slot) {
     const size_t at = static_cast<size_t>(slot);
     const int index = slotIndices_[at];
+    // A slot without a player shows the background only, not an empty portrait frame.
+    portraits_[at]->setVisible(roster_.IsValidIndex(index));
     if (!roster_.IsValidIndex(index)) {
         texts_[at]->clear();
         portraits_[at]->Clear();

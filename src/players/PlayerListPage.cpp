@@ -100,6 +100,7 @@ void PlayerListPage::BuildList() {
     list_->setObjectName(u"PlayerList"_s);
     list_->setAccessibleName(Str(kPlayers));
     list_->setModel(sorted_);
+    setFocusProxy(list_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);

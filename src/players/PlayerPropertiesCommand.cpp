@@ -31,6 +31,11 @@ void RunPlayerProperties(PlayerServices& services, int rosterIndex, QWidget* par
     if (outcome.moveFailed)
         services.questions.ShowMessage(parent, FormatText(Str("X.PlayerNotRenamed"), {file}),
                                        MessageIcon::Exclamation);
+    if (outcome.portraitMissing)
+        services.questions.ShowMessage(
+            parent,
+            FormatText(Str("X.PortraitMissing"), {QDir::toNativeSeparators(sheet.Portrait().path)}),
+            MessageIcon::Exclamation);
     if (!outcome.saved)
         services.questions.ShowMessage(parent, FormatText(Str("X.PlayerNotSaved"), {file}),
                                        MessageIcon::Stop);

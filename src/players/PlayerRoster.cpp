@@ -218,11 +218,16 @@ PropertiesOutcome PlayerRoster::ApplyProperties(int index, const PlayerPropertie
             outcome.moveFailed = true;
         }
     }
-    outcome.saved = entry.SavePlayerFile(portrait, context.maker);
-    if (portrait.kind == PortraitChange::Kind::Remove)
+    // A picture that vanished after it was chosen costs only the picture, not the save.
+    PortraitChange change = portrait;
+    if (change.kind == PortraitChange::Kind::FromFile && !FileExists(DiskPath(change.path))) {
+        outcome.portraitMissing = true;
+        change = {};
+    }
+    outcome.saved = entry.SavePlayerFile(change, context.maker);
+    if (change.kind == PortraitChange::Kind::Remove)
         entry.portrait.Clear();
-    else if (portrait.kind == PortraitChange::Kind::FromFile &&
-             !entry.portrait.LoadFile(portrait.path))
+    else if (change.kind == PortraitChange::Kind::FromFile && !entry.portrait.LoadFile(change.path))
         entry.portrait.Clear();
     return outcome;
 }

@@ -82,6 +82,7 @@ struct PlayerProperties {
 // How applying the player page went.
 struct PropertiesOutcome {
     bool moveFailed = false; // a new name could not be given to the file: the old name stays
+    bool portraitMissing = false; // the chosen picture vanished: the old portrait stays
     bool saved = true;
 };
 

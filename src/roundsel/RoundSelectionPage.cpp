@@ -86,6 +86,7 @@ void RoundSelectionPage::BuildControls() {
     tree_->setObjectName(u"1330"_s);
     tree_->setAccessibleName(Str(57475));
     tree_->setModel(filter_);
+    setFocusProxy(tree_);
     tree_->setHeaderHidden(true);
     tree_->setFont(font);
     tree_->setIconSize(QSize(kImageSize, kImageSize));

@@ -26,10 +26,12 @@ void DropSoundServerWarnings(QtMsgType type, const QMessageLogContext& context,
 }
 
 bool HasAudioOutput() {
-    consoleHandler = qInstallMessageHandler(DropSoundServerWarnings);
-    const bool found = !QMediaDevices::defaultAudioOutput().isNull();
-    qInstallMessageHandler(consoleHandler);
-    return found;
+    // The filter goes in front of the handler in place once, on the first look for a device.
+    static const bool filtering = [] {
+        consoleHandler = qInstallMessageHandler(DropSoundServerWarnings);
+        return true;
+    }();
+    return filtering && !QMediaDevices::defaultAudioOutput().isNull();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "StringTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -304,6 +305,35 @@ TEST_F(MainWindowTest, EnterNeverMovesBetweenPagesOrEndsTheProgram) {
             EXPECT_TRUE(window.isVisible());
         }
     }
+}
+
+// Keyboard alone: each page starts with its list focused, Alt+Right and Alt+Left move between
+// the pages as Next and Back do, and Alt+Left on the first page does not end the program.
+TEST_F(MainWindowTest, KeyboardMovesBetweenPagesAndFocusesTheirLists) {
+    MainWindow& window = Open();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), window.CurrentPage()->focusProxy());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"PlayerList"_s);
+
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Players);
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Rounds);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"1330"_s);
+
+    // A round whose options are locked disables Next, and Alt+Right with it.
+    window.SetSelectedRound(0, false, u"Runde"_s);
+    QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Rounds);
+    window.SetSelectedRound(0, true, u"Runde"_s);
+    QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(window.State(), MainWindow::PageState::RoundOptions);
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Rounds);
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Players);
 }
 
 TEST_F(MainWindowTest, EscapeEndsTheWindow) {

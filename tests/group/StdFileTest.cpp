@@ -4,10 +4,9 @@
 #include "GroupBytes.h"
 #include "TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 
 namespace brixo {
 namespace {
@@ -194,7 +193,8 @@ TEST(StdFileTest, ReadingBeforeDamageDoesNotDependOnRequestSize) {
         byte &= 0x0F; // compressible, so the compressed stream is much shorter than the data
     }
     const Bytes packed = gzip(data);
-    writeFile(dir.path("cut.gz"), Bytes(packed.begin(), packed.begin() + ptrdiff_t(packed.size() / 2)));
+    writeFile(dir.path("cut.gz"),
+              Bytes(packed.begin(), packed.begin() + ptrdiff_t(packed.size() / 2)));
 
     size_t firstUnreadable = 0;
     {
@@ -218,11 +218,21 @@ TEST(StdFileTest, ReadingBeforeDamageDoesNotDependOnRequestSize) {
         }
         std::vector<size_t> steps;
         switch (way) {
-        case Way::Steps1000: steps.assign(prefix / 1000 + 1, 1000); break;
-        case Way::Blocks: steps.assign(prefix / StdFile::kBufferSize + 1, StdFile::kBufferSize); break;
-        case Way::Steps65536: steps.assign(prefix / 65536 + 1, 65536); break;
-        case Way::AtOnce: steps = {prefix}; break;
-        default: steps = {1000, prefix}; break;
+        case Way::Steps1000:
+            steps.assign(prefix / 1000 + 1, 1000);
+            break;
+        case Way::Blocks:
+            steps.assign(prefix / StdFile::kBufferSize + 1, StdFile::kBufferSize);
+            break;
+        case Way::Steps65536:
+            steps.assign(prefix / 65536 + 1, 65536);
+            break;
+        case Way::AtOnce:
+            steps = {prefix};
+            break;
+        default:
+            steps = {1000, prefix};
+            break;
         }
         Bytes got(prefix);
         size_t done = 0;
@@ -235,12 +245,13 @@ TEST(StdFileTest, ReadingBeforeDamageDoesNotDependOnRequestSize) {
         }
         return std::equal(got.begin(), got.end(), data.begin());
     };
-    for (const size_t prefix : {size_t(5000), firstUnreadable - 3000, firstUnreadable - 1, firstUnreadable,
-                                firstUnreadable + 1, firstUnreadable + 70000}) {
-        for (const Way way : {Way::Steps1000, Way::Blocks, Way::Steps65536, Way::AtOnce, Way::SmallThenRest,
-                              Way::SkipThenLast}) {
+    for (const size_t prefix : {size_t(5000), firstUnreadable - 3000, firstUnreadable - 1,
+                                firstUnreadable, firstUnreadable + 1, firstUnreadable + 70000}) {
+        for (const Way way : {Way::Steps1000, Way::Blocks, Way::Steps65536, Way::AtOnce,
+                              Way::SmallThenRest, Way::SkipThenLast}) {
             EXPECT_EQ(readsPrefix(prefix, way), prefix <= firstUnreadable)
-                << prefix << " bytes read in way " << int(way) << ", first unreadable " << firstUnreadable;
+                << prefix << " bytes read in way " << int(way) << ", first unreadable "
+                << firstUnreadable;
         }
     }
 }

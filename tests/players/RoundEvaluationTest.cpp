@@ -123,6 +123,7 @@ TEST_F(RoundEvaluationTest, ShowsResultsOfTheParticipantsCutToFifteenCharacters)
 
     std::map<QString, QString> texts;
     std::vector<bool> enabled;
+    std::vector<bool> portraitShown;
     DialogAnswers answers(
         {{u"dlg152"_s, [&](QDialog* dialog) {
               for (const char* id : {"1123", "1122", "1112", "1115", "1118"})
@@ -131,6 +132,9 @@ TEST_F(RoundEvaluationTest, ShowsResultsOfTheParticipantsCutToFifteenCharacters)
               for (const char* id : {"1110", "1113", "1116", "1119"})
                   enabled.push_back(
                       dialog->findChild<QAbstractButton*>(QString::fromLatin1(id))->isEnabled());
+              for (const char* id : {"1111", "1114", "1117", "1120"})
+                  portraitShown.push_back(
+                      !dialog->findChild<QLabel*>(QString::fromLatin1(id))->isHidden());
               dialog->accept();
           }}});
     Evaluate();
@@ -143,6 +147,7 @@ TEST_F(RoundEvaluationTest, ShowsResultsOfTheParticipantsCutToFifteenCharacters)
     EXPECT_TRUE(texts[u"1115"_s].contains(u"\nBert\n"_s));
     EXPECT_EQ(texts[u"1118"_s], QString());
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(portraitShown, (std::vector<bool>{true, true, false, false}));
 }
 
 TEST_F(RoundEvaluationTest, SlotButtonOpensThePropertiesOfItsPlayer) {
