@@ -426,11 +426,11 @@ void MainWindow::SaveRound() {
     const SaveServices services{EditGroup(),      app_.RoundPath(),
                                 app_.Catalogue(), app_.RoundBeingEdited(),
                                 app_.Questions(), app_.ReadOnlyMedium()};
+    // A save reads the catalogue anew, even a failed one; the round page notices that when it
+    // is shown next.
     const std::optional<QString> title = brixo::SaveRound(services, this);
     if (!title)
         return;
-    // The catalogue was read anew: the round page shows it when it is shown next.
-    RoundPage().SetRefillPending();
     roundTitle_ = *title;
     SetCaption(Str(57474) + u" - "_s + roundTitle_);
 }
@@ -446,12 +446,10 @@ void MainWindow::EvaluateFinishedRound() {
 }
 
 void MainWindow::ShowReloadedCatalogue() {
-    // The catalogue's indices are new: the round page shows the new tree at once, or when it is
-    // shown next.
+    // The catalogue's indices are new: the round page shows the new tree at once (a hidden page
+    // refills itself when it is shown next).
     if (state_ == PageState::Rounds)
         RoundPage().Refill();
-    else
-        RoundPage().SetRefillPending();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

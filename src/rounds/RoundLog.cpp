@@ -56,16 +56,28 @@ void KeepRoundLog(const QString& logPath, const QString& roundTitle, const QDate
         QFile::remove(folder + kept[i]);
 }
 
+void ClearRoundLog(const QString& logPath) {
+    QFile::remove(logPath + QString::fromUtf16(kRoundLogName));
+}
+
 std::optional<QString> ReadRoundLog(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(kShownLogBytes);
-    QString text = DecodeLog(bytes);
-    if (!file.atEnd())
-        text += u"\n\n"_s + FormatText(Str("X.LogCut"), {QString::number(bytes.size() / 1024),
-                                                         QString::number(file.size() / 1024)});
-    return text;
+    if (file.size() <= kShownLogBytes)
+        return DecodeLog(file.readAll());
+    // An engine writes its error last: a long log shows its beginning and its end.
+    const QByteArray head = file.read(kShownLogBytes - kShownLogTailBytes);
+    file.seek(file.size() - kShownLogTailBytes);
+    QByteArray tail = file.read(kShownLogTailBytes);
+    // The tail starts at a character, not inside one.
+    while (!tail.isEmpty() && (static_cast<uchar>(tail.front()) & 0xC0) == 0x80)
+        tail.remove(0, 1);
+    return DecodeLog(head) + u"\n\n"_s +
+           FormatText(Str("X.LogCut"), {QString::number(head.size() / 1024),
+                                        QString::number(kShownLogTailBytes / 1024),
+                                        QString::number(file.size() / 1024)}) +
+           u"\n\n"_s + DecodeLog(tail);
 }
 
 RoundErrorDialog::RoundErrorDialog(const QString& logText, bool offerRunAgain, QWidget* parent)

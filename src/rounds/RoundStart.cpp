@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "UserQuestions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -24,9 +25,13 @@ void Call(const std::function<void()>& hook) {
 // it runs in, which would end the program (main window) or the start-up's welcome.
 EngineResult RunHidden(QWidget* window, UserQuestions& questions, const QString& program,
                        const std::function<EngineResult()>& run) {
-    window->showMinimized();
+    const Qt::WindowStates shownAs = window->windowState();
+    window->setWindowState(shownAs | Qt::WindowMinimized);
+    // The window system hears of it before the wait for the engine blocks the event loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const EngineResult result = run();
-    window->showNormal();
+    window->setWindowState(shownAs & ~Qt::WindowMinimized);
+    window->show();
     window->raise();
     window->activateWindow();
     if (!result.started)
@@ -63,6 +68,7 @@ void StartRound(const LaunchServices& services, const LaunchRequest& request,
         return;
     // The error dialog may ask for the same command line again.
     for (bool again = true; again;) {
+        ClearRoundLog(services.paths.logPath);
         Call(hooks.stopMusic);
         const EngineResult result =
             RunHidden(hooks.window, services.questions, launch->command.program,
@@ -82,6 +88,7 @@ void PlayDemo(const LaunchPaths& paths, UserQuestions& questions, const QString&
     const EngineCommand command = DemoCommand(paths.gamePath, roundFile);
     const RoundStartHooks hooks{dialog, {}, {}, {}, {}};
     for (bool again = true; again;) {
+        ClearRoundLog(paths.logPath);
         const EngineResult result =
             RunHidden(dialog, questions, command.program, [&] { return RunEngine(command); });
         again = AfterRun(paths.logPath, QFileInfo(roundFile).completeBaseName(), result, true,

@@ -210,6 +210,7 @@ std::string RoundCatalogue::FolderTitle(int folderIndex) const {
 
 void RoundCatalogue::LoadRoundCatalogue(QWidget* parent) {
     const WaitCursor wait;
+    ++loadCount_;
     folders_.clear();
     rounds_.clear();
     std::vector<std::string> invalidNames;

@@ -75,6 +75,8 @@ public:
     // Empties both lists and reads the round folder anew. Rounds and folders that cannot be
     // read are named together in one message over `parent`.
     void LoadRoundCatalogue(QWidget* parent = nullptr);
+    // Counts the loads: whoever shows indices into the lists can tell that they are stale.
+    int LoadCount() const { return loadCount_; }
     // Reads folder `folderIndex` (its Path set) and its rounds; false when its group cannot be
     // opened. Invalid rounds inside are added to `invalidNames` as "folder\entry".
     bool LoadRoundFolder(int folderIndex, std::vector<std::string>& invalidNames);
@@ -118,6 +120,7 @@ private:
     std::string languageCode_ = "DE";
     std::vector<RoundFolderEntry> folders_;
     std::vector<RoundEntry> rounds_;
+    int loadCount_ = 0;
 };
 
 } // namespace brixo

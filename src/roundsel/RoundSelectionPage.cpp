@@ -65,9 +65,8 @@ RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget*
     filter_->setSourceModel(model_);
     BuildControls();
     ApplyUserMode(context.userMode);
-    // The tree is filled when the page is first shown, so that whoever shows it hears of the
-    // first selection.
-    refillPending_ = true;
+    // The tree is filled when the page is first shown (no load is shown yet), so that whoever
+    // shows it hears of the first selection.
 }
 
 RoundSelectionPage::~RoundSelectionPage() = default;
@@ -183,6 +182,7 @@ void RoundSelectionPage::ClearTree() {
 }
 
 void RoundSelectionPage::FillTree() {
+    shownLoad_ = context_.catalogue.LoadCount();
     rebuilding_ = true;
     selectedRound_ = -1;
     selectedFolder_ = -1;
@@ -197,7 +197,6 @@ void RoundSelectionPage::FillTree() {
 void RoundSelectionPage::Refill() {
     ClearTree();
     FillTree();
-    refillPending_ = false;
 }
 
 void RoundSelectionPage::SelectFirstItem() {
@@ -246,8 +245,13 @@ void RoundSelectionPage::ShowPresentation(const RoundPresentation* presentation,
     if (presentation)
         bytes = QByteArray(reinterpret_cast<const char*>(presentation->Description.data()),
                            static_cast<qsizetype>(presentation->Description.size()));
-    // The old document belongs to the box and goes with the new one.
+    // Each description is a document of its own, a child of the box. The box deletes only the
+    // document it made itself; the one made here goes when the next one replaces it.
+    QTextDocument* replaced = description_->document();
+    const bool madeHere = replaced->parent() == description_;
     description_->setDocument(ReadRtf(bytes, descriptionFont_, description_));
+    if (madeHere)
+        replaced->deleteLater();
     description_->moveCursor(QTextCursor::Start);
 }
 
@@ -326,7 +330,8 @@ void RoundSelectionPage::Reload() {
 
 void RoundSelectionPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (refillPending_)
+    // A catalogue read anew elsewhere (saving, a finished round) has new indices.
+    if (shownLoad_ != context_.catalogue.LoadCount())
         Refill();
 }
 

@@ -49,8 +49,6 @@ public:
     // the user made it.
     bool OptionsEditable(int roundIndex) const;
 
-    // The catalogue changed while the page was hidden: the tree is refilled when it is shown.
-    void SetRefillPending() { refillPending_ = true; }
     // Empties the tree and fills it from the catalogue; the first item becomes selected.
     void Refill();
     // Asks, erases the selected round's file and marks it deleted.
@@ -87,7 +85,7 @@ private:
     int selectedRound_ = -1;
     int selectedFolder_ = -1;
     bool rebuilding_ = false;
-    bool refillPending_ = false;
+    int shownLoad_ = -1; // the catalogue load the tree shows
     QString descriptionFont_;
     std::unique_ptr<ImageList> icons_;
     RoundTreeModel* model_ = nullptr;

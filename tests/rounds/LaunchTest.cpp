@@ -462,10 +462,36 @@ TEST_F(LaunchTest, MissingLogGivesItsMessage) {
     EXPECT_EQ(LastMessage(), Str(57410));
 }
 
-TEST_F(LaunchTest, HugeBinaryLogIsCutAndReadable) {
+TEST_F(LaunchTest, EngineThatWritesNoLogIsNotShownAnEarlierOne) {
+    QFile old(Path("log/Brixo4.log"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("Log einer frueheren Runde");
+    old.close();
+    // An engine that fails (exit code 0) without writing a log.
+    QFile engine(GamePath() + u"Brixo.q7x"_s);
+    ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
+    engine.write("#!/bin/sh\nexit 0\n");
+    engine.close();
+    engine.setPermissions(engine.permissions() | QFile::ExeOwner);
+    SetRoster({{"A", 0}});
+    QWidget window;
+    Counters counters;
+    ErrorDialogWatch watch;
+    StartRound(Services(), {false, RoundIndex("Solo.q7s"), false},
+               CountingHooks(&window, counters));
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_EQ(LastMessage(), Str(57410));
+}
+
+TEST_F(LaunchTest, HugeBinaryLogShowsItsBeginningAndItsEnd) {
     static constexpr char kStart[] = "Anfang\r\nZeile \xe4\x00\x01 Ende\n";
     QByteArray bytes(kStart, sizeof kStart - 1);
     bytes += QByteArray(2 * kShownLogBytes, 'x');
+    // The end is UTF-8, and the cut falls inside its first character.
+    const QByteArray message = "Fehler: Gr\xc3\xbcn\n";
+    const QByteArray end =
+        "\xc3\xa4" + QByteArray(kShownLogTailBytes - 1 - message.size(), 'y') + message;
+    bytes += end;
     QFile file(Path("log/Brixo4.log"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -473,9 +499,10 @@ TEST_F(LaunchTest, HugeBinaryLogIsCutAndReadable) {
     const std::optional<QString> text = ReadRoundLog(file.fileName());
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->startsWith(u"Anfang\r\nZeile ä?? Ende\n"_s)) << text->left(40).toStdString();
-    EXPECT_LT(text->size(), kShownLogBytes + 200);
-    EXPECT_TRUE(text->endsWith(
-        FormatText(Str("X.LogCut"), {u"256"_s, QString::number(bytes.size() / 1024)})));
+    EXPECT_LT(text->size(), kShownLogBytes + 300);
+    EXPECT_TRUE(text->endsWith(u"yyyFehler: Grün\n"_s)) << text->right(40).toStdString();
+    EXPECT_TRUE(text->contains(
+        FormatText(Str("X.LogCut"), {u"192"_s, u"64"_s, QString::number(bytes.size() / 1024)})));
 }
 
 TEST_F(LaunchTest, ErrorDialogIsNamedAndKeyboardUsable) {

@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QAbstractProxyModel>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -210,6 +212,17 @@ TEST_F(RoundSelectionPageTest, DescriptionFillsTheFrameWithoutPicture) {
               u"MS Sans Serif"_s);
 }
 
+TEST_F(RoundSelectionPageTest, BrowsingKeepsOneDescriptionDocument) {
+    Open();
+    auto* box = page->findChild<QTextBrowser*>(u"1324"_s);
+    for (int pass = 0; pass < 5; ++pass) {
+        Select(u"Goldrausch"_s);
+        Select(u"Duell im Tal"_s);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(box->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
 TEST_F(RoundSelectionPageTest, ReloadIsOfferedInExpertModeOnly) {
     for (int mode : {0, 1, 2}) {
         Open(mode);
@@ -229,12 +242,12 @@ TEST_F(RoundSelectionPageTest, ReloadReadsTheRoundFolderAgain) {
     EXPECT_EQ(page->SelectedFolder(), 0);
 }
 
-TEST_F(RoundSelectionPageTest, RefillWaitsUntilThePageIsShown) {
+// Whoever reads the catalogue anew (saving, a finished round) need not tell the page.
+TEST_F(RoundSelectionPageTest, CatalogueReadAnewIsShownWhenThePageIsShownNext) {
     Open();
     page->hide();
     WriteRound(dir.root(), {.fileName = "Neu.q7s", .title = "Neue Runde"});
     catalogue.LoadRoundCatalogue();
-    page->SetRefillPending();
     page->show();
     EXPECT_TRUE(Item(u"Neue Runde"_s).isValid());
 }
