@@ -219,31 +219,21 @@ TEST(PlayerRoster, PortraitChangesReachTheFile) {
     EXPECT_EQ(roster.Entry(0).portrait.Width(), 6);
     EXPECT_TRUE(FileExists(world.dir.path("face.bmp")));
 
+    // A picture that vanished after it was chosen costs only the picture, not the save.
+    const PropertiesOutcome vanished = roster.ApplyProperties(
+        0, {"Anna", 0, 3, 0, 0},
+        PortraitChange::FromFile(QString::fromStdString(world.dir.path("gone.bmp"))),
+        world.Context());
+    EXPECT_TRUE(vanished.portraitMissing);
+    EXPECT_TRUE(vanished.saved);
+    ASSERT_TRUE(roster.LoadPlayer({}, 0));
+    EXPECT_EQ(roster.Entry(0).info.Color, 3);
+    EXPECT_EQ(roster.Entry(0).portrait.Width(), 6);
+
     roster.ApplyProperties(0, {"Anna", 0, 0, 0, 0}, PortraitChange::Remove(), world.Context());
     EXPECT_FALSE(roster.Entry(0).portrait.IsValid());
     ASSERT_TRUE(roster.LoadPlayer({}, 0));
     EXPECT_FALSE(roster.Entry(0).portrait.IsValid());
-}
-
-TEST(PlayerRoster, PictureThatVanishedCostsOnlyThePicture) {
-    PlayerWorld world;
-    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));
-    writeFile(world.dir.path("face.bmp"), PlayerWorld::SmallBitmap(6));
-    PlayerRoster roster;
-    roster.LoadAllPlayers(world.PlayerFolder());
-    roster.ApplyProperties(
-        0, {"Anna", 0, 0, 0, 0},
-        PortraitChange::FromFile(QString::fromStdString(world.dir.path("face.bmp"))),
-        world.Context());
-    const PropertiesOutcome outcome = roster.ApplyProperties(
-        0, {"Anna", 0, 3, 0, 0}, // a new colour
-        PortraitChange::FromFile(QString::fromStdString(world.dir.path("gone.bmp"))),
-        world.Context());
-    EXPECT_TRUE(outcome.portraitMissing);
-    EXPECT_TRUE(outcome.saved);
-    ASSERT_TRUE(roster.LoadPlayer({}, 0));
-    EXPECT_EQ(roster.Entry(0).info.Color, 3);
-    EXPECT_EQ(roster.Entry(0).portrait.Width(), 6);
 }
 
 TEST(PlayerRoster, SaveIntoAnUnwritablePlaceIsReported) {
