@@ -3,10 +3,10 @@
 
 #include "Clock.h"
 #include "ConfirmMessageDialog.h"
+#include "FontChoiceDialog.h"
 #include "StringTable.h"
 
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -90,10 +90,12 @@ std::optional<QString> QtUserQuestions::InputText(QWidget* parent, const QString
     return ok ? std::optional(text) : std::nullopt;
 }
 
-std::optional<QFont> QtUserQuestions::ChooseFont(QWidget* parent, const QFont& initial) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
-    return ok ? std::optional(font) : std::nullopt;
+std::optional<QFont> QtUserQuestions::ChooseFont(QWidget* parent, const QFont& initial,
+                                                 int minPointSize, int maxPointSize) {
+    FontChoiceDialog dialog(initial, minPointSize, maxPointSize, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.ChosenFont();
 }
 
 } // namespace brixo

@@ -23,7 +23,8 @@ public:
                                     const QString& folder) override;
     std::optional<QString> InputText(QWidget* parent, const QString& title, const QString& label,
                                      const QString& initial) override;
-    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, int minPointSize,
+                                    int maxPointSize) override;
 
 private:
     const Clock& clock_;

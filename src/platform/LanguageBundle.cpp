@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QResource>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +52,14 @@ QString BundleFile(const QString& folder, const QString& code) {
     return name.empty() ? QString() : path + QString::fromStdString(name);
 }
 
+// Whether `code` is listed already, case ignored: the built-in German, or a bundle whose name
+// differs only in case ("Q7LngDE.rcc", "Q7Lngen.rcc" next to "Q7LngEN.rcc").
+bool Listed(const std::vector<Language>& languages, const QString& code) {
+    return std::any_of(languages.begin(), languages.end(), [&](const Language& language) {
+        return language.code.compare(code, Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
 LanguageBundle::~LanguageBundle() {
@@ -71,8 +80,9 @@ std::vector<Language> LanguageBundle::Enumerate(const QString& folder) {
             continue;
         const BundleInfo info = ReadInfo(kScanRoot);
         QResource::unregisterResource(file, kScanRoot);
-        if (!info.name.isEmpty() && info.rightVersion)
-            languages.push_back({QString::fromStdString(name).mid(kCodeOffset, 2), info.name});
+        const QString code = QString::fromStdString(name).mid(kCodeOffset, 2);
+        if (!info.name.isEmpty() && info.rightVersion && !Listed(languages, code))
+            languages.push_back({code, info.name});
     }
     return languages;
 }

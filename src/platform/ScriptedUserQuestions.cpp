@@ -57,8 +57,10 @@ std::optional<QString> ScriptedUserQuestions::InputText(QWidget*, const QString&
     return Next<QString>(u"input"_s, label);
 }
 
-std::optional<QFont> ScriptedUserQuestions::ChooseFont(QWidget*, const QFont& initial) {
-    return Next<QFont>(u"font"_s, initial.family());
+std::optional<QFont> ScriptedUserQuestions::ChooseFont(QWidget*, const QFont& initial,
+                                                       int minPointSize, int maxPointSize) {
+    return Next<QFont>(u"font"_s,
+                       u"%1 %2..%3"_s.arg(initial.family()).arg(minPointSize).arg(maxPointSize));
 }
 
 } // namespace brixo

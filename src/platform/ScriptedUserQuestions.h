@@ -13,7 +13,8 @@ namespace brixo {
 class ScriptedUserQuestions : public UserQuestions {
 public:
     // One recorded question: its kind ("message", "confirmation", "open", "save", "input",
-    // "font") and its text (the message, the string id of a confirmation, the filter or label).
+    // "font") and its text (the message, the string id of a confirmation, the filter or label;
+    // for a font the face with the sizes offered, "Arial 8..10").
     struct Asked {
         QString kind;
         QString text;
@@ -38,7 +39,8 @@ public:
                                     const QString& folder) override;
     std::optional<QString> InputText(QWidget* parent, const QString& title, const QString& label,
                                      const QString& initial) override;
-    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, int minPointSize,
+                                    int maxPointSize) override;
 
 private:
     template <typename T> std::optional<T> Next(const QString& kind, const QString& text);

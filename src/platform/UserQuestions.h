@@ -38,7 +38,9 @@ public:
                                             const QString& folder) = 0;
     virtual std::optional<QString> InputText(QWidget* parent, const QString& title,
                                              const QString& label, const QString& initial) = 0;
-    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
+    // A face among the installed fonts and a size of `minPointSize`..`maxPointSize` points.
+    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, int minPointSize,
+                                            int maxPointSize) = 0;
 };
 
 } // namespace brixo

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,8 @@ enum Label {
     Chosen,
     Range,
     NotAvailable,
-    ButtonTooHigh
+    ButtonTooHigh,
+    Cancelled
 };
 
 QString Text(Label label) {
@@ -55,6 +57,7 @@ GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     // Button numbers of at most two digits; the range is checked on OK.
     auto* digits = new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,2}"_s), this);
+    QWidget* lastField = nullptr;
     for (const Command& command : Commands()) {
         auto* field = new QLineEdit(commands);
         field->setObjectName(QString::number(command.padControl));
@@ -66,9 +69,10 @@ GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
             field->setMaxLength(2);
             field->setText(QString::number(
                 config::ReadInt(config_, config::controls::PadKey(kPad, command.number))));
-            field->installEventFilter(this);
             fields_.insert(command.number, field);
         }
+        field->installEventFilter(this);
+        lastField = field;
         AddCommandRow(grid, (command.number - 1) % kRowsPerColumn,
                       (command.number - 1) / kRowsPerColumn * 3, command, kDialogId,
                       command.padControl, field);
@@ -76,6 +80,8 @@ GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(5, 1);
     lastFocused_ = fields_.value(1);
+    // The fields in command order first, then "Test".
+    setTabOrder(lastField, test_);
 
     status_->setObjectName(u"TestStatus"_s);
     status_->setWordWrap(true);
@@ -100,10 +106,29 @@ GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
 GamepadPage::~GamepadPage() = default;
 
 bool GamepadPage::eventFilter(QObject* watched, QEvent* event) {
-    // "Test" puts the button into the field that had the focus last.
-    if (event->type() == QEvent::FocusIn)
-        lastFocused_ = static_cast<QLineEdit*>(watched);
+    // "Test" puts the button into the field that had the focus last. A direction-pad field takes
+    // no button: while one has the focus, "Test" is off, so that no other field is written.
+    if (event->type() == QEvent::FocusIn) {
+        auto* field = static_cast<QLineEdit*>(watched);
+        lastFocused_ = fields_.key(field) != 0 ? field : nullptr;
+        UpdateTestButton();
+    }
     return SettingsPage::eventFilter(watched, event);
+}
+
+void GamepadPage::keyPressEvent(QKeyEvent* event) {
+    // Escape ends the wait for a button; only without a wait does it cancel the sheet.
+    if (event->key() == Qt::Key_Escape && Waiting()) {
+        StopTest(Text(Cancelled));
+        event->accept();
+        return;
+    }
+    SettingsPage::keyPressEvent(event);
+}
+
+void GamepadPage::UpdateTestButton() {
+    // While waiting, "Test" stays on: pressed again, it ends the wait.
+    test_->setEnabled(Waiting() || lastFocused_ != nullptr);
 }
 
 void GamepadPage::showEvent(QShowEvent* event) {
@@ -135,6 +160,12 @@ void GamepadPage::ShowConnectedPads() {
 }
 
 void GamepadPage::StartTest() {
+    if (Waiting()) {
+        StopTest(Text(Cancelled));
+        return;
+    }
+    if (!lastFocused_)
+        return;
     if (!input_->Ready()) {
         status_->setText(Formatted(Text(NotAvailable), input_->Error()));
         return;
@@ -143,7 +174,6 @@ void GamepadPage::StartTest() {
     const QString command =
         PlainCaption(kDialogId, Commands()[fields_.key(waitingFor_) - 1].padControl);
     status_->setText(Formatted(Text(PressButton), command));
-    test_->setEnabled(false);
     waitingFor_->setFocus();
     deadline_.setRemainingTime(testTimeoutMs_);
     poll_.start();
@@ -152,7 +182,7 @@ void GamepadPage::StartTest() {
 void GamepadPage::StopTest(const QString& status) {
     waitingFor_ = nullptr;
     status_->setText(status);
-    test_->setEnabled(true);
+    UpdateTestButton();
 }
 
 void GamepadPage::Poll() {

@@ -39,17 +39,20 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void StartTest();
     void StopTest(const QString& status);
     void Poll();
     void ShowConnectedPads();
+    void UpdateTestButton();
 
     ConfigStore& config_;
     std::unique_ptr<GamepadInput> input_;
     // The fields of the stored commands by command number.
     QMap<int, QLineEdit*> fields_;
+    // The stored field that had the focus last; none while a direction-pad field has it.
     QLineEdit* lastFocused_ = nullptr;
     QLineEdit* waitingFor_ = nullptr;
     QPushButton* test_;

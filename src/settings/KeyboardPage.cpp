@@ -65,6 +65,8 @@ KeyboardPage::KeyboardPage(const SheetContext& context, QWidget* parent)
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(kRowsPerColumn * 2, 1);
+    // The block choice, the fields in command order, then "Alle zurücksetzen".
+    setTabOrder(fields_.last(), reset);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(blockColumn);

@@ -77,9 +77,10 @@ ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
     int line = 0;
     for (const FontRow& row : rows) {
         FontChoice& font = row.font;
-        font.field = new QLineEdit(font.face, fonts);
+        font.field = new QLineEdit(fonts);
         font.field->setObjectName(QString::number(row.field));
         font.field->setReadOnly(true);
+        ShowFont(font);
         QPushButton* choose = MakePushButton(fonts, kDialogId, row.choose);
         QPushButton* reset = MakePushButton(fonts, kDialogId, row.reset);
         connect(choose, &QPushButton::clicked, this,
@@ -125,12 +126,14 @@ void ProgramPage::FillLanguages(const SheetContext& context) {
 }
 
 void ProgramPage::ChooseFont(FontChoice& font, bool restart) {
-    const std::optional<QFont> chosen = questions_.ChooseFont(this, QFont(font.face, font.size));
+    const std::optional<QFont> chosen =
+        questions_.ChooseFont(this, QFont(font.face, font.size), font.minSize, font.maxSize);
     if (!chosen)
         return;
     font.face = chosen->family();
+    // The dialog offers only the range; the clamp guards against any other answer.
     font.size = std::clamp(PointSize(*chosen), font.minSize, font.maxSize);
-    font.field->setText(font.face);
+    ShowFont(font);
     if (restart)
         restartNeeded_ = true;
 }
@@ -138,8 +141,13 @@ void ProgramPage::ChooseFont(FontChoice& font, bool restart) {
 void ProgramPage::ResetFont(FontChoice& font, const QString& face, int size) {
     font.face = face;
     font.size = size;
-    font.field->setText(face);
+    ShowFont(font);
     restartNeeded_ = true;
+}
+
+void ProgramPage::ShowFont(const FontChoice& font) {
+    font.field->setText(
+        FormatText(Str("X.FontFaceAndSize"), {font.face, QString::number(font.size)}));
 }
 
 void ProgramPage::Store(SheetOutcome&) {

@@ -26,7 +26,8 @@ public:
     bool RestartNeeded() const { return restartNeeded_; }
 
 private:
-    // A face name with its size in points, shown in a read-only field.
+    // A face name with its size in points, shown in a read-only field; the sizes the font dialog
+    // offers.
     struct FontChoice {
         QString face;
         int size;
@@ -35,6 +36,8 @@ private:
     };
     void ChooseFont(FontChoice& font, bool restart);
     void ResetFont(FontChoice& font, const QString& face, int size);
+    // Shows the face with its size ("Arial, 9 pt").
+    static void ShowFont(const FontChoice& font);
     void FillLanguages(const SheetContext& context);
 
     ConfigStore& config_;

@@ -2,8 +2,11 @@
 #include "VirtualKeys.h"
 
 #include "PageControls.h"
+#include "StringTable.h"
 
 #include <QKeySequence>
+
+using namespace Qt::StringLiterals;
 
 namespace brixo::vk {
 namespace {
@@ -134,6 +137,10 @@ int ToQtKey(int code) {
 QString KeyName(int code) {
     if (code == 0)
         return {};
+    // Keys other than letters, digits and function keys are named by the string table, in the
+    // interface's language; Qt would name them in English.
+    if (const QString name = Strings().Text(u"X.Key"_s + QString::number(code)); !name.isEmpty())
+        return name;
     if (const int key = ToQtKey(code))
         return QKeySequence(key).toString(QKeySequence::NativeText);
     return Formatted(DialogLabel(140, 1), code);

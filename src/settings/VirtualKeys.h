@@ -16,8 +16,8 @@ int FromKeyEvent(int qtKey, Qt::KeyboardModifiers modifiers);
 // 0 when the code is not one of ours.
 int ToQtKey(int code);
 
-// The name of the key as the user knows it ("Q", "Num+7", "Ö", "<"); empty for 0, and
-// "Taste <code>" for codes that no key of ours has.
+// The name of the key as the user knows it, in the interface's language ("Q", "Num 7", "Ö",
+// "Leertaste", "Strg"); empty for 0, and "Taste <code>" for codes that have no name.
 QString KeyName(int code);
 
 } // namespace brixo::vk

@@ -5,11 +5,17 @@
 #include "MainWindow.h"
 #include "MidiSequencer.h"
 #include "MidiTestSupport.h"
+#include "OptionsSheet.h"
+#include "SettingsPage.h"
 #include "Song.h"
 #include "Sound.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +125,31 @@ TEST_F(MenuMusicTest, MusicSwitchActsAtOnceAfterTheSettings) {
     EXPECT_FALSE(Playing());
     EXPECT_FALSE(sequencer.HasOutput());
     EXPECT_TRUE(Sound::SamplesOn());
+}
+
+TEST_F(MenuMusicTest, MusicSwitchedOffInTheSheetStopsAtOnce) {
+    WithMusicGroup();
+    Open().show();
+    ASSERT_TRUE(Playing());
+    bool seen = false;
+    WhenModalOpens([&seen](QWidget* dialog) {
+        auto* sheet = qobject_cast<OptionsSheet*>(dialog);
+        if (!sheet) {
+            dialog->close();
+            return;
+        }
+        seen = true;
+        sheet->Tabs()->setCurrentWidget(sheet->Page(143));
+        for (const char* id : {"1267", "1"}) { // "Musi&k" off, then OK
+            auto* button = sheet->findChild<QAbstractButton*>(QString::fromLatin1(id));
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        }
+    });
+    window->findChild<QAction*>(u"32775"_s)->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(harness.Stored(u"Sound/FEMusic"_s).toInt(), 0);
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(sequencer.HasOutput());
 }
 
 TEST_F(MenuMusicTest, SettingsLeftUnchangedLetTheMusicGoOn) {

@@ -58,12 +58,16 @@ protected:
     AppHarness harness;
 };
 
-TEST_F(OptionsMenuTest, NewUserModeChangesTheOptionTabsAtOnce) {
+TEST_F(OptionsMenuTest, NewUserModeChangesTheOptionTabsAndTheRoundPageAtOnce) {
     MainWindow& window = Open(1);
     window.SetSelectedRound(0, true, u"Runde"_s);
     window.ShowRoundSelection();
+    auto* reload = window.findChild<QWidget*>(u"1328"_s); // "Neuladen", for professionals
+    ASSERT_NE(reload, nullptr);
+    EXPECT_TRUE(reload->isHidden());
     window.ShowRoundOptions();
     EXPECT_EQ(TabTexts(window).size(), 6);
+    harness.questions.Queue(Answer::Ok); // the warning about the professional mode
     RunOptions(window, [](OptionsSheet& sheet) {
         EXPECT_EQ(sheet.windowTitle(), u"Optionen"_s);
         QStringList pages;
@@ -83,6 +87,9 @@ TEST_F(OptionsMenuTest, NewUserModeChangesTheOptionTabsAtOnce) {
     ASSERT_EQ(tabs.size(), 7);
     EXPECT_EQ(tabs[3], u"Umwelt"_s);
     EXPECT_EQ(tabs[6], u"Komponenten"_s);
+    EXPECT_FALSE(reload->isHidden());
+    window.ShowRoundSelection();
+    EXPECT_TRUE(reload->isVisible());
     const auto& asked = harness.questions.AskedQuestions();
     EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
                             [](const auto& question) { return question.text == Str(57498); }),

@@ -75,6 +75,14 @@ TEST_F(LanguageBundleTest, OnlyNamedBundlesOfTheRightVersionAreListed) {
               (QStringList{u"DE=Deutsch"_s, u"EN=English"_s}));
 }
 
+TEST_F(LanguageBundleTest, BundleOfALanguageListedAlreadyIsListedOnce) {
+    MakeBundle(u"DE"_s, {Info("Deutsch (Paket)", "4,1,0")});
+    MakeBundle(u"de"_s, {Info("deutsch", "4,1,0")});
+    MakeBundle(u"EN"_s, {Info("English", "4,1,0")});
+    EXPECT_EQ(Codes(LanguageBundle::Enumerate(Folder())),
+              (QStringList{u"DE=Deutsch"_s, u"EN=English"_s}));
+}
+
 TEST_F(LanguageBundleTest, CodeThatIsNoTwoCharacterNameIsRefused) {
     QDir().mkpath(Folder() + u"sub"_s);
     MakeBundle(u"EN"_s, {Info("English", "4,1,0"), {u"strings.txt"_s, "57359=Animals\n"}});

@@ -120,13 +120,59 @@ TEST_F(GamepadPageTest, TestWithoutAPadEndsByItself) {
     Field(1246)->setFocus();
     h.Click(kTest);
     EXPECT_TRUE(Page()->Waiting());
-    EXPECT_EQ(StatusLabel()->text(),
-              u"Bitte einen Knopf des Gamepads drücken (für „Auswahl rechts“) ..."_s);
-    EXPECT_FALSE(h.Find<QWidget>(kTest)->isEnabled());
+    EXPECT_EQ(StatusLabel()->text(), u"Bitte einen Knopf des Gamepads drücken (für „Auswahl "
+                                     u"rechts“) ... Erneut „Test“ oder Esc bricht ab."_s);
     ASSERT_TRUE(RunUntil([&] { return !Page()->Waiting(); }));
     EXPECT_EQ(StatusLabel()->text(), u"Kein Knopf gedrückt, der Test ist beendet."_s);
     EXPECT_TRUE(h.Find<QWidget>(kTest)->isEnabled());
     EXPECT_EQ(Field(1246)->text(), u"3"_s);
+}
+
+TEST_F(GamepadPageTest, TestAgainOrEscapeEndsTheWaitAndKeepsTheSheet) {
+    struct Case {
+        const char* name;
+        std::function<void(SheetHarness&)> end;
+    };
+    const Case cases[] = {
+        {"Test again", [](SheetHarness& h) { h.Click(kTest); }},
+        {"Escape",
+         [](SheetHarness& h) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        SheetHarness fresh;
+        fresh.Open(kGamepad);
+        auto* page = static_cast<GamepadPage*>(fresh.sheet->Page(kGamepad));
+        fresh.Find<QLineEdit>(1247)->setFocus();
+        fresh.Click(kTest);
+        ASSERT_TRUE(page->Waiting()) << c.name;
+        c.end(fresh);
+        EXPECT_FALSE(page->Waiting()) << c.name;
+        EXPECT_TRUE(fresh.sheet->isVisible()) << c.name;
+        EXPECT_EQ(fresh.sheet->findChild<QLabel*>(u"TestStatus"_s)->text(),
+                  u"Der Test ist abgebrochen."_s)
+            << c.name;
+        EXPECT_EQ(fresh.Find<QLineEdit>(1247)->text(), u"7"_s) << c.name;
+    }
+}
+
+TEST_F(GamepadPageTest, TestIsOffWhileADirectionPadFieldHasTheFocus) {
+    h.Open(kGamepad);
+    QWidget* test = h.Find<QWidget>(kTest);
+    Field(1249)->setFocus(); // "Graben", stored
+    EXPECT_TRUE(test->isEnabled());
+    Field(1250)->setFocus(); // "Links", the direction pad
+    EXPECT_FALSE(test->isEnabled());
+    h.Click(kTest); // no wait begins, so nothing can land in "Graben"
+    EXPECT_FALSE(Page()->Waiting());
+    Field(1247)->setFocus();
+    EXPECT_TRUE(test->isEnabled());
+}
+
+TEST_F(GamepadPageTest, TabVisitsTheFieldsInCommandOrderThenTest) {
+    h.Open(kGamepad);
+    EXPECT_EQ(TabChain(Page()),
+              (QStringList{u"1243"_s, u"1245"_s, u"1246"_s, u"1247"_s, u"1248"_s, u"1249"_s,
+                           u"1250"_s, u"1251"_s, u"1252"_s, u"1244"_s, u"1253"_s}));
 }
 
 TEST_F(GamepadPageTest, ButtonPressedOnAPadLandsInTheFieldWithTheFocus) {

@@ -19,10 +19,6 @@ constexpr int kKeyboard = 140;
 // The key fields of commands 1..10.
 constexpr int kKeyFields[] = {1217, 1221, 1223, 1225, 1227, 1229, 1231, 1233, 1235, 1218};
 
-QString KeyName(int qtKey) {
-    return QKeySequence(qtKey).toString(QKeySequence::NativeText);
-}
-
 class KeyboardPageTest : public ::testing::Test {
 protected:
     KeyField* Field(int command) const { return h.Find<KeyField>(kKeyFields[command - 1]); }
@@ -91,6 +87,49 @@ TEST_F(KeyboardPageTest, ShiftWithAKeyStoresTheKeyAlone) {
     EXPECT_EQ(Stored(1, 4), 49);
 }
 
+TEST_F(KeyboardPageTest, KeysAreShownByTheirGermanNames) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString name;
+    };
+    const Case pressed[] = {
+        {Qt::Key_Space, {}, u"Leertaste"_s},
+        {Qt::Key_Left, {}, u"Links"_s},
+        {Qt::Key_Up, {}, u"Oben"_s},
+        {Qt::Key_Delete, {}, u"Entf"_s},
+        {Qt::Key_Insert, {}, u"Einfg"_s},
+        {Qt::Key_Home, {}, u"Pos1"_s},
+        {Qt::Key_PageUp, {}, u"Bild auf"_s},
+        {Qt::Key_Print, {}, u"Druck"_s},
+        {Qt::Key_7, Qt::KeypadModifier, u"Num 7"_s},
+        {Qt::Key_Comma, {}, u"Komma"_s},
+        {Qt::Key_Down, Qt::KeypadModifier, u"Num 2"_s},
+        {Qt::Key_Odiaeresis, {}, u"Ö"_s},
+        {Qt::Key_F5, {}, u"F5"_s},
+    };
+    // Keys a field does not take but a settings file may hold.
+    const QPair<int, QString> stored[] = {{16, u"Umschalt"_s}, {17, u"Strg"_s}, {13, u"Eingabe"_s}};
+    for (int i = 0; i < 3; ++i)
+        h.config->WriteInt("Controls", "Kbd1Key" + std::to_string(i + 2), stored[i].first);
+    h.Open(kKeyboard);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Field(i + 2)->text(), stored[i].second);
+    for (const Case& c : pressed) {
+        Press(1, c.key, c.modifiers);
+        EXPECT_EQ(Field(1)->text(), c.name) << c.name.toStdString();
+    }
+}
+
+TEST_F(KeyboardPageTest, TabVisitsTheBlocksThenTheFieldsInCommandOrderThenReset) {
+    h.Open(kKeyboard);
+    QStringList expected{u"1212"_s, u"1213"_s, u"1214"_s, u"1215"_s};
+    for (int id : kKeyFields)
+        expected.append(QString::number(id));
+    expected.append(u"1216"_s);
+    EXPECT_EQ(TabChain(h.sheet->Page(kKeyboard)), expected);
+}
+
 TEST_F(KeyboardPageTest, StoredValuesShowTheirKeyCodeOnly) {
     h.config->WriteInt("Controls", "Kbd1Key1", 0x0200 | 81); // a modifier byte from elsewhere
     h.Open(kKeyboard);
@@ -141,7 +180,7 @@ TEST_F(KeyboardPageTest, ResetAllWritesTheDefaultTableAndShowsBlockOne) {
     for (int command = 1; command <= 10; ++command)
         shown.append(Field(command)->text());
     EXPECT_EQ(shown, (QStringList{u"Q"_s, u"W"_s, u"E"_s, u"A"_s, u"S"_s, u"D"_s, u"Y"_s, u"X"_s,
-                                  u"C"_s, KeyName(Qt::Key_Less)}));
+                                  u"C"_s, u"<"_s}));
     h.Ok();
     for (int block = 1; block <= 4; ++block)
         for (int command = 1; command <= 10; ++command)

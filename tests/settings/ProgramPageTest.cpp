@@ -83,7 +83,7 @@ TEST_F(ProgramPageTest, CancelAfterChangingTheLanguageWritesNothingAndShowsNoHin
     EXPECT_TRUE(h.questions.AskedQuestions().isEmpty());
 }
 
-TEST_F(ProgramPageTest, RestartHintFollowsTheMenuFontOnlyWhileResetsAlwaysAskForIt) {
+TEST_F(ProgramPageTest, RestartHintFollowsLanguageAndMenuFontWhileResetsAlwaysAskForIt) {
     struct Case {
         const char* name;
         std::function<void(SheetHarness&)> act;
@@ -105,10 +105,19 @@ TEST_F(ProgramPageTest, RestartHintFollowsTheMenuFontOnlyWhileResetsAlwaysAskFor
          1},
         {"menu font reset", [](SheetHarness& h) { h.Click(1209); }, 1},
         {"font dialog cancelled", [](SheetHarness& h) { h.Click(1210); }, 0},
+        {"language changed", [](SheetHarness& h) { h.Find<QComboBox>(1237)->setCurrentIndex(1); },
+         1},
+        {"language changed, hint switched off",
+         [](SheetHarness& h) {
+             h.config->WriteInt("ShowDlgs", "57439", 0);
+             h.Find<QComboBox>(1237)->setCurrentIndex(1);
+         },
+         0},
         {"nothing changed", [](SheetHarness&) {}, 0},
     };
     for (const Case& c : cases) {
         SheetHarness fresh;
+        fresh.languages = {{u"DE"_s, u"Deutsch"_s}, {u"EN"_s, u"English"_s}};
         fresh.Open(kProgram);
         c.act(fresh);
         fresh.Ok();
@@ -120,17 +129,35 @@ TEST_F(ProgramPageTest, RestartHintFollowsTheMenuFontOnlyWhileResetsAlwaysAskFor
     }
 }
 
-TEST_F(ProgramPageTest, ChosenFontsAreWrittenWithTheirSizesKeptInRange) {
+TEST_F(ProgramPageTest, FontDialogOffersTheSizeRangeAndTheFieldsShowFaceAndSize) {
     h.config->WriteText("General", "FEFontName", "Alt");
+    h.config->WriteInt("General", "FEFontSize", 9);
     h.Open(kProgram);
-    EXPECT_EQ(h.Find<QLineEdit>(1208)->text(), u"Alt"_s);
-    EXPECT_EQ(h.Find<QLineEdit>(1258)->text(), u"MS Sans Serif"_s);
+    EXPECT_EQ(h.Find<QLineEdit>(1208)->text(), u"Alt, 9 pt"_s);
+    EXPECT_EQ(h.Find<QLineEdit>(1258)->text(), u"MS Sans Serif, 10 pt"_s);
+    h.questions.Queue(QFont(u"DejaVu Sans"_s, 10));
+    h.Click(1210);
+    h.questions.Queue(QFont(u"DejaVu Serif"_s, 6));
+    h.Click(1260);
+    QStringList asked;
+    for (const auto& question : h.questions.AskedQuestions())
+        asked.append(question.text);
+    EXPECT_EQ(asked, (QStringList{u"Alt 8..10"_s, u"MS Sans Serif 6..16"_s}));
+    EXPECT_EQ(h.Find<QLineEdit>(1208)->text(), u"DejaVu Sans, 10 pt"_s);
+    EXPECT_EQ(h.Find<QLineEdit>(1258)->text(), u"DejaVu Serif, 6 pt"_s);
+    h.Ok();
+    EXPECT_EQ(h.Stored(u"General/FEFontSize"_s).toInt(), 10);
+    EXPECT_EQ(h.Stored(u"General/RXFontSize"_s).toInt(), 6);
+}
+
+TEST_F(ProgramPageTest, FontAnsweredOutsideTheRangeIsKeptInIt) {
+    h.Open(kProgram);
     h.questions.Queue(QFont(u"DejaVu Sans"_s, 14)); // the menus take 8 to 10 points
     h.Click(1210);
     h.questions.Queue(QFont(u"DejaVu Serif"_s, 30)); // the game takes 6 to 16 points
     h.Click(1260);
-    EXPECT_EQ(h.Find<QLineEdit>(1208)->text(), u"DejaVu Sans"_s);
-    EXPECT_EQ(h.Find<QLineEdit>(1258)->text(), u"DejaVu Serif"_s);
+    EXPECT_EQ(h.Find<QLineEdit>(1208)->text(), u"DejaVu Sans, 10 pt"_s);
+    EXPECT_EQ(h.Find<QLineEdit>(1258)->text(), u"DejaVu Serif, 16 pt"_s);
     h.Ok();
     EXPECT_EQ(h.Stored(u"General/FEFontName"_s).toString(), u"DejaVu Sans"_s);
     EXPECT_EQ(h.Stored(u"General/FEFontSize"_s).toInt(), 10);

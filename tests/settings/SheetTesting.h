@@ -37,7 +37,7 @@ public:
 
     SheetContext Context() {
         SheetContext context{*config, questions, skin, soundStates};
-        context.languages = {{QStringLiteral("DE"), QStringLiteral("Deutsch")}};
+        context.languages = languages;
         context.languageCode = QStringLiteral("DE");
         context.userMode = userMode;
         return context;
@@ -69,6 +69,7 @@ public:
     Skin skin;
     RememberedSoundStates soundStates;
     int userMode = 0;
+    std::vector<Language> languages{{QStringLiteral("DE"), QStringLiteral("Deutsch")}};
     std::unique_ptr<OptionsSheet> sheet;
 };
 
@@ -82,6 +83,19 @@ inline bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
         QTest::qWait(10);
     }
     return true;
+}
+
+// The numbered controls inside `page` that Tab stops at, in the order it visits them.
+inline QStringList TabChain(QWidget* page) {
+    QStringList names;
+    for (QWidget* widget = page->nextInFocusChain(); widget != page;
+         widget = widget->nextInFocusChain()) {
+        bool numbered = false;
+        widget->objectName().toInt(&numbered);
+        if (numbered && page->isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus)
+            names.append(widget->objectName());
+    }
+    return names;
 }
 
 } // namespace brixo::test
