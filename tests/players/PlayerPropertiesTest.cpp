@@ -214,18 +214,24 @@ TEST_F(PlayerPropertiesTest, AFileThatCannotBeMovedKeepsItsNameAndTheUserIsTold)
               u"Datei gespeichert."_s.arg(Q(world.PlayerPath("Anna.q7p"))));
 }
 
-TEST_F(PlayerPropertiesTest, ASaveThatFailsIsReportedWithTheFileName) {
-    // The player folder has become a plain file: nothing can be written there.
+TEST_F(PlayerPropertiesTest, ASaveThatFailsIsReportedWithTheFileNameAlone) {
+    // The player folder has become a plain file: nothing can be written or moved there. A
+    // failed rename then does not claim the player was saved under the old name.
     std::filesystem::remove_all(world.dir.path("players"));
     writeFile(world.dir.path("players"), "no folder");
-    DialogAnswers answers(
-        {{u"PlayerPropertiesSheet"_s, [](QDialog* sheet) { Click(sheet, "1"); }}});
-    Run();
-    ASSERT_EQ(questions.AskedQuestions().size(), 1);
-    EXPECT_EQ(
-        questions.AskedQuestions()[0].text,
-        u"Der Spieler konnte nicht gespeichert werden: Die Datei \"%1\" lässt sich nicht "
-        u"schreiben. Die bisherige Datei ist unverändert."_s.arg(Q(world.PlayerPath("Anna.q7p"))));
+    size_t messages = 0;
+    for (const QString& typedName : {u"Anna"_s, u"Berta"_s}) {
+        DialogAnswers answers({{u"PlayerPropertiesSheet"_s, [&](QDialog* sheet) {
+                                    sheet->findChild<QLineEdit*>(u"1284"_s)->setText(typedName);
+                                    Click(sheet, "1");
+                                }}});
+        Run();
+        ASSERT_EQ(questions.AskedQuestions().size(), ++messages) << typedName.toStdString();
+        EXPECT_EQ(questions.AskedQuestions().back().text,
+                  u"Der Spieler konnte nicht gespeichert werden: Die Datei \"%1\" lässt sich "
+                  u"nicht schreiben. Die bisherige Datei ist unverändert."_s.arg(
+                      Q(world.PlayerPath("Anna.q7p"))));
+    }
 }
 
 TEST_F(PlayerPropertiesTest, SheetShowsTheValuesTabsAndHelp) {
