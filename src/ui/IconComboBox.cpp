@@ -11,8 +11,8 @@
 namespace brixo {
 namespace {
 
-// Draws an item as its picture on the item's background; the text (the picture's index) is only
-// there for assistive technology and keyboard search.
+// Draws an item as its picture on the item's background; the text (the picture's name, or its
+// index) is only there for assistive technology and keyboard search.
 class PictureItemDelegate : public QStyledItemDelegate {
 public:
     PictureItemDelegate(const ImageList& images, QSize imageSize, QObject* parent)
@@ -46,7 +46,11 @@ private:
 
 } // namespace
 
-IconComboBox::IconComboBox(QWidget* parent) : QComboBox(parent) {}
+IconComboBox::IconComboBox(QWidget* parent) : QComboBox(parent) {
+    // The box is as wide as its pictures; the item texts are not shown.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(0);
+}
 
 bool IconComboBox::Fill(int bitmapId, int imageWidth, int imageHeight, bool withoutItems,
                         int selected) {
@@ -70,6 +74,18 @@ bool IconComboBox::FillFromStrip(const QImage& strip, int imageWidth, int imageH
     }
     SetValue(selected);
     return true;
+}
+
+void IconComboBox::NamePictures(const QStringList& names) {
+    for (int item = 0; item < count(); ++item) {
+        const int picture = itemData(item).toInt();
+        if (picture < 0 || picture >= names.size() || names[picture].isEmpty())
+            continue;
+        const QString& name = names[picture];
+        setItemText(item, name);
+        setItemData(item, name, Qt::AccessibleTextRole);
+        setItemData(item, name, Qt::ToolTipRole);
+    }
 }
 
 int IconComboBox::Value() const {

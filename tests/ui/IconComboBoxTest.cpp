@@ -4,8 +4,11 @@
 
 #include "UiTestSupport.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace brixo::test {
 namespace {
@@ -31,6 +34,31 @@ TEST(IconComboBox, OneItemPerPictureWithItsIndexAsValue) {
     EXPECT_EQ(box.currentIndex(), 0);
     box.SetValue(7); // no such picture: nothing chosen
     EXPECT_EQ(box.Value(), -1);
+}
+
+TEST(IconComboBox, NamedPicturesAreSpokenByTheirNames) {
+    IconComboBox box;
+    ASSERT_TRUE(box.FillFromStrip(Strip({qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}), 8, 6,
+                                  false, 1));
+    box.NamePictures({u"Rot"_s, u"Grün"_s}); // the third picture has no name
+    const struct {
+        int item;
+        QString spoken;
+    } cases[] = {{0, u"Rot"_s}, {1, u"Grün"_s}, {2, u"2"_s}};
+    for (const auto& c : cases) {
+        const QModelIndex index = box.model()->index(c.item, 0);
+        EXPECT_EQ(index.data(Qt::AccessibleTextRole).toString(), c.item < 2 ? c.spoken : QString())
+            << c.item;
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), c.item < 2 ? c.spoken : QString())
+            << c.item;
+        EXPECT_EQ(box.itemText(c.item), c.spoken) << c.item;
+    }
+    // Assistive technology hears the chosen picture's name.
+    box.show();
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Value), u"Grün"_s);
+    EXPECT_EQ(box.Value(), 1);
 }
 
 TEST(IconComboBox, WithoutItemsOrWithoutPictures) {
