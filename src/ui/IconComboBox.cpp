@@ -46,10 +46,17 @@ private:
 
 } // namespace
 
-IconComboBox::IconComboBox(QWidget* parent) : QComboBox(parent) {
-    // The box is as wide as its pictures; the item texts are not shown.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(0);
+IconComboBox::IconComboBox(QWidget* parent) : QComboBox(parent) {}
+
+QSize IconComboBox::sizeHint() const {
+    // One picture with the style's frame and arrow around it; the item texts are not shown.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, iconSize() + QSize(4, 0), this);
+}
+
+QSize IconComboBox::minimumSizeHint() const {
+    return sizeHint();
 }
 
 bool IconComboBox::Fill(int bitmapId, int imageWidth, int imageHeight, bool withoutItems,

@@ -35,6 +35,9 @@ public:
 
     const ImageList& Images() const { return images_; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -74,7 +74,7 @@ TEST(IconComboBox, WithoutItemsOrWithoutPictures) {
 TEST(IconComboBox, SelectionFieldShowsTheChosenPicture) {
     IconComboBox box;
     box.FillFromStrip(Strip({qRgb(255, 0, 0), qRgb(0, 0, 255)}), 8, 6, false, 1);
-    box.resize(80, 30);
+    box.resize(box.sizeHint());
     const QImage shown = box.grab().toImage();
     EXPECT_FALSE(BoundingBox(shown, shown.rect(), Is(qRgb(0, 0, 255))).isNull());
     EXPECT_TRUE(BoundingBox(shown, shown.rect(), Is(qRgb(255, 0, 0))).isNull());
@@ -88,6 +88,13 @@ TEST(IconComboBox, FillsFromTheProgramsBitmaps) {
     ASSERT_TRUE(controls.Fill(106, 80, 36));
     EXPECT_GT(controls.count(), 1);
     EXPECT_EQ(controls.Value(), -1);
+    // Each box is large enough to show a whole picture beside its arrow.
+    for (const IconComboBox* box : {&colours, &controls}) {
+        const QSize picture = box->iconSize();
+        EXPECT_GT(box->sizeHint().width(), picture.width());
+        EXPECT_GE(box->sizeHint().height(), picture.height());
+        EXPECT_EQ(box->minimumSizeHint(), box->sizeHint());
+    }
 }
 
 } // namespace
