@@ -28,6 +28,8 @@ constexpr size_t kMaxNameLength = 30;
 constexpr size_t kMaxLegacyRankNameLength = 20;
 constexpr int32_t kColourCount = 4;
 constexpr int32_t kSideCount = 4;
+// Control methods: keyboard blocks 1 to 4 and the gamepad.
+constexpr int32_t kControlCount = 5;
 
 // The items of a folder by their names in upper case (a–z, ä ö ü), so that a file is found
 // whatever the case of its name, as the game's own name matching finds entries.
@@ -96,7 +98,7 @@ Q7PlayerInfo PlayerRecord(const LegacyPlayer& legacy, const LegacyData& data,
         int64_t{legacy.RoundsPlayed} - legacy.RoundsWon, int64_t{0}, int64_t{INT32_MAX}));
     player.TotalPlayTime = legacy.PlayTime;
     player.Color = (legacy.Colour % kColourCount + kColourCount) % kColourCount;
-    player.Control = std::max(legacy.Control, 0);
+    player.Control = legacy.Control >= 0 && legacy.Control < kControlCount ? legacy.Control : 0;
     player.Side = legacy.Side >= 0 && legacy.Side < kSideCount ? legacy.Side : 0;
     return player;
 }

@@ -466,6 +466,22 @@ bool RenameItem(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool MoveItemNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // The file system (or the kernel) does not know the flag: link() refuses an existing target
+    // as well. Should the old name stay, the new one goes again, so one file keeps one name.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    if (::unlink(from.c_str()) != 0) {
+        ::unlink(to.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool IsWritableFolder(const std::string& folder) {
     const std::string probe = JoinPath(folder, std::string(kWriteTestFileName));
     ::unlink(probe.c_str());

@@ -96,6 +96,10 @@ bool EraseFolder(const std::string& path);
 bool CopyItem(const std::string& source, const std::string& target);
 bool CopyFolder(const std::string& source, const std::string& target);
 bool RenameItem(const std::string& from, const std::string& to);
+// Moves `from` to `to` in one step, but never over an existing item: false (and nothing changed)
+// when `to` exists. Where the file system cannot move that way, a file gets a second name that
+// must be new, and then loses its old one.
+bool MoveItemNoReplace(const std::string& from, const std::string& to);
 bool IsWritableFolder(const std::string& folder);
 
 // Puts the complete item `fresh` in place of `target` (file or folder), then makes the change

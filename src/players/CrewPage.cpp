@@ -162,9 +162,7 @@ void CrewPage::ReplaceCrew(const std::vector<CrewEntry>& crew) {
 
 void CrewPage::SortBy(int column) {
     proxy_->SortBy(column);
-    // The name sorts ascending, the numbers descending.
-    list_->header()->setSortIndicator(
-        proxy_->SortColumn(), proxy_->SortColumn() == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    proxy_->ShowSortIndicator(list_->header());
 }
 
 void CrewPage::FitColumns() {

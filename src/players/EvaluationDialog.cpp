@@ -108,6 +108,7 @@ void EvaluationDialog::FillSlot(int slot) {
     if (!roster_.IsValidIndex(index)) {
         texts_[at]->clear();
         portraits_[at]->Clear();
+        buttons_[at]->setAccessibleDescription({});
         return;
     }
     const PlayerEntry& player = roster_.Entry(index);
@@ -118,6 +119,8 @@ void EvaluationDialog::FillSlot(int slot) {
                      QString::number(info.LastRoundLevel), QString::number(info.LastRoundPoints)}));
     portraits_[at]->SetPortrait(player.portrait);
     portraits_[at]->setAccessibleName(Shown(player.Name()));
+    // Four buttons share one caption: the description tells whose properties each opens.
+    buttons_[at]->setAccessibleDescription(Shown(player.Name()));
 }
 
 } // namespace brixo

@@ -3,9 +3,9 @@
 #include "PlayerListPage.h"
 
 #include "AskConfirmation.h"
+#include "ColumnSortProxy.h"
 #include "ConfigKeys.h"
 #include "PathUtil.h"
-#include "PlayerSortModel.h"
 #include "PlayerTableModel.h"
 #include "PortraitView.h"
 #include "Skin.h"
@@ -94,7 +94,13 @@ PlayerListPage::PlayerListPage(PlayerServices services, QWidget* parent)
 
 void PlayerListPage::BuildList() {
     model_ = new PlayerTableModel(services_.roster, stateImages_, this);
-    sorted_ = new PlayerSortModel(this);
+    // Names and comments ascending, the rank not at all, the numbers and the play time from the
+    // largest down.
+    sorted_ = new ColumnSortProxy({SortRule::Text, SortRule::None, SortRule::NumberDescending,
+                                   SortRule::NumberDescending, SortRule::NumberDescending,
+                                   SortRule::NumberDescending, SortRule::NumberDescending,
+                                   SortRule::Text},
+                                  PlayerTableModel::SortRole, this);
     sorted_->setSourceModel(model_);
     list_ = new QTableView(this);
     list_->setObjectName(u"PlayerList"_s);
@@ -161,22 +167,11 @@ void PlayerListPage::SelectPlayer(int rosterIndex) {
 void PlayerListPage::SortBy(int column) {
     sortColumn_ = ValidColumn(column);
     sorted_->SortBy(sortColumn_);
-    ShowSortIndicator();
+    sorted_->ShowSortIndicator(list_->horizontalHeader());
     config::Write(services_.config, config::playerpage::kSortColumn, sortColumn_);
     const QModelIndex current = list_->currentIndex();
     if (current.isValid())
         list_->scrollTo(current);
-}
-
-void PlayerListPage::ShowSortIndicator() {
-    // The rank column keeps the roster's order, so it shows no direction.
-    QHeaderView* header = list_->horizontalHeader();
-    if (PlayerSortModel::IsSorted(sortColumn_))
-        header->setSortIndicator(sortColumn_, PlayerSortModel::IsDescending(sortColumn_)
-                                                  ? Qt::DescendingOrder
-                                                  : Qt::AscendingOrder);
-    else
-        header->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 void PlayerListPage::FitColumns() {

@@ -14,7 +14,7 @@ class QTableView;
 
 namespace brixo {
 
-class PlayerSortModel;
+class ColumnSortProxy;
 class PlayerTableModel;
 class PortraitView;
 
@@ -50,7 +50,6 @@ private:
     void BuildList();
     QPushButton* AddButton(int id);
     void SortBy(int column);
-    void ShowSortIndicator();
     void FitColumns();
     void OnSelectionChanged();
     void ShowSelection();
@@ -60,7 +59,7 @@ private:
     PlayerServices services_;
     ImageList stateImages_;
     PlayerTableModel* model_ = nullptr;
-    PlayerSortModel* sorted_ = nullptr;
+    ColumnSortProxy* sorted_ = nullptr;
     QTableView* list_ = nullptr;
     PortraitView* portrait_ = nullptr;
     QPushButton* participate_ = nullptr;

@@ -4,8 +4,8 @@
 #include "IconComboBox.h"
 #include "Latin1LineEdit.h"
 #include "PageControls.h"
-#include "PortraitView.h"
 #include "PlayerServices.h"
+#include "PortraitView.h"
 #include "RecordIo.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
@@ -34,6 +34,14 @@ constexpr QSize kControlPicture{80, 36};
 constexpr int kBitmapFilter = 57385;
 constexpr QSize kPortraitSize{96, 96};
 
+// The spoken names of a strip's pictures: the texts of `keyPrefix` + "0", "1", ...
+QStringList PictureNames(const char* keyPrefix, int count) {
+    QStringList names;
+    for (int picture = 0; picture < count; ++picture)
+        names.append(Str((keyPrefix + QByteArray::number(picture)).constData()));
+    return names;
+}
+
 // A label of the page's own ("D147.s<n>") beside `control`, which it names.
 TransparentStatic* LabelFor(QWidget* parent, int label, QWidget* control) {
     const QByteArray key = "D147.s" + QByteArray::number(label);
@@ -46,7 +54,12 @@ TransparentStatic* LabelFor(QWidget* parent, int label, QWidget* control) {
 } // namespace
 
 PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWidget* parent)
-    : QWidget(parent), services_(services), rank_(player.info.Rank), current_(&player.portrait) {
+    : QWidget(parent), services_(services), stored_{{},
+                                                    player.info.Rank,
+                                                    player.info.Color,
+                                                    player.info.Control,
+                                                    player.info.Side},
+      current_(&player.portrait) {
     setObjectName(u"dlg147"_s);
     const Skin& look = services.look;
     setFont(look.MenuFont());
@@ -67,6 +80,7 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     colour_->setObjectName(u"1276"_s);
     colour_->Fill(kColourBitmap, kColourPicture.width(), kColourPicture.height(), false,
                   info.Color);
+    colour_->NamePictures(PictureNames("X.Color", colour_->Images().Count()));
     grid->addWidget(LabelFor(this, 3, colour_), 2, 0);
     grid->addWidget(colour_, 2, 1, Qt::AlignLeft);
 
@@ -74,6 +88,7 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     control_->setObjectName(u"1280"_s);
     control_->Fill(kControlBitmap, kControlPicture.width(), kControlPicture.height(), false,
                    info.Control);
+    control_->NamePictures(PictureNames("X.Control", control_->Images().Count()));
     grid->addWidget(LabelFor(this, 4, control_), 3, 0);
     grid->addWidget(control_, 3, 1, Qt::AlignLeft);
 
@@ -151,8 +166,11 @@ void PlayerPage::AddStatistics(const Q7PlayerInfo& info, QGridLayout* grid, int 
 }
 
 PlayerProperties PlayerPage::Properties() const {
-    return {name_->Latin1Text(), rank_, std::max(colour_->Value(), 0),
-            std::max(control_->Value(), 0), std::max(sides_[0]->group()->checkedId(), 0)};
+    // -1: nothing chosen, the record's value stays.
+    const auto chosenOr = [](int chosen, int stored) { return chosen >= 0 ? chosen : stored; };
+    return {name_->Latin1Text(), stored_.rank, chosenOr(colour_->Value(), stored_.color),
+            chosenOr(control_->Value(), stored_.control),
+            chosenOr(sides_[0]->group()->checkedId(), stored_.side)};
 }
 
 const Dib* PlayerPage::ShownPortrait() const {

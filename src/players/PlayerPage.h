@@ -41,7 +41,9 @@ private:
     void ShowPortrait();
 
     PlayerServices& services_;
-    int rank_ = 0; // travels through the page unchanged
+    // The record's values at opening: the rank travels through the page unchanged, and a
+    // colour, control or side that no picture or radio button shows stays as it was.
+    PlayerProperties stored_;
     Latin1LineEdit* name_ = nullptr;
     IconComboBox* colour_ = nullptr;
     IconComboBox* control_ = nullptr;

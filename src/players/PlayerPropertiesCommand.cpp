@@ -28,7 +28,8 @@ void RunPlayerProperties(PlayerServices& services, int rosterIndex, QWidget* par
     const PropertiesOutcome outcome = services.roster.ApplyProperties(
         rosterIndex, sheet.Properties(), sheet.Portrait(), services.files);
     const QString file = QDir::toNativeSeparators(services.roster.Entry(rosterIndex).path);
-    if (outcome.moveFailed)
+    // The renaming message says the player was saved under the old name: not when it was not.
+    if (outcome.moveFailed && outcome.saved)
         services.questions.ShowMessage(parent, FormatText(Str("X.PlayerNotRenamed"), {file}),
                                        MessageIcon::Exclamation);
     if (outcome.portraitMissing)

@@ -9,6 +9,9 @@
 #include "RecordIo.h"
 #include "StringTable.h"
 
+#include <QFile>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace brixo {
@@ -26,6 +29,18 @@ std::string DiskPath(const QString& path) {
 
 std::string FileTitle(const std::string& name) {
     return MakeFileTitle(name, Str(kUntitled).toLatin1().toStdString());
+}
+
+// The whole picture file. It is read before the player file is opened, so that a picture that
+// cannot be read costs only the picture and not the save.
+std::optional<std::vector<uint8_t>> ReadPictureFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 } // namespace
@@ -57,7 +72,14 @@ bool PlayerEntry::LoadPlayerFile() {
     return true;
 }
 
-bool PlayerEntry::SavePlayerFile(const PortraitChange& change, const std::string& maker) const {
+bool PlayerEntry::SavePlayerFile(const PortraitChange& change, const std::string& maker,
+                                 bool* pictureUnread) const {
+    std::optional<std::vector<uint8_t>> picture;
+    if (change.kind == PortraitChange::Kind::FromFile) {
+        picture = ReadPictureFile(change.path);
+        if (!picture && pictureUnread != nullptr)
+            *pictureUnread = true;
+    }
     Q7Group group;
     if (!group.Open(DiskPath(path), true))
         return false;
@@ -67,8 +89,8 @@ bool PlayerEntry::SavePlayerFile(const PortraitChange& change, const std::string
         ok = member.info.Save(group) && ok;
     if (change.kind == PortraitChange::Kind::Remove)
         group.Delete(kPortraitEntry);
-    else if (change.kind == PortraitChange::Kind::FromFile)
-        ok = group.Add(DiskPath(change.path), kPortraitEntry) && ok;
+    else if (picture)
+        ok = group.AddFromMemory(kPortraitEntry, std::move(*picture), false) && ok;
     group.SetMaker(maker);
     group.SetPassword(kPlayerFilePassword);
     // Closing writes the whole group anew and only then puts it in place of the old file.
@@ -100,7 +122,10 @@ QStringList PlayerRoster::LoadAllPlayers(const QString& playerFolder) {
     for (const std::string& name : names) {
         if (!WildcardMatch(name, "*.q7p"))
             continue;
-        if (!LoadPlayer(playerFolder + QString::fromStdString(name), -1))
+        // A group path takes a backslash as a separator as well: a file named "..\X.q7p" would
+        // be read and saved outside the player folder.
+        if (name.find('\\') != std::string::npos ||
+            !LoadPlayer(playerFolder + QString::fromStdString(name), -1))
             invalid.append(QString::fromStdString(name));
     }
     return invalid;
@@ -211,20 +236,17 @@ PropertiesOutcome PlayerRoster::ApplyProperties(int index, const PlayerPropertie
         const QString newPath = PlayerFilePath(context.playerFolder, name);
         // The name and the file go together: when the file cannot be moved, the player keeps
         // its old name and file, so that no second file loads as a second player.
-        if (RenameItem(DiskPath(entry.path), DiskPath(newPath))) {
+        // A file that appeared under the new name meanwhile is never replaced.
+        if (MoveItemNoReplace(DiskPath(entry.path), DiskPath(newPath))) {
             SetFieldText(entry.info.Name, name);
             entry.path = newPath;
         } else {
             outcome.moveFailed = true;
         }
     }
-    // A picture that vanished after it was chosen costs only the picture, not the save.
-    PortraitChange change = portrait;
-    if (change.kind == PortraitChange::Kind::FromFile && !FileExists(DiskPath(change.path))) {
-        outcome.portraitMissing = true;
-        change = {};
-    }
-    outcome.saved = entry.SavePlayerFile(change, context.maker);
+    // A picture that vanished or cannot be read after it was chosen costs only the picture.
+    outcome.saved = entry.SavePlayerFile(portrait, context.maker, &outcome.portraitMissing);
+    const PortraitChange change = outcome.portraitMissing ? PortraitChange{} : portrait;
     if (change.kind == PortraitChange::Kind::Remove)
         entry.portrait.Clear();
     else if (change.kind == PortraitChange::Kind::FromFile && !entry.portrait.LoadFile(change.path))

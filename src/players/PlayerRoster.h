@@ -47,8 +47,11 @@ struct PlayerEntry {
     // but for what was read) when the file is no group or holds no valid player record.
     bool LoadPlayerFile();
     // Writes record, crew and the portrait change into the player file, with `maker` as the
-    // group's maker. False when the file could not be written; the old file then stays whole.
-    bool SavePlayerFile(const PortraitChange& change, const std::string& maker) const;
+    // group's maker. A picture file that cannot be read is left out, the portrait in the file
+    // stays as it was, and `pictureUnread` (when given) is set. False when the file could not be
+    // written; the old file then stays whole.
+    bool SavePlayerFile(const PortraitChange& change, const std::string& maker,
+                        bool* pictureUnread = nullptr) const;
 
     std::string Name() const;
 };
@@ -81,8 +84,8 @@ struct PlayerProperties {
 
 // How applying the player page went.
 struct PropertiesOutcome {
-    bool moveFailed = false; // a new name could not be given to the file: the old name stays
-    bool portraitMissing = false; // the chosen picture vanished: the old portrait stays
+    bool moveFailed = false;      // a new name could not be given to the file: the old name stays
+    bool portraitMissing = false; // the chosen picture is gone or unreadable: the old one stays
     bool saved = true;
 };
 

@@ -1,9 +1,12 @@
 // Sorting of a list by one column at a time, each column with its own fixed rule: texts
-// ascending in the locale's order, numbers descending, or not sorted at all.
+// ascending in the order of the user's language, numbers descending, or not sorted at all.
 #pragma once
 
+#include <QCollator>
 #include <QList>
 #include <QSortFilterProxyModel>
+
+class QHeaderView;
 
 namespace brixo {
 
@@ -20,12 +23,18 @@ public:
     // Sorts by `column` by its rule (a column outside the rules is taken as column 0).
     void SortBy(int column);
     int SortColumn() const { return sortColumn(); }
+    // Shows the sort column with its rule's direction in `header`; none for a column that
+    // keeps the source's order.
+    void ShowSortIndicator(QHeaderView* header) const;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    SortRule Rule(int column) const;
+
     QList<SortRule> rules_;
+    QCollator collator_;
 };
 
 } // namespace brixo

@@ -11,8 +11,8 @@
 namespace brixo {
 namespace {
 
-// Draws an item as its picture on the item's background; the text (the picture's index) is only
-// there for assistive technology and keyboard search.
+// Draws an item as its picture on the item's background; the text (the picture's name, or its
+// index) is only there for assistive technology and keyboard search.
 class PictureItemDelegate : public QStyledItemDelegate {
 public:
     PictureItemDelegate(const ImageList& images, QSize imageSize, QObject* parent)
@@ -48,6 +48,17 @@ private:
 
 IconComboBox::IconComboBox(QWidget* parent) : QComboBox(parent) {}
 
+QSize IconComboBox::sizeHint() const {
+    // One picture with the style's frame and arrow around it; the item texts are not shown.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, iconSize() + QSize(4, 0), this);
+}
+
+QSize IconComboBox::minimumSizeHint() const {
+    return sizeHint();
+}
+
 bool IconComboBox::Fill(int bitmapId, int imageWidth, int imageHeight, bool withoutItems,
                         int selected) {
     Dib strip;
@@ -70,6 +81,18 @@ bool IconComboBox::FillFromStrip(const QImage& strip, int imageWidth, int imageH
     }
     SetValue(selected);
     return true;
+}
+
+void IconComboBox::NamePictures(const QStringList& names) {
+    for (int item = 0; item < count(); ++item) {
+        const int picture = itemData(item).toInt();
+        if (picture < 0 || picture >= names.size() || names[picture].isEmpty())
+            continue;
+        const QString& name = names[picture];
+        setItemText(item, name);
+        setItemData(item, name, Qt::AccessibleTextRole);
+        setItemData(item, name, Qt::ToolTipRole);
+    }
 }
 
 int IconComboBox::Value() const {

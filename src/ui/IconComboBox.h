@@ -24,12 +24,19 @@ public:
     bool FillFromStrip(const QImage& strip, int imageWidth, int imageHeight,
                        bool withoutItems = false, int selected = -1);
 
+    // Gives the item of picture i the spoken name names[i]: its text, its text for assistive
+    // technology and its tooltip. Items without a (non-empty) name keep their number.
+    void NamePictures(const QStringList& names);
+
     // The picture index of the chosen item; -1 when none is chosen.
     int Value() const;
     // Chooses the item of picture `value`; none when there is no such item.
     void SetValue(int value);
 
     const ImageList& Images() const { return images_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

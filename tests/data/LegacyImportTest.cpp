@@ -379,7 +379,12 @@ TEST_F(LegacyImportTest, DosNameBecomesCapitalisedPlayerFile) {
 
 TEST_F(LegacyImportTest, RanksOutsideTheLegacyListTakeTheirBrixo4Names) {
     LegacyDataBytes data;
-    data.players = {Player("a", [](LegacyPlayerBytes& p) { p.rank = 4; }),
+    data.players = {Player("a",
+                           [](LegacyPlayerBytes& p) {
+                               p.rank = 4;
+                               p.control = 4; // the gamepad, the last control method
+                           }),
+                    Player("c", [](LegacyPlayerBytes& p) { p.control = 5; }),
                     Player("b", [](LegacyPlayerBytes& p) {
                         p.rank = -3;
                         p.played = 2;
@@ -393,6 +398,8 @@ TEST_F(LegacyImportTest, RanksOutsideTheLegacyListTakeTheirBrixo4Names) {
     const Bytes a = Entry(Decoded(PlayerFile("A")), "Q7Player.q7b");
     EXPECT_EQ(test::IntAt(a, 140), 4);
     EXPECT_EQ(test::TextAt(a, 144, 31), "Meister");
+    EXPECT_EQ(test::IntAt(a, 988), 4);
+    EXPECT_EQ(test::IntAt(Entry(Decoded(PlayerFile("C")), "Q7Player.q7b"), 988), 0);
     const Bytes b = Entry(Decoded(PlayerFile("B")), "Q7Player.q7b");
     EXPECT_EQ(test::IntAt(b, 140), 0);
     EXPECT_EQ(test::TextAt(b, 144, 31), "Neuling");

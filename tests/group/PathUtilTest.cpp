@@ -229,6 +229,27 @@ TEST(FileSystemTest, RenameItemMovesFiles) {
     EXPECT_FALSE(RenameItem(dir.path("a.txt"), dir.path("c.txt")));
 }
 
+TEST(FileSystemTest, MoveItemNoReplaceNeverReplacesAnExistingItem) {
+    TempDir dir;
+    writeFile(dir.path("a.txt"), "a");
+    writeFile(dir.path("taken.txt"), "taken");
+    std::filesystem::create_directory(dir.path("folder"));
+    std::filesystem::create_symlink("nowhere", dir.path("dangling"));
+    for (const char* target : {"taken.txt", "folder", "dangling"}) {
+        EXPECT_FALSE(MoveItemNoReplace(dir.path("a.txt"), dir.path(target))) << target;
+        EXPECT_EQ(readFile(dir.path("a.txt")), toBytes("a")) << target;
+    }
+    EXPECT_EQ(readFile(dir.path("taken.txt")), toBytes("taken"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path("folder")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path("dangling")));
+
+    EXPECT_TRUE(MoveItemNoReplace(dir.path("a.txt"), dir.path("b.txt")));
+    EXPECT_EQ(readFile(dir.path("b.txt")), toBytes("a"));
+    EXPECT_FALSE(FileExists(dir.path("a.txt")));
+    EXPECT_FALSE(MoveItemNoReplace(dir.path("a.txt"), dir.path("c.txt")));
+    EXPECT_FALSE(FileExists(dir.path("c.txt")));
+}
+
 TEST(FileSystemTest, IsWritableFolderLeavesNothingBehind) {
     TempDir dir;
     writeFile(dir.path(kWriteTestFileName), "left over from before");

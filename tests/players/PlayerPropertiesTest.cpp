@@ -116,6 +116,21 @@ TEST_F(PlayerPropertiesTest, OkTakesThePageAndTheCrewIntoTheRenamedFile) {
     EXPECT_EQ(questions.Count(u"message"_s), 0);
 }
 
+TEST_F(PlayerPropertiesTest, ValuesThatNoPictureOrRadioShowsAreKept) {
+    roster.Entry(0).info.Color = 99;
+    roster.Entry(0).info.Control = 9;
+    roster.Entry(0).info.Side = 7;
+    DialogAnswers answers({{u"PlayerPropertiesSheet"_s, [](QDialog* sheet) {
+                                EXPECT_EQ(sheet->findChild<IconComboBox*>(u"1276"_s)->Value(), -1);
+                                Click(sheet, "1");
+                            }}});
+    Run();
+    const PlayerEntry anna = Reloaded("Anna.q7p");
+    EXPECT_EQ(anna.info.Color, 99);
+    EXPECT_EQ(anna.info.Control, 9);
+    EXPECT_EQ(anna.info.Side, 7);
+}
+
 TEST_F(PlayerPropertiesTest, CancelWritesNothingAndGivesTheCrewBack) {
     const QByteArray before = ReadAll(QString::fromStdString(world.PlayerPath("Anna.q7p")));
     questions.Queue(FacePath());
@@ -214,18 +229,24 @@ TEST_F(PlayerPropertiesTest, AFileThatCannotBeMovedKeepsItsNameAndTheUserIsTold)
               u"Datei gespeichert."_s.arg(Q(world.PlayerPath("Anna.q7p"))));
 }
 
-TEST_F(PlayerPropertiesTest, ASaveThatFailsIsReportedWithTheFileName) {
-    // The player folder has become a plain file: nothing can be written there.
+TEST_F(PlayerPropertiesTest, ASaveThatFailsIsReportedWithTheFileNameAlone) {
+    // The player folder has become a plain file: nothing can be written or moved there. A
+    // failed rename then does not claim the player was saved under the old name.
     std::filesystem::remove_all(world.dir.path("players"));
     writeFile(world.dir.path("players"), "no folder");
-    DialogAnswers answers(
-        {{u"PlayerPropertiesSheet"_s, [](QDialog* sheet) { Click(sheet, "1"); }}});
-    Run();
-    ASSERT_EQ(questions.AskedQuestions().size(), 1);
-    EXPECT_EQ(
-        questions.AskedQuestions()[0].text,
-        u"Der Spieler konnte nicht gespeichert werden: Die Datei \"%1\" lässt sich nicht "
-        u"schreiben. Die bisherige Datei ist unverändert."_s.arg(Q(world.PlayerPath("Anna.q7p"))));
+    size_t messages = 0;
+    for (const QString& typedName : {u"Anna"_s, u"Berta"_s}) {
+        DialogAnswers answers({{u"PlayerPropertiesSheet"_s, [&](QDialog* sheet) {
+                                    sheet->findChild<QLineEdit*>(u"1284"_s)->setText(typedName);
+                                    Click(sheet, "1");
+                                }}});
+        Run();
+        ASSERT_EQ(questions.AskedQuestions().size(), ++messages) << typedName.toStdString();
+        EXPECT_EQ(questions.AskedQuestions().back().text,
+                  u"Der Spieler konnte nicht gespeichert werden: Die Datei \"%1\" lässt sich "
+                  u"nicht schreiben. Die bisherige Datei ist unverändert."_s.arg(
+                      Q(world.PlayerPath("Anna.q7p"))));
+    }
 }
 
 TEST_F(PlayerPropertiesTest, SheetShowsTheValuesTabsAndHelp) {
@@ -251,6 +272,22 @@ TEST_F(PlayerPropertiesTest, SheetShowsTheValuesTabsAndHelp) {
     EXPECT_EQ(sheet.findChild<IconComboBox*>(u"1276"_s)->Value(), 5);
     EXPECT_EQ(sheet.findChild<IconComboBox*>(u"1276"_s)->count(), 8);
     EXPECT_EQ(sheet.findChild<IconComboBox*>(u"1280"_s)->count(), 5);
+    // Every picture is spoken by its name.
+    const struct {
+        const char* box;
+        int item;
+        QString name;
+    } pictures[] = {{"1276", 0, u"Blau"_s},
+                    {"1276", 5, u"Türkis"_s},
+                    {"1276", 7, u"Weiß"_s},
+                    {"1280", 0, u"Tastatur, Block 1"_s},
+                    {"1280", 3, u"Tastatur, Block 4"_s},
+                    {"1280", 4, u"Gamepad"_s}};
+    for (const auto& picture : pictures) {
+        const auto* box = sheet.findChild<IconComboBox*>(QString::fromLatin1(picture.box));
+        EXPECT_EQ(box->model()->index(picture.item, 0).data(Qt::AccessibleTextRole), picture.name)
+            << picture.box << ' ' << picture.item;
+    }
     EXPECT_TRUE(sheet.findChild<QRadioButton*>(u"1308"_s)->isChecked());
     EXPECT_EQ(sheet.findChild<QLabel*>(u"1302"_s)->text(), u"4"_s);
     EXPECT_EQ(sheet.findChild<QLabel*>(u"1304"_s)->text(), u"120"_s);

@@ -204,6 +204,19 @@ TEST(PlayerRoster, NameWithPathCharactersIsKeptButSavedInsideThePlayerFolder) {
     EXPECT_FALSE(FileExists(world.PlayerPath("Evil.q7p")));
 }
 
+TEST(PlayerRoster, FileNameWithABackslashIsInvalidAndNotLoaded) {
+    PlayerWorld world;
+    // A group path takes the backslash as a separator: this name points at the player file
+    // beside the player folder.
+    ASSERT_TRUE(WriteTestPlayer(world.dir.path("Evil.q7p"), {"Evil"}, world.playerRanks));
+    std::filesystem::copy_file(world.dir.path("Evil.q7p"), world.PlayerPath("..\\Evil.q7p"));
+    PlayerRoster roster;
+    const QStringList invalid = roster.LoadAllPlayers(world.PlayerFolder());
+    EXPECT_EQ(invalid, QStringList{u"..\\Evil.q7p"_s});
+    EXPECT_EQ(roster.Count(), 0);
+    EXPECT_TRUE(InvalidPlayersMessage(invalid).contains(u"\"..\\Evil.q7p\""_s));
+}
+
 TEST(PlayerRoster, PortraitChangesReachTheFile) {
     PlayerWorld world;
     ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));
@@ -219,16 +232,22 @@ TEST(PlayerRoster, PortraitChangesReachTheFile) {
     EXPECT_EQ(roster.Entry(0).portrait.Width(), 6);
     EXPECT_TRUE(FileExists(world.dir.path("face.bmp")));
 
-    // A picture that vanished after it was chosen costs only the picture, not the save.
-    const PropertiesOutcome vanished = roster.ApplyProperties(
-        0, {"Anna", 0, 3, 0, 0},
-        PortraitChange::FromFile(QString::fromStdString(world.dir.path("gone.bmp"))),
-        world.Context());
-    EXPECT_TRUE(vanished.portraitMissing);
-    EXPECT_TRUE(vanished.saved);
-    ASSERT_TRUE(roster.LoadPlayer({}, 0));
-    EXPECT_EQ(roster.Entry(0).info.Color, 3);
-    EXPECT_EQ(roster.Entry(0).portrait.Width(), 6);
+    // A picture that vanished after it was chosen, or cannot be read (a folder in its place),
+    // costs only the picture, not the save.
+    std::filesystem::create_directory(world.dir.path("folder.bmp"));
+    int colour = 1;
+    for (const char* picture : {"gone.bmp", "folder.bmp"}) {
+        const PropertiesOutcome outcome = roster.ApplyProperties(
+            0, {"Anna", 0, colour, 0, 0},
+            PortraitChange::FromFile(QString::fromStdString(world.dir.path(picture))),
+            world.Context());
+        EXPECT_TRUE(outcome.portraitMissing) << picture;
+        EXPECT_TRUE(outcome.saved) << picture;
+        EXPECT_EQ(roster.Entry(0).portrait.Width(), 6) << picture;
+        ASSERT_TRUE(roster.LoadPlayer({}, 0));
+        EXPECT_EQ(roster.Entry(0).info.Color, colour++) << picture;
+        EXPECT_EQ(roster.Entry(0).portrait.Width(), 6) << picture;
+    }
 
     roster.ApplyProperties(0, {"Anna", 0, 0, 0, 0}, PortraitChange::Remove(), world.Context());
     EXPECT_FALSE(roster.Entry(0).portrait.IsValid());

@@ -82,6 +82,17 @@ TEST_F(RoundEvaluationTest, PromotesAtExactPointsByOneRankAtMost) {
     EXPECT_TRUE(
         promotionTexts.contains(u"Exact wird zum Geselle befördert. Herzlichen Glückwunsch!"_s));
     EXPECT_EQ(refills, 1);
+
+    // The next round promotes again: only the player still short of his points' rank.
+    promotionTexts.clear();
+    Evaluate();
+    EXPECT_EQ(answers.seen,
+              (QStringList{u"dlg152"_s, u"dlg146"_s, u"dlg146"_s, u"dlg152"_s, u"dlg146"_s}));
+    EXPECT_EQ(promotionTexts, QStringList{u"Far wird zum Buerger befördert. Herzlichen "
+                                          u"Glückwunsch!"_s});
+    EXPECT_EQ(Reloaded("Exact.q7p").info.Rank, 3);
+    EXPECT_EQ(Reloaded("Short.q7p").info.Rank, 2);
+    EXPECT_EQ(Reloaded("Far.q7p").info.Rank, 4);
 }
 
 TEST_F(RoundEvaluationTest, NewRankIsNamedOnceAndEmptyAnswersGiveDefaults) {
@@ -123,15 +134,18 @@ TEST_F(RoundEvaluationTest, ShowsResultsOfTheParticipantsCutToFifteenCharacters)
 
     std::map<QString, QString> texts;
     std::vector<bool> enabled;
+    QStringList buttonDescriptions;
     std::vector<bool> portraitShown;
     DialogAnswers answers(
         {{u"dlg152"_s, [&](QDialog* dialog) {
               for (const char* id : {"1123", "1122", "1112", "1115", "1118"})
                   texts[QString::fromLatin1(id)] =
                       dialog->findChild<QLabel*>(QString::fromLatin1(id))->text();
-              for (const char* id : {"1110", "1113", "1116", "1119"})
-                  enabled.push_back(
-                      dialog->findChild<QAbstractButton*>(QString::fromLatin1(id))->isEnabled());
+              for (const char* id : {"1110", "1113", "1116", "1119"}) {
+                  const auto* button = dialog->findChild<QAbstractButton*>(QString::fromLatin1(id));
+                  enabled.push_back(button->isEnabled());
+                  buttonDescriptions.append(button->accessibleDescription());
+              }
               for (const char* id : {"1111", "1114", "1117", "1120"})
                   portraitShown.push_back(
                       !dialog->findChild<QLabel*>(QString::fromLatin1(id))->isHidden());
@@ -147,6 +161,7 @@ TEST_F(RoundEvaluationTest, ShowsResultsOfTheParticipantsCutToFifteenCharacters)
     EXPECT_TRUE(texts[u"1115"_s].contains(u"\nBert\n"_s));
     EXPECT_EQ(texts[u"1118"_s], QString());
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(buttonDescriptions, (QStringList{u"Abcdefghijklmno"_s, u"Bert"_s, {}, {}}));
     EXPECT_EQ(portraitShown, (std::vector<bool>{true, true, false, false}));
 }
 
