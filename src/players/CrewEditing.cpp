@@ -20,7 +20,9 @@ constexpr int kNoPromotionText = 57517;
 constexpr int kUnknownType = 57518;
 constexpr size_t kNameCapacity = std::tuple_size_v<decltype(Q7ObjectInfo::Name)> - 1;
 
-std::string EntryName(const std::string& name) { return name + std::string(kCrewEntryExtension); }
+std::string EntryName(const std::string& name) {
+    return name + std::string(kCrewEntryExtension);
+}
 
 // Whether a crew member other than `self` bears `name`.
 bool NameTaken(const std::vector<CrewEntry>& crew, const CrewEntry& self, const std::string& name) {
@@ -28,6 +30,18 @@ bool NameTaken(const std::vector<CrewEntry>& crew, const CrewEntry& self, const 
     return std::any_of(crew.begin(), crew.end(), [&](const CrewEntry& member) {
         return &member != &self && EqualNoCase(EntryName(FieldText(member.info.Name)), entry);
     });
+}
+
+// `name`, or, when another crew member bears it, `name` with " 2", " 3" ... appended.
+std::string UnusedName(const std::vector<CrewEntry>& crew, const CrewEntry& self,
+                       const std::string& name) {
+    std::string unused = name.substr(0, kNameCapacity);
+    for (int counter = 2; NameTaken(crew, self, unused); ++counter) {
+        // The suffix always fits: the name is shortened to make room for it.
+        const std::string suffix = " " + std::to_string(counter);
+        unused = name.substr(0, kNameCapacity - suffix.size()) + suffix;
+    }
+    return unused;
 }
 
 } // namespace
@@ -59,14 +73,16 @@ bool RenameCrewMember(std::vector<CrewEntry>& crew, int index, const std::string
         MakeFileTitle(typed, Str(kUntitled).toLatin1().toStdString()).substr(0, kNameCapacity);
     if (title == FieldText(info.Name))
         return false;
-    std::string name = title;
-    for (int counter = 2; NameTaken(crew, self, name); ++counter) {
-        // The suffix always fits: the name is shortened to make room for it.
-        const std::string suffix = " " + std::to_string(counter);
-        name = title.substr(0, kNameCapacity - suffix.size()) + suffix;
-    }
-    SetFieldText(info.Name, name);
+    SetFieldText(info.Name, UnusedName(crew, self, title));
     return true;
+}
+
+void MakeCrewNamesUnique(std::vector<CrewEntry>& crew) {
+    for (CrewEntry& member : crew) {
+        const std::string name = FieldText(member.info.Name);
+        if (NameTaken(crew, member, name))
+            SetFieldText(member.info.Name, UnusedName(crew, member, name));
+    }
 }
 
 QString CrewTypeText(const Q7ObjectInfo& member, const Q7DefList& definitions) {

@@ -22,6 +22,9 @@ void DismissCrewMembers(std::vector<CrewEntry>& crew, const std::vector<int>& in
 // entries do (case ignored), since each crew member is an entry named after it. False, and
 // nothing changed, when the title is the member's current name.
 bool RenameCrewMember(std::vector<CrewEntry>& crew, int index, const std::string& typed);
+// Gives every crew member that shares its name with another one a suffix as renaming does.
+// Each crew member is saved as an entry named after it, so two of one name would become one.
+void MakeCrewNamesUnique(std::vector<CrewEntry>& crew);
 
 // "Typ: <definition name>, Erfahrung: <experience>"; the type is "unbekannt (nicht einsetzbar)"
 // when the creature's definition is not loaded.

@@ -2,6 +2,7 @@
 #include "PlayerRoster.h"
 
 #include "ConfigKeys.h"
+#include "CrewEditing.h"
 #include "PathUtil.h"
 #include "PlayerNames.h"
 #include "Q7Group.h"
@@ -68,6 +69,8 @@ bool PlayerEntry::LoadPlayerFile() {
         if (member.info.Load(group))
             crew.push_back(member);
     }
+    // Entries of other names may hold crew members of one name (a file written elsewhere).
+    MakeCrewNamesUnique(crew);
     group.Close();
     return true;
 }

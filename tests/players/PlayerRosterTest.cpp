@@ -5,7 +5,9 @@
 #include "PlayerNames.h"
 #include "PlayerTesting.h"
 #include "QtTestApplication.h"
+#include "RecordIo.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -215,6 +217,34 @@ TEST(PlayerRoster, FileNameWithABackslashIsInvalidAndNotLoaded) {
     EXPECT_EQ(invalid, QStringList{u"..\\Evil.q7p"_s});
     EXPECT_EQ(roster.Count(), 0);
     EXPECT_TRUE(InvalidPlayersMessage(invalid).contains(u"\"..\\Evil.q7p\""_s));
+}
+
+// Each crew member is saved as an entry named after it: members of one name, read from entries
+// of other names, get names of their own instead of becoming one at the next save.
+TEST(PlayerRoster, CrewMembersOfOneNameAreKeptApartOnSave) {
+    PlayerWorld world;
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));
+    {
+        Q7Group group;
+        ASSERT_TRUE(group.Open(world.PlayerPath("Anna.q7p"), true));
+        for (const char* entry : {"A.q7o", "b.q7o"}) {
+            Q7ObjectInfo member;
+            member.Default();
+            SetFieldText(member.Name, "B");
+            ASSERT_TRUE(AddRecordEntry(group, entry, &member, sizeof member));
+        }
+        ASSERT_TRUE(group.Close());
+    }
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    ASSERT_EQ(roster.Entry(0).crew.size(), 2u);
+    ASSERT_TRUE(roster.Entry(0).SavePlayerFile({}, "Test"));
+    ASSERT_TRUE(roster.LoadPlayer({}, 0));
+    std::vector<std::string> names;
+    for (const CrewEntry& member : roster.Entry(0).crew)
+        names.push_back(FieldText(member.info.Name));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "B 2"}));
 }
 
 TEST(PlayerRoster, PortraitChangesReachTheFile) {
