@@ -6,6 +6,7 @@
 #include "ConfirmMessageDialog.h"
 #include "CrewPropertiesDialog.h"
 #include "EvaluationDialog.h"
+#include "FontChoiceDialog.h"
 #include "MainWindow.h"
 #include "OptionsSheet.h"
 #include "PathUtil.h"
@@ -161,6 +162,9 @@ TEST_F(ScreenshotTest, SettingsSheetWithEachPage) {
         sheet.Tabs()->setCurrentWidget(sheet.Page(dialogId));
         Save(sheet, name);
     }
+    // The program page's "Wählen..." for the menu font.
+    FontChoiceDialog fonts(harness.app->Look().MenuFont(), 8, 10, nullptr);
+    Save(fonts, "options-font");
 }
 
 TEST_F(ScreenshotTest, ConfirmationAndAboutBox) {
