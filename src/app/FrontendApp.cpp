@@ -217,8 +217,8 @@ void FrontendApp::LoadDefinitions() {
 }
 
 void FrontendApp::LoadRankNames() {
-    playerRanks_.Init(kPlayerRanksSection, Str(57355).toLatin1().toStdString(), kPlayerRankFactor);
-    crewRanks_.Init(kCrewRanksSection, Str(57353).toLatin1().toStdString(), kCrewRankFactor);
+    playerRanks_.Init(kPlayerRanksSection, ToLatin1(Str(57355)), kPlayerRankFactor);
+    crewRanks_.Init(kCrewRanksSection, ToLatin1(Str(57353)), kCrewRankFactor);
 }
 
 void FrontendApp::CheckColourDepth() {
@@ -273,7 +273,7 @@ void FrontendApp::ShowInvalidPlayers(const QStringList& invalid) {
 }
 
 PlayerFileContext FrontendApp::PlayerFiles() const {
-    return {playerPath_,  gamePath_, userName_.toLatin1().toStdString(), playerRanks_, crewRanks_,
+    return {playerPath_,  gamePath_, ToLatin1(userName_), playerRanks_, crewRanks_,
             definitions_, random_};
 }
 

@@ -30,10 +30,6 @@ private:
     QWidget* parent_;
 };
 
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
 // The failure message, followed by the names of the players that could not be written, each in
 // double quotes.
 QString FailureText(const LegacyImportResult& result) {
@@ -50,8 +46,8 @@ bool RunLegacyPlayerImport(FrontendApp& app, QWidget* parent) {
         app.Questions().OpenFile(parent, Str(57387), app.GamePath());
     if (!datFile)
         return false;
-    const LegacyImportTarget target{app.PlayerPath().toStdString(), Latin1(Str(57417)),
-                                    Latin1(Str(57367))};
+    const LegacyImportTarget target{app.PlayerPath().toStdString(), ToLatin1(Str(57417)),
+                                    ToLatin1(Str(57367))};
     MessageBoxQuestions questions(app.Questions(), parent);
     const LegacyImportResult result = ImportLegacyPlayers(
         datFile->toStdString(), target, questions,

@@ -19,10 +19,10 @@
 #include "Song.h"
 #include "StringTable.h"
 #include "UserQuestions.h"
+#include "WaitCursor.h"
 #include "WindowBackground.h"
 #include "WindowPlacement.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -259,13 +259,17 @@ void MainWindow::ShowRoundSelection() {
 }
 
 void MainWindow::ShowRoundOptions() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!app_.SelectRoundForEditing(selectedRound_)) {
+    bool editable = false;
+    {
+        const WaitCursor wait;
+        editable = app_.SelectRoundForEditing(selectedRound_);
+    }
+    if (!editable) {
         // Without its working copy the round cannot be edited: the round page stays.
-        QApplication::restoreOverrideCursor();
         app_.Questions().ShowMessage(this, Str("D151.s2"), MessageIcon::Exclamation);
         return;
     }
+    const WaitCursor wait;
     ApplyState(PageState::RoundOptions, OptionTabs(app_.UserMode()));
     back_->setText(Str(57391));
     next_->hide();
@@ -275,7 +279,6 @@ void MainWindow::ShowRoundOptions() {
     for (int dialogId : kOptionPages)
         Page(dialogId);
     ShowOptionTabs();
-    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::ShowOptionTabs() {
@@ -419,7 +422,7 @@ void MainWindow::StartRound() {
 
 EditGroupContext MainWindow::EditGroup() const {
     // The option pages keep no values of their own yet: there is nothing to store first.
-    return {app_.TempPath(), app_.UserName().toLatin1().toStdString(), {}};
+    return {app_.TempPath(), ToLatin1(app_.UserName()), {}};
 }
 
 void MainWindow::SaveRound() {

@@ -237,13 +237,11 @@ void CompileSections(NameTable table, std::string_view text, void* records, size
                      size_t count, void (*setDefaults)(void* record)) {
     auto* bytes = static_cast<uint8_t*>(records);
     size_t start = text.find('[');
-    std::string piece;
     for (size_t index = 0; index < count && start != std::string_view::npos; ++index) {
-        // The text after the '[' is cut to its limit, then the '[' is put back in front.
-        const size_t bodyStart = start + 1;
-        const size_t next = text.find('[', bodyStart);
-        piece = '[';
-        piece += text.substr(bodyStart, std::min(next - bodyStart, kMaxSectionPiece));
+        // The '[' and at most the limit of text after it.
+        const size_t next = text.find('[', start + 1);
+        const std::string_view piece =
+            text.substr(start, std::min(next - start, kMaxSectionPiece + 1));
         void* record = bytes + index * recordSize;
         setDefaults(record);
         CompileText(table, piece, record);

@@ -47,12 +47,16 @@ bool ContextHelp::ShowFor(QWidget* widget, const QPoint& globalPos) const {
 }
 
 bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of the program passes here: the cheap test comes first.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::QueryWhatsThis && type != QEvent::WhatsThis)
+        return false;
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != window_)
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F1)

@@ -83,6 +83,10 @@ QString DialogText(int dialogId, int controlId) {
     return Strings().Text(QStringLiteral("D%1.%2").arg(dialogId).arg(controlId));
 }
 
+std::string ToLatin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
 QString FormatText(const QString& format, const QStringList& args) {
     QString text;
     qsizetype next = 0;

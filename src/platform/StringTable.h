@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace brixo {
 
@@ -42,5 +43,7 @@ QString Str(const char* key);
 QString FormatText(const QString& format, const QStringList& args);
 // The text of control `controlId` of dialog `dialogId` ("D<dialog>.<control>").
 QString DialogText(int dialogId, int controlId);
+// `text` as the Latin-1 bytes the game's records and file names hold.
+std::string ToLatin1(const QString& text);
 
 } // namespace brixo

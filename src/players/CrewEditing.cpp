@@ -70,7 +70,7 @@ bool RenameCrewMember(std::vector<CrewEntry>& crew, int index, const std::string
     const CrewEntry& self = crew[static_cast<size_t>(index)];
     Q7ObjectInfo& info = crew[static_cast<size_t>(index)].info;
     const std::string title =
-        MakeFileTitle(typed, Str(kUntitled).toLatin1().toStdString()).substr(0, kNameCapacity);
+        MakeFileTitle(typed, ToLatin1(Str(kUntitled))).substr(0, kNameCapacity);
     if (title == FieldText(info.Name))
         return false;
     SetFieldText(info.Name, UnusedName(crew, self, title));

@@ -76,13 +76,19 @@ QVariant CrewModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CrewModel::Decoration(const Q7ObjectInfo& member) const {
+    const bool takesPart = member.Participation != 0;
+    const qint64 key = qint64{member.Rank} * 2 + (takesPart ? 1 : 0);
+    if (const auto found = decorations_.constFind(key); found != decorations_.constEnd())
+        return *found;
     // The state image (or its empty place) left of the rank image, as a list view shows both.
     QPixmap both(2 * kImageSize, kImageSize);
     both.fill(Qt::transparent);
     QPainter painter(&both);
-    if (member.Participation != 0)
+    if (takesPart)
         stateImages_.Draw(painter, kTakesPartImage, {0, 0});
     rankImages_.Draw(painter, member.Rank, {kImageSize, 0});
+    painter.end();
+    decorations_.insert(key, both);
     return both;
 }
 

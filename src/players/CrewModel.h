@@ -5,6 +5,8 @@
 #include "PlayerRoster.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPixmap>
 #include <functional>
 #include <vector>
 
@@ -45,6 +47,8 @@ private:
     std::vector<CrewEntry>& crew_;
     const ImageList& rankImages_;
     const ImageList& stateImages_;
+    // The drawn decorations by rank and takes-part flag: painted once, not at every repaint.
+    mutable QHash<qint64, QPixmap> decorations_;
 };
 
 } // namespace brixo

@@ -3,6 +3,7 @@
 
 #include "AskConfirmation.h"
 #include "ColumnSortProxy.h"
+#include "ColumnWidths.h"
 #include "ConfigKeys.h"
 #include "CrewEditing.h"
 #include "CrewModel.h"
@@ -166,14 +167,7 @@ void CrewPage::SortBy(int column) {
 }
 
 void CrewPage::FitColumns() {
-    // Contents only, or contents and title.
-    const QAbstractItemView* view = list_;
-    for (int column = 0; column < proxy_->columnCount(); ++column) {
-        if (services_.narrowColumns)
-            list_->header()->resizeSection(column, view->sizeHintForColumn(column));
-        else
-            list_->resizeColumnToContents(column);
-    }
+    FitColumnWidths(*list_, *list_->header(), proxy_->columnCount(), services_.narrowColumns);
 }
 
 void CrewPage::UpdateButtons() {

@@ -4,6 +4,7 @@
 
 #include "AskConfirmation.h"
 #include "ColumnSortProxy.h"
+#include "ColumnWidths.h"
 #include "ConfigKeys.h"
 #include "PathUtil.h"
 #include "PlayerTableModel.h"
@@ -42,14 +43,6 @@ constexpr int kNew = 1285;
 constexpr int kDelete = 1282;
 constexpr int kProperties = 1292;
 
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-int ValidColumn(int column) {
-    return column >= 0 && column < static_cast<int>(PlayerTableModel::Column::Count) ? column : 0;
-}
-
 } // namespace
 
 PlayerListPage::PlayerListPage(PlayerServices services, QWidget* parent)
@@ -57,7 +50,6 @@ PlayerListPage::PlayerListPage(PlayerServices services, QWidget* parent)
     setObjectName(u"dlg144"_s);
     setFont(services_.look.MenuFont());
     stateImages_.AddMasked(kStateImages, kStateImageWidth);
-    sortColumn_ = ValidColumn(config::ReadInt(services_.config, config::playerpage::kSortColumn));
 
     BuildList();
     portrait_ = new PortraitView(this);
@@ -88,7 +80,7 @@ PlayerListPage::PlayerListPage(PlayerServices services, QWidget* parent)
              QList<QWidget*>{portrait_, participate_, create_, delete_, properties_})
             control->setWhatsThis(services_.contextHelp(control->objectName().toInt()));
 
-    SortBy(sortColumn_);
+    SortBy(config::ReadInt(services_.config, config::playerpage::kSortColumn));
     Refill();
 }
 
@@ -165,26 +157,21 @@ void PlayerListPage::SelectPlayer(int rosterIndex) {
 }
 
 void PlayerListPage::SortBy(int column) {
-    sortColumn_ = ValidColumn(column);
-    sorted_->SortBy(sortColumn_);
+    sorted_->SortBy(column);
     sorted_->ShowSortIndicator(list_->horizontalHeader());
-    config::Write(services_.config, config::playerpage::kSortColumn, sortColumn_);
+    config::Write(services_.config, config::playerpage::kSortColumn, sorted_->SortColumn());
     const QModelIndex current = list_->currentIndex();
     if (current.isValid())
         list_->scrollTo(current);
 }
 
+int PlayerListPage::SortColumn() const {
+    return sorted_->SortColumn();
+}
+
 void PlayerListPage::FitColumns() {
-    QHeaderView* header = list_->horizontalHeader();
-    // The table keeps the measure of the contents alone to itself; the view's one is public.
-    const QAbstractItemView* view = list_;
-    for (int column = 0; column < model_->columnCount(); ++column) {
-        if (services_.narrowColumns)
-            header->resizeSection(
-                column, std::max(view->sizeHintForColumn(column), header->minimumSectionSize()));
-        else
-            list_->resizeColumnToContents(column);
-    }
+    FitColumnWidths(*list_, *list_->horizontalHeader(), model_->columnCount(),
+                    services_.narrowColumns);
 }
 
 void PlayerListPage::OnSelectionChanged() {
@@ -212,8 +199,8 @@ void PlayerListPage::NewPlayer() {
         return;
     }
     bool saved = false;
-    const int index = services_.roster.CreatePlayer(services_.files, Latin1(Str(kNewPlayerName)),
-                                                    Latin1(Str(kNewPlayerComment)), saved);
+    const int index = services_.roster.CreatePlayer(services_.files, ToLatin1(Str(kNewPlayerName)),
+                                                    ToLatin1(Str(kNewPlayerComment)), saved);
     const QString path = services_.roster.Entry(index).path;
     if (!saved) {
         const bool written = FileExists(path.toStdString());
@@ -256,8 +243,7 @@ void PlayerListPage::ToggleParticipation() {
 }
 
 void PlayerListPage::ReportFile(const char* key, const QString& path) {
-    services_.questions.ShowMessage(this, Str(key).replace(u"%s"_s, path),
-                                    MessageIcon::Exclamation);
+    services_.questions.ShowMessage(this, FormatText(Str(key), {path}), MessageIcon::Exclamation);
 }
 
 bool PlayerListPage::eventFilter(QObject* watched, QEvent* event) {

@@ -30,7 +30,7 @@ public:
     int SelectedIndex() const { return selected_; }
     // Selects the row of roster entry `rosterIndex` (-1 or an unknown index: no row).
     void SelectPlayer(int rosterIndex);
-    int SortColumn() const { return sortColumn_; }
+    int SortColumn() const;
 
     // The page's commands, as the buttons, the context menu and the keys give them.
     void NewPlayer();
@@ -67,7 +67,6 @@ private:
     QPushButton* delete_ = nullptr;
     QPushButton* properties_ = nullptr;
     int selected_ = -1;
-    int sortColumn_ = 0;
     bool refilling_ = false;
 };
 

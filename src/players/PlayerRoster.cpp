@@ -29,7 +29,7 @@ std::string DiskPath(const QString& path) {
 }
 
 std::string FileTitle(const std::string& name) {
-    return MakeFileTitle(name, Str(kUntitled).toLatin1().toStdString());
+    return MakeFileTitle(name, ToLatin1(Str(kUntitled)));
 }
 
 // The whole picture file. It is read before the player file is opened, so that a picture that

@@ -106,7 +106,7 @@ std::string AskRankName(const Skin& look, QWidget* parent) {
     RankNameDialog dialog(look, parent);
     dialog.exec();
     const std::string answer = dialog.Answer();
-    return answer.empty() ? Str(kNewRankText).toLatin1().toStdString() : answer;
+    return answer.empty() ? ToLatin1(Str(kNewRankText)) : answer;
 }
 
 std::string AskPromotionComment(const QString& promotionText, const Skin& look, QWidget* parent) {

@@ -25,10 +25,6 @@ constexpr std::string_view kEntryOrder =
     "Landscape.bmp";
 constexpr std::array<int32_t, 3> kFrontendVersion{4, 1, 0};
 
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
 QString Slashed(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
@@ -80,7 +76,7 @@ bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited) {
     scenario.Save(group);
     if (edited.Round.Maker != context.userName && edited.Round.Maker != kFolderMaker) {
         for (int pattern : {57512, 57511, 57509})
-            group.Delete(Latin1(Str(pattern)));
+            group.Delete(ToLatin1(Str(pattern)));
     }
     group.SetMaker(context.userName);
     group.SetPassword("");
@@ -99,7 +95,7 @@ std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) 
     const QString title = QFileInfo(*chosen).completeBaseName();
     const QString target = WithRoundExtension(*chosen);
     EditedRound& edited = services.edited;
-    SetFieldText(edited.Round.Scenario.Title, Latin1(title));
+    SetFieldText(edited.Round.Scenario.Title, ToLatin1(title));
 
     bool saved = false;
     {

@@ -2,6 +2,7 @@
 // as large icons or as a sortable detail list, and hands them back as an id list.
 #include "ObjectSelectionDialog.h"
 
+#include "ColumnWidths.h"
 #include "ConfigKeys.h"
 #include "ObjectSortModel.h"
 #include "Skin.h"
@@ -241,14 +242,8 @@ void ObjectSelectionDialog::ClickColumn(int column) {
 }
 
 void ObjectSelectionDialog::FitColumns() {
-    // Narrow columns fit their contents only; otherwise their titles too.
-    const QAbstractItemView* view = detailView_;
-    for (int column = 0; column < static_cast<int>(ObjectListModel::Column::Count); ++column) {
-        if (narrowColumns_)
-            detailView_->setColumnWidth(column, view->sizeHintForColumn(column));
-        else
-            detailView_->resizeColumnToContents(column);
-    }
+    FitColumnWidths(*detailView_, *detailView_->header(),
+                    static_cast<int>(ObjectListModel::Column::Count), narrowColumns_);
 }
 
 } // namespace brixo

@@ -16,7 +16,6 @@ public:
 
     // Rows whose category shares a bit with `mask` pass; all bits set lets everything pass.
     void SetCategoryMask(uint32_t mask);
-    uint32_t CategoryMask() const { return categoryMask_; }
 
     // Sorts by `column` in `direction` (+1 or −1). With +1 names come in alphabetical order
     // (locale-aware, case-sensitive) and values from the highest down; −1 turns both round.

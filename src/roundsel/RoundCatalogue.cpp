@@ -33,10 +33,6 @@ constexpr int32_t kGoldLayer = 5;
 constexpr int32_t kMonsters = 3;
 constexpr std::string_view kGoldMaterial = "Gold";
 
-std::string Latin1Str(int id) {
-    return Str(id).toLatin1().toStdString();
-}
-
 // The items of `folder` whose names match `pattern`, in the folder's sorted order.
 std::vector<std::string> MatchingItems(const std::string& folder, std::string_view pattern) {
     std::vector<std::string> names;
@@ -297,7 +293,7 @@ bool RoundCatalogue::LoadRoundEntry(RoundEntry& round, Q7Group& group) const {
     if (const auto title = round.Titles.find(languageCode_); title != round.Titles.end())
         SetFieldText(round.Scenario.Title, title->second);
     if (FieldText(round.Scenario.Title).empty())
-        SetFieldText(round.Scenario.Title, Latin1Str(57368));
+        SetFieldText(round.Scenario.Title, ToLatin1(Str(57368)));
     return true;
 }
 
@@ -306,7 +302,7 @@ void RoundCatalogue::MarkRoundDeleted(int roundIndex) {
         return;
     RoundEntry& round = rounds_[static_cast<size_t>(roundIndex)];
     round.Deleted = true;
-    SetFieldText(round.Scenario.Title, Latin1Str(57356));
+    SetFieldText(round.Scenario.Title, ToLatin1(Str(57356)));
     round.Presentation = {};
 }
 

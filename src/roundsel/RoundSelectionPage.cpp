@@ -19,7 +19,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,10 +36,6 @@ namespace {
 constexpr int kRoundImages = 111;
 constexpr int kImageSize = 16;
 constexpr int kExpertMode = 2;
-
-QString FromLatin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool IsFolderItem(const QModelIndex& index) {
     return index.data(RoundTreeModel::KindRole).toInt() ==
@@ -169,8 +164,8 @@ void RoundSelectionPage::ApplyUserMode(int userMode) {
 
 bool RoundSelectionPage::OptionsEditable(int roundIndex) const {
     const RoundEntry* round = context_.catalogue.Round(roundIndex);
-    return round &&
-           (round->Scenario.RoundOptions != 0 || FromLatin1(round->Maker) == context_.userName);
+    return round && (round->Scenario.RoundOptions != 0 ||
+                     QString::fromLatin1(round->Maker) == context_.userName);
 }
 
 void RoundSelectionPage::ClearTree() {
@@ -225,12 +220,12 @@ void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
         selectedFolder_ = folder ? index : -1;
         delete_->setEnabled(false);
         ShowPresentation(folder ? &folder->Presentation : nullptr,
-                         FromLatin1(context_.catalogue.FolderTitle(index)));
+                         QString::fromLatin1(context_.catalogue.FolderTitle(index)));
         emit RoundSelected(-1, false, {});
         return;
     }
     selectedRound_ = index;
-    const QString title = FromLatin1(FieldText(round->Scenario.Title));
+    const QString title = QString::fromLatin1(FieldText(round->Scenario.Title));
     delete_->setEnabled(true);
     ShowPresentation(&round->Presentation, title);
     emit RoundSelected(index, OptionsEditable(index), title);

@@ -16,10 +16,6 @@ constexpr int kOpenFolderImage = 1;
 // Internal id of a top-level item; a child's id is its folder's row + 1.
 constexpr quintptr kTopLevel = 0;
 
-QString FromLatin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 RoundTreeModel::RoundTreeModel(const RoundCatalogue& catalogue, const ImageList& icons,
@@ -119,18 +115,19 @@ Qt::ItemFlags RoundTreeModel::flags(const QModelIndex& index) const {
 }
 
 QString RoundTreeModel::RoundText(const RoundEntry& round) const {
-    QString text = FromLatin1(FieldText(round.Scenario.Title));
+    QString text = QString::fromLatin1(FieldText(round.Scenario.Title));
     if (showExtendedInfo_)
         text += u" ("_s + QString::fromStdString(GetFilename(round.FileName)) + u", "_s +
-                FromLatin1(round.Maker) + u')';
+                QString::fromLatin1(round.Maker) + u')';
     return text;
 }
 
 QString RoundTreeModel::SearchText(const RoundEntry& round) const {
-    QStringList parts{FromLatin1(FieldText(round.Scenario.Title)),
-                      QString::fromStdString(GetFilename(round.FileName)), FromLatin1(round.Maker)};
+    QStringList parts{QString::fromLatin1(FieldText(round.Scenario.Title)),
+                      QString::fromStdString(GetFilename(round.FileName)),
+                      QString::fromLatin1(round.Maker)};
     for (const auto& [language, title] : round.Titles)
-        parts.append(FromLatin1(title));
+        parts.append(QString::fromLatin1(title));
     return parts.join(u'\n');
 }
 
@@ -147,7 +144,8 @@ QVariant RoundTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
-        return folder ? FromLatin1(catalogue_.FolderTitle(node->index)) : RoundText(*round);
+        return folder ? QString::fromLatin1(catalogue_.FolderTitle(node->index))
+                      : RoundText(*round);
     case Qt::DecorationRole: {
         const int image =
             folder ? (openFolders_.contains(node->index) ? kOpenFolderImage : kClosedFolderImage)

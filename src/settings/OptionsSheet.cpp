@@ -6,6 +6,7 @@
 #include "ImageList.h"
 #include "KeyboardPage.h"
 #include "ModePage.h"
+#include "OkCancelButtons.h"
 #include "ProgramPage.h"
 #include "Skin.h"
 #include "SoundPage.h"
@@ -16,7 +17,6 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWhatsThis>
@@ -65,13 +65,8 @@ OptionsSheet::OptionsSheet(const SheetContext& context, QWidget* parent)
             opened_.insert(pages_[index]);
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(Str("D0.1"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"1"_s);
-    ok->setDefault(true);
-    buttons->addButton(Str("D0.2"), QDialogButtonBox::RejectRole)->setObjectName(u"2"_s);
-    connect(buttons, &QDialogButtonBox::accepted, this, &OptionsSheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &OptionsSheet::reject);
+    // accept() is virtual: OK reaches the sheet's own, which checks and stores the pages.
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
@@ -125,7 +120,9 @@ void OptionsSheet::accept() {
 }
 
 void OptionsSheet::keyPressEvent(QKeyEvent* event) {
-    // F1 shows the help of the control that has the focus, as in the main window.
+    // F1 shows the help of the control that has the focus, as in the main window. The sheet does
+    // not use the main window's application-wide context help: that would take F1 away from the
+    // keyboard page's key fields, which must be able to assign it.
     if (event->key() == Qt::Key_F1) {
         if (QWidget* control = focusWidget(); control && !control->whatsThis().isEmpty())
             QWhatsThis::showText(control->mapToGlobal(control->rect().center()),

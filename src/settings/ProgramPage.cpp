@@ -35,10 +35,6 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-int PointSize(const QFont& font) {
-    return font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
-}
-
 QLabel* Buddy(const QString& text, QWidget* control, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(control);
@@ -132,7 +128,7 @@ void ProgramPage::ChooseFont(FontChoice& font, bool restart) {
         return;
     font.face = chosen->family();
     // The dialog offers only the range; the clamp guards against any other answer.
-    font.size = std::clamp(PointSize(*chosen), font.minSize, font.maxSize);
+    font.size = std::clamp(chosen->pointSize(), font.minSize, font.maxSize);
     ShowFont(font);
     if (restart)
         restartNeeded_ = true;

@@ -1,13 +1,13 @@
 // The font choice of the settings: an installed face and a size within a range.
 #include "FontChoiceDialog.h"
 
+#include "OkCancelButtons.h"
 #include "StringTable.h"
 
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,10 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace brixo {
 namespace {
-
-int PointSize(const QFont& font) {
-    return font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
-}
 
 QLabel* Label(const char* key, QWidget* control, QWidget* parent) {
     auto* label = new QLabel(Str(key), parent);
@@ -42,15 +38,9 @@ FontChoiceDialog::FontChoiceDialog(const QFont& initial, int minPointSize, int m
     face_->setCurrentFont(initial);
     size_->setObjectName(u"Size"_s);
     size_->setRange(minPointSize, maxPointSize);
-    size_->setValue(std::clamp(PointSize(initial), minPointSize, maxPointSize));
+    size_->setValue(std::clamp(initial.pointSize(), minPointSize, maxPointSize));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(Str("D0.1"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"1"_s);
-    ok->setDefault(true);
-    buttons->addButton(Str("D0.2"), QDialogButtonBox::RejectRole)->setObjectName(u"2"_s);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* fields = new QFormLayout;
     fields->addRow(Label("X.FontFace", face_, this), face_);

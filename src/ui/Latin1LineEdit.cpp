@@ -1,6 +1,8 @@
 // A one-line text field limited to Latin-1 characters and a record field's capacity.
 #include "Latin1LineEdit.h"
 
+#include "StringTable.h"
+
 #include <QValidator>
 
 namespace brixo {
@@ -28,7 +30,7 @@ Latin1LineEdit::Latin1LineEdit(int maxLength, QWidget* parent) : QLineEdit(paren
 }
 
 std::string Latin1LineEdit::Latin1Text() const {
-    return text().toLatin1().toStdString();
+    return ToLatin1(text());
 }
 
 } // namespace brixo

@@ -37,10 +37,6 @@ void Song::SetMusicOn(bool on) {
     musicOn = on;
 }
 
-bool Song::MusicOn() {
-    return musicOn;
-}
-
 bool Song::Open(const QString& groupPath, const QString& entryName) {
     Close();
     const std::string tempFile = (tempFolder_ + Str(57491)).toStdString();
@@ -48,7 +44,7 @@ bool Song::Open(const QString& groupPath, const QString& entryName) {
     Q7Group group;
     if (!group.Open(groupPath.toStdString()))
         return false;
-    const bool extracted = group.Extract(entryName.toLatin1().toStdString(), tempFile);
+    const bool extracted = group.Extract(ToLatin1(entryName), tempFile);
     group.Close();
     if (!extracted)
         return false;

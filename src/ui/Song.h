@@ -20,7 +20,6 @@ public:
 
     // Whether music plays at all (the menu music setting); Play does nothing while it is off.
     static void SetMusicOn(bool on);
-    static bool MusicOn();
 
     // Extracts `entryName` from the group `groupPath` to the temporary file and opens it under
     // a new alias. False, without a message, when the group, the entry or the file is missing
