@@ -13,14 +13,22 @@ function(q7_add_qt_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# q7_add_qt_tests(prefix LIBS ...) adds one offscreen GUI test executable per *Test.cpp file of
-# the current folder.
+# q7_add_qt_tests(prefix LIBS ... [XVFB_DISPLAY n]) adds one offscreen GUI test executable per
+# *Test.cpp file of the current folder; files named *X11Test.cpp run on their own Xvfb on display
+# n instead.
 function(q7_add_qt_tests prefix)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "XVFB_DISPLAY" "LIBS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
     foreach(source ${tests})
         get_filename_component(name ${source} NAME_WE)
-        q7_add_test(${prefix}_${name} SOURCES ${source} LIBS ${ARG_LIBS} Qt6::Test GUI)
+        set(display)
+        if(name MATCHES "X11Test$")
+            if(NOT ARG_XVFB_DISPLAY)
+                message(FATAL_ERROR "${name} needs an XVFB_DISPLAY for its X server")
+            endif()
+            set(display XVFB_DISPLAY ${ARG_XVFB_DISPLAY})
+        endif()
+        q7_add_test(${prefix}_${name} SOURCES ${source} LIBS ${ARG_LIBS} Qt6::Test GUI ${display})
         set_target_properties(${prefix}_${name} PROPERTIES AUTOMOC ON)
         target_compile_definitions(${prefix}_${name} PRIVATE QT_NO_CAST_FROM_ASCII)
     endforeach()

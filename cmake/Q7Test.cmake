@@ -1,17 +1,28 @@
-# q7_add_test(name SOURCES ... LIBS ... [GUI]) adds one GoogleTest executable as a CTest test.
-# GUI tests run on Qt's offscreen platform so that they need no display, and without sound: the
-# music and the sounds try the PulseAudio output as on a machine without a sound card, which
-# fails at once, so tests stay quick and silent on every machine.
+# q7_add_test(name SOURCES ... LIBS ... [GUI] [XVFB_DISPLAY n]) adds one GoogleTest executable as
+# a CTest test. GUI tests run on Qt's offscreen platform so that they need no display, and without
+# sound: the music and the sounds try the PulseAudio output as on a machine without a sound card,
+# which fails at once, so tests stay quick and silent on every machine. A GUI test with
+# XVFB_DISPLAY runs on an X server of its own instead (Xvfb on display n, started by xvfb-run),
+# for what only X has: keymaps, keyboard layouts, the selection.
 find_package(GTest REQUIRED)
 
 function(q7_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "XVFB_DISPLAY" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_XVFB_DISPLAY)
+        add_test(NAME ${name} COMMAND xvfb-run -n ${ARG_XVFB_DISPLAY} -s "-screen 0 1024x768x24"
+                 $<TARGET_FILE:${name}>)
+        # One X server per display number: such tests never run side by side.
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb${ARG_XVFB_DISPLAY})
+        set(platform xcb)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(platform offscreen)
+    endif()
     set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     if(ARG_GUI)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;BRIXO_AUDIO_DRIVER=pulseaudio;PULSE_SERVER=unix:/nonexistent/brixo-tests")
+            "QT_QPA_PLATFORM=${platform};BRIXO_AUDIO_DRIVER=pulseaudio;PULSE_SERVER=unix:/nonexistent/brixo-tests")
     endif()
 endfunction()

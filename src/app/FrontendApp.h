@@ -74,9 +74,6 @@ public:
     int UserMode() const { return userMode_; }
     // The settings sheet changes the user mode for the rest of the run.
     void SetUserMode(int mode) { userMode_ = mode; }
-    // The start-up flags of the welcome dialog and the splash screen.
-    bool IntroDialog() const { return introDialog_; }
-    bool SplashScreen() const { return splashScreen_; }
     bool ReadOnlyMedium() const { return readOnlyMedium_; }
     bool NarrowColumns() const { return narrowColumns_; }
     bool MenuMusic() const { return menuMusic_; }
@@ -84,7 +81,6 @@ public:
     // Reads the menu music and sample settings (FEMusic, FESamples) anew; they act at once on
     // the songs and sounds. The caller restarts the music.
     void ReadMenuSound();
-    const QString& LanguageCode() const { return languageCode_; }
     const std::vector<Language>& Languages() const { return languages_; }
     // The user's name: the maker of saved rounds, at most 30 characters.
     const QString& UserName() const { return userName_; }

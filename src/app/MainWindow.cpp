@@ -344,9 +344,6 @@ void MainWindow::ImportLegacyPlayers() {
 SheetContext MainWindow::OptionsContext() {
     SheetContext context{app_.Config(), app_.Questions(), app_.Look(), soundStates_};
     context.languages = app_.Languages();
-    context.languageCode = app_.LanguageCode();
-    context.introDialog = app_.IntroDialog();
-    context.splashScreen = app_.SplashScreen();
     context.userMode = app_.UserMode();
     context.menuMusic = app_.MenuMusic();
     context.menuSamples = app_.MenuSamples();

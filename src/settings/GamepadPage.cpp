@@ -55,7 +55,8 @@ GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
     auto* commands = new QWidget(this);
     auto* grid = new QGridLayout(commands);
     grid->setContentsMargins(0, 0, 0, 0);
-    // Button numbers of at most two digits; the range is checked on OK.
+    // Button numbers are typed with at most two digits. A stored value is shown whole, however
+    // long, and the range check on OK refuses it like any other number outside 1-10.
     auto* digits = new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,2}"_s), this);
     QWidget* lastField = nullptr;
     for (const Command& command : Commands()) {
@@ -66,7 +67,6 @@ GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
             field->setReadOnly(true);
         } else {
             field->setValidator(digits);
-            field->setMaxLength(2);
             field->setText(QString::number(
                 config::ReadInt(config_, config::controls::PadKey(kPad, command.number))));
             fields_.insert(command.number, field);

@@ -1,5 +1,6 @@
-// A field that takes one plain key: the key pressed in it, without Shift, Ctrl or Alt, shown by
-// its name and held as the engine's virtual-key code.
+// A field that takes one plain key: the key pressed in it as it is labelled on the user's layout,
+// without Shift, Ctrl or Alt, shown by its name and held as the engine's virtual-key code. Nothing
+// can be typed, pasted or dropped into it.
 #pragma once
 
 #include <QLineEdit>
@@ -24,6 +25,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:

@@ -50,11 +50,9 @@ ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
                                                kMenuFontMax},
       gameFont_{Text(config::ReadText(config_, kRXFontName)), config::ReadInt(config_, kRXFontSize),
                 kGameFontMin, kGameFontMax},
-      language_(new QComboBox(this)),
-      shownDialogs_(
-          new ShownDialogsModel(config_, context.introDialog, context.splashScreen, this)) {
+      language_(new QComboBox(this)), shownDialogs_(new ShownDialogsModel(config_, this)) {
     language_->setObjectName(u"1237"_s);
-    FillLanguages(context);
+    FillLanguages(context.languages);
     connect(language_, &QComboBox::currentIndexChanged, this, [this] { restartNeeded_ = true; });
 
     QGroupBox* fonts = MakeGroup(this, kDialogId, 1);
@@ -108,15 +106,23 @@ ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
     layout->addWidget(dialogs, 1);
 }
 
-void ProgramPage::FillLanguages(const SheetContext& context) {
-    std::vector<Language> languages = context.languages;
+void ProgramPage::FillLanguages(std::vector<Language> languages) {
+    // The language of the settings file is selected: the program's own is the one it started
+    // with and may be older. A stored language whose bundle is missing stays selectable, so
+    // that OK keeps it.
+    const QString stored = Text(config::ReadText(config_, kLanguage));
+    const auto isStored = [&](const Language& language) {
+        return language.code.compare(stored, Qt::CaseInsensitive) == 0;
+    };
+    if (std::none_of(languages.begin(), languages.end(), isStored))
+        languages.push_back({stored, Str("X.LanguageMissing")});
     std::sort(languages.begin(), languages.end(), [](const Language& a, const Language& b) {
         return a.code + u": "_s + a.name < b.code + u": "_s + b.name;
     });
     const QSignalBlocker blocker(language_);
     for (const Language& language : languages) {
         language_->addItem(language.code + u": "_s + language.name, language.code);
-        if (language.code.compare(context.languageCode, Qt::CaseInsensitive) == 0)
+        if (isStored(language))
             language_->setCurrentIndex(language_->count() - 1);
     }
 }

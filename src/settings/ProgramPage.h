@@ -38,7 +38,7 @@ private:
     void ResetFont(FontChoice& font, const QString& face, int size);
     // Shows the face with its size ("Arial, 9 pt").
     static void ShowFont(const FontChoice& font);
-    void FillLanguages(const SheetContext& context);
+    void FillLanguages(std::vector<Language> languages);
 
     ConfigStore& config_;
     UserQuestions& questions_;

@@ -28,12 +28,8 @@ struct SheetContext {
     UserQuestions& questions;
     const Skin& look;
     RememberedSoundStates& soundStates;
-    // The selectable languages, the built-in one first, and the code of the one in use.
+    // The selectable languages, the built-in one first.
     std::vector<Language> languages{};
-    QString languageCode{};
-    // The start-up flags of the welcome dialog and the splash screen in memory.
-    bool introDialog = true;
-    bool splashScreen = true;
     int userMode = 0;
     bool menuMusic = true;
     bool menuSamples = true;

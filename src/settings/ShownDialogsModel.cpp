@@ -20,16 +20,16 @@ constexpr Confirmation kConfirmations[] = {{57482, 57406}, {57480, 57403}, {5748
 
 } // namespace
 
-ShownDialogsModel::ShownDialogsModel(const ConfigStore& config, bool introDialog, bool splashScreen,
-                                     QObject* parent)
+ShownDialogsModel::ShownDialogsModel(const ConfigStore& config, QObject* parent)
     : QAbstractListModel(parent) {
-    rows_.append({57486, AsPattern(config::showdlgs::kIntroDlg), introDialog});
-    rows_.append({57521, AsPattern(config::showdlgs::kSplashDlg), splashScreen});
-    for (const Confirmation& confirmation : kConfirmations) {
-        auto key = config::showdlgs::ShowMessage(confirmation.messageId);
+    const auto add = [&](int textId, config::PatternIntKey key) {
         const bool shown = config::ReadInt(config, key) != 0;
-        rows_.append({confirmation.textId, std::move(key), shown});
-    }
+        rows_.append({textId, std::move(key), shown});
+    };
+    add(57486, AsPattern(config::showdlgs::kIntroDlg));
+    add(57521, AsPattern(config::showdlgs::kSplashDlg));
+    for (const Confirmation& confirmation : kConfirmations)
+        add(confirmation.textId, config::showdlgs::ShowMessage(confirmation.messageId));
 }
 
 int ShownDialogsModel::rowCount(const QModelIndex& parent) const {

@@ -13,10 +13,9 @@ class ShownDialogsModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    // The welcome dialog and the splash screen show the program's flags in memory; every
-    // confirmation shows its "ShowDlgs" value.
-    ShownDialogsModel(const ConfigStore& config, bool introDialog, bool splashScreen,
-                      QObject* parent = nullptr);
+    // Every entry shows its "ShowDlgs" value in the settings file, the start-up dialogs too: the
+    // program's own flags are those of its start and may be older than the file.
+    explicit ShownDialogsModel(const ConfigStore& config, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -123,6 +123,11 @@ int FromKeyEvent(int qtKey, Qt::KeyboardModifiers modifiers) {
     return 0;
 }
 
+int FromCharacter(char32_t character) {
+    // Qt names the key of a printable character by its upper-case code point.
+    return FromKeyEvent(static_cast<int>(QChar::toUpper(character)), Qt::NoModifier);
+}
+
 int ToQtKey(int code) {
     // The runs first: the digits' codes are also those of their shifted symbols.
     for (const KeyRun& run : kRuns)

@@ -12,6 +12,10 @@ namespace brixo::vk {
 // cannot be assigned (Shift, Ctrl, Alt alone, Tab, Enter, Escape, unknown keys).
 int FromKeyEvent(int qtKey, Qt::KeyboardModifiers modifiers);
 
+// The code of the key labelled with `character` (a letter in either case, a digit, a symbol of
+// the German keyboard, shifted or not); 0 when no key of ours has it.
+int FromCharacter(char32_t character);
+
 // The Qt key (with the keypad modifier for keys of the numeric pad) that stands for `code`;
 // 0 when the code is not one of ours.
 int ToQtKey(int code);

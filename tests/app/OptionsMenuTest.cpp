@@ -7,6 +7,8 @@
 #include "StringTable.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -122,6 +124,35 @@ TEST_F(OptionsMenuTest, MenuSoundActsAtOnceAndIsWritten) {
     EXPECT_FALSE(harness.app->MenuSamples());
     EXPECT_EQ(harness.Stored(u"Sound/FEMusic"_s).toInt(), 0);
     EXPECT_EQ(harness.Stored(u"Sound/FESamples"_s).toInt(), 0);
+}
+
+TEST_F(OptionsMenuTest, ReopenedSheetKeepsTheChoicesMadeEarlierInTheRun) {
+    // A language whose bundle is missing, and neither the welcome dialog nor the splash screen
+    // shown at this start: the program runs with the built-in texts and both flags off.
+    harness.config->WriteText("General", "Language", "XY");
+    MainWindow& window = Open(0);
+    const auto openProgramPage = [](OptionsSheet& sheet) {
+        sheet.Tabs()->setCurrentWidget(sheet.Page(138));
+        return sheet.findChild<QListView*>(u"1263"_s)->model();
+    };
+    RunOptions(window, [&](OptionsSheet& sheet) {
+        QAbstractItemModel* shown = openProgramPage(sheet);
+        EXPECT_EQ(sheet.findChild<QComboBox*>(u"1237"_s)->currentData().toString(), u"XY"_s);
+        for (int row : {0, 1})
+            shown->setData(shown->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        Click(sheet, 1);
+    });
+    RunOptions(window, [&](OptionsSheet& sheet) {
+        QAbstractItemModel* shown = openProgramPage(sheet);
+        for (int row : {0, 1})
+            EXPECT_EQ(shown->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+                      Qt::Checked)
+                << row;
+        Click(sheet, 1);
+    });
+    EXPECT_EQ(harness.Stored(u"ShowDlgs/IntroDlg"_s).toInt(), 1);
+    EXPECT_EQ(harness.Stored(u"ShowDlgs/SplashDlg"_s).toInt(), 1);
+    EXPECT_EQ(harness.Stored(u"General/Language"_s).toString(), u"XY"_s);
 }
 
 } // namespace

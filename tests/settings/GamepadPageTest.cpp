@@ -104,6 +104,21 @@ TEST_F(GamepadPageTest, ButtonOutsideOneToTenKeepsTheSheetOpen) {
     }
 }
 
+TEST_F(GamepadPageTest, StoredValueOutsideOneToTenIsShownWholeAndRefusedOnOk) {
+    for (int stored : {123, 100, -4, 0, 11}) {
+        SheetHarness fresh;
+        fresh.config->WriteInt("Controls", "Pad1Key2", stored);
+        fresh.Open(kGamepad);
+        QLineEdit* field = fresh.Find<QLineEdit>(1245);
+        EXPECT_EQ(field->text(), QString::number(stored));
+        fresh.Ok();
+        EXPECT_TRUE(fresh.sheet->isVisible()) << stored;
+        EXPECT_EQ(fresh.questions.Count(u"message"_s), 1) << stored;
+        EXPECT_TRUE(field->hasFocus()) << stored;
+        EXPECT_EQ(fresh.Stored(u"Controls/Pad1Key2"_s).toInt(), stored);
+    }
+}
+
 TEST_F(GamepadPageTest, FieldsTakeDigitsOnly) {
     h.Open(kGamepad);
     QLineEdit* field = Field(1243);

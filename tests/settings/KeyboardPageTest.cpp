@@ -71,6 +71,15 @@ TEST(VirtualKeysTest, ModifiersAreDroppedAndShiftedSymbolsGiveTheirKey) {
     EXPECT_EQ(vk::KeyName(250), u"Taste 250"_s);
 }
 
+TEST(VirtualKeysTest, LabelCharactersGiveTheirKey) {
+    const QPair<char32_t, int> cases[] = {
+        {U'a', 65},  {U'A', 65},  {U'7', 55}, {U'0', 48}, {U'ö', 192}, {U'ß', 219},
+        {U'<', 226}, {U',', 188}, {U' ', 32}, {U'ù', 0},  {U'\t', 0},
+    };
+    for (const auto& [character, code] : cases)
+        EXPECT_EQ(vk::FromCharacter(character), code) << uint32_t(character);
+}
+
 TEST_F(KeyboardPageTest, ShiftWithAKeyStoresTheKeyAlone) {
     h.Open(kKeyboard);
     Press(1, Qt::Key_A, Qt::ShiftModifier);

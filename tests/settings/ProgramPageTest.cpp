@@ -57,7 +57,7 @@ TEST_F(ProgramPageTest, ChosenLanguageIsWrittenAsItsCodeAndAsksForARestart) {
     SheetContext context = h.Context();
     context.languages = {
         {u"DE"_s, u"Deutsch"_s}, {u"FR"_s, u"Français"_s}, {u"EN"_s, u"English"_s}};
-    context.languageCode = u"EN"_s;
+    h.config->WriteText("General", "Language", "EN");
     h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
     h.sheet->Tabs()->setCurrentWidget(h.sheet->Page(kProgram));
     // Sorted, and the language in use is selected.
@@ -68,6 +68,39 @@ TEST_F(ProgramPageTest, ChosenLanguageIsWrittenAsItsCodeAndAsksForARestart) {
     h.Ok();
     EXPECT_EQ(h.Stored(u"General/Language"_s).toString(), u"FR"_s);
     EXPECT_EQ(RestartHints(), 1);
+}
+
+TEST_F(ProgramPageTest, TheStoredLanguageIsSelectedAndKeptByOkEvenWithoutItsBundle) {
+    struct Case {
+        const char* stored; // nullptr: none in the file
+        QStringList entries;
+        QString selected;
+        QString written;
+    };
+    const Case cases[] = {
+        {nullptr, {u"DE: Deutsch"_s, u"EN: English"_s}, u"DE: Deutsch"_s, u"DE"_s},
+        {"EN", {u"DE: Deutsch"_s, u"EN: English"_s}, u"EN: English"_s, u"EN"_s},
+        {"FR",
+         {u"DE: Deutsch"_s, u"EN: English"_s, u"FR: (nicht installiert)"_s},
+         u"FR: (nicht installiert)"_s,
+         u"FR"_s},
+    };
+    for (const Case& c : cases) {
+        SheetHarness fresh;
+        fresh.languages = {{u"DE"_s, u"Deutsch"_s}, {u"EN"_s, u"English"_s}};
+        if (c.stored)
+            fresh.config->WriteText("General", "Language", c.stored);
+        fresh.Open(kProgram);
+        auto* languages = fresh.Find<QComboBox>(1237);
+        QStringList entries;
+        for (int i = 0; i < languages->count(); ++i)
+            entries.append(languages->itemText(i));
+        EXPECT_EQ(entries, c.entries) << c.stored;
+        EXPECT_EQ(languages->currentText(), c.selected) << c.stored;
+        fresh.Ok();
+        EXPECT_EQ(fresh.Stored(u"General/Language"_s).toString(), c.written) << c.stored;
+        EXPECT_TRUE(fresh.questions.AskedQuestions().isEmpty()) << c.stored;
+    }
 }
 
 TEST_F(ProgramPageTest, CancelAfterChangingTheLanguageWritesNothingAndShowsNoHint) {
@@ -182,10 +215,8 @@ TEST_F(ProgramPageTest, FontResetsGiveTheDefaultFaceAndSize) {
 
 TEST_F(ProgramPageTest, ShownDialogsListTheStartUpFlagsAndTheConfirmations) {
     h.config->WriteInt("ShowDlgs", "57404", 0);
-    h.config->WriteInt("ShowDlgs", "IntroDlg", 1); // the flags in memory count, not the file
-    SheetContext context = h.Context();
-    context.introDialog = false;
-    h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
+    h.config->WriteInt("ShowDlgs", "IntroDlg", 0);
+    h.sheet = std::make_unique<OptionsSheet>(h.Context(), nullptr);
     h.sheet->Tabs()->setCurrentWidget(h.sheet->Page(kProgram));
     QAbstractItemModel* model = h.Find<QListView>(1263)->model();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);

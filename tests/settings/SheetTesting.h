@@ -38,7 +38,6 @@ public:
     SheetContext Context() {
         SheetContext context{*config, questions, skin, soundStates};
         context.languages = languages;
-        context.languageCode = QStringLiteral("DE");
         context.userMode = userMode;
         return context;
     }
