@@ -95,7 +95,7 @@ void OptionsSheet::AttachContextHelp() {
     for (QWidget* control : findChildren<QWidget*>()) {
         bool numbered = false;
         const int id = control->objectName().toInt(&numbered);
-        if (numbered && id > 2)
+        if (numbered)
             control->setWhatsThis(context_.contextHelp(id));
     }
 }

@@ -59,6 +59,9 @@ TEST(OptionsSheetTest, NumberedControlsCarryTheirContextHelp) {
     OptionsSheet sheet(context, nullptr);
     EXPECT_EQ(sheet.findChild<QWidget*>(u"1254"_s)->whatsThis(), u"Hilfe zu 1254"_s);
     EXPECT_EQ(sheet.findChild<QWidget*>(u"1253"_s)->whatsThis(), u"Hilfe zu 1253"_s);
+    // OK and Cancel too: the help files explain them as well.
+    EXPECT_EQ(sheet.findChild<QWidget*>(u"1"_s)->whatsThis(), u"Hilfe zu 1"_s);
+    EXPECT_EQ(sheet.findChild<QWidget*>(u"2"_s)->whatsThis(), u"Hilfe zu 2"_s);
 }
 
 // The pop-up that shows a "What's This?" text, when one is up.
