@@ -18,7 +18,7 @@
 #include "RoundLog.h"
 #include "WelcomeDialog.h"
 
-#include <QFile>
+#include <QDir>
 #include <gtest/gtest.h>
 #include <map>
 
