@@ -35,6 +35,8 @@ FrontendApp* theApp = nullptr;
 
 constexpr int kMinimumColourDepth = 15;
 constexpr qsizetype kUserNameCapacity = 30;
+// The language of the texts built into the program.
+const QString kBuiltInLanguage = QStringLiteral("DE");
 
 std::string Native(const QString& path) {
     return path.toStdString();
@@ -156,7 +158,9 @@ void FrontendApp::ReadMenuSound() {
 void FrontendApp::LoadLanguage() {
     languages_ = LanguageBundle::Enumerate(startPath_);
     languageCode_ = QString::fromStdString(ReadText(config_, general::kLanguage));
-    languageBundle_.Load(startPath_, languageCode_);
+    // Without its bundle the interface keeps the built-in German texts, and Qt's dialogs with it.
+    const bool bundleActive = languageBundle_.Load(startPath_, languageCode_);
+    toolkitTranslation_.Apply(bundleActive ? languageCode_ : kBuiltInLanguage);
     helpFile_ = ChooseHelpFile(gamePath_, languageCode_);
 }
 
@@ -293,6 +297,7 @@ void FrontendApp::ShutDown() {
         EraseItem(Native(tempPath_ + Str(57364)));
         EraseItem(Native(tempPath_ + Str(57491)));
     }
+    toolkitTranslation_.Remove();
     languageBundle_.Unload();
 }
 

@@ -10,6 +10,7 @@
 #include "RankNameList.h"
 #include "RoundCatalogue.h"
 #include "RoundLauncher.h"
+#include "ToolkitTranslation.h"
 
 #include <memory>
 #include <vector>
@@ -138,6 +139,8 @@ private:
     QString languageCode_;
     std::vector<Language> languages_;
     LanguageBundle languageBundle_;
+    // Qt's own dialog texts in the language the interface speaks.
+    ToolkitTranslation toolkitTranslation_;
     QString userName_;
     bool introDialog_ = true, splashScreen_ = true, firstRun_ = true;
     bool menuMusic_ = true, menuSamples_ = true, narrowColumns_ = false;

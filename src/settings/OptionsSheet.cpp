@@ -95,7 +95,7 @@ void OptionsSheet::AttachContextHelp() {
     for (QWidget* control : findChildren<QWidget*>()) {
         bool numbered = false;
         const int id = control->objectName().toInt(&numbered);
-        if (numbered && id > 2)
+        if (numbered)
             control->setWhatsThis(context_.contextHelp(id));
     }
 }
@@ -120,9 +120,15 @@ void OptionsSheet::accept() {
 }
 
 void OptionsSheet::keyPressEvent(QKeyEvent* event) {
-    // F1 shows the help of the control that has the focus, as in the main window. The sheet does
-    // not use the main window's application-wide context help: that would take F1 away from the
-    // keyboard page's key fields, which must be able to assign it.
+    // F1 shows the help of the control that has the focus, as in the main window; Shift+F1 starts
+    // the "What's This?" mode of the caption's help button, so that a click then shows the help
+    // of the control clicked. The sheet does not use the main window's application-wide context
+    // help: that would take F1 away from the keyboard page's key fields, which must be able to
+    // assign it (they receive the keys first).
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
+        QWhatsThis::enterWhatsThisMode();
+        return;
+    }
     if (event->key() == Qt::Key_F1) {
         if (QWidget* control = focusWidget(); control && !control->whatsThis().isEmpty())
             QWhatsThis::showText(control->mapToGlobal(control->rect().center()),

@@ -9,7 +9,9 @@
 #include "StringTable.h"
 #include "WelcomeDialog.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -338,6 +340,44 @@ TEST(StartUp, ConfiguredLanguageBundleReplacesTextsForTheRun) {
     EXPECT_EQ(harness.app->HelpFile(), harness.Path("game/brixo4.html"));
     harness.ShutDown();
     EXPECT_EQ(Str(57359), u"Tiere"_s);
+}
+
+// Qt's own dialogs speak the language of the interface: German with the built-in texts, also
+// when the configured language has no bundle, English with the English bundle.
+TEST(StartUp, QtDialogsSpeakTheInterfaceLanguage) {
+    struct Case {
+        const char* language;
+        bool withBundle;
+        const char* cancel;
+        const char* save;
+    };
+    const Case cases[] = {{"DE", false, "Abbrechen", "Speichern"},
+                          {"EN", false, "Abbrechen", "Speichern"},
+                          {"EN", true, "Cancel", "Save"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.withBundle ? " with bundle" : ""));
+        AppHarness harness;
+        harness.SkipWelcome();
+        if (c.withBundle)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(EN_BUNDLE), harness.Path("start/Q7LngEN.rcc")));
+        harness.config->WriteText("General", "Language", c.language);
+        ASSERT_TRUE(harness.Make().StartUp());
+        {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'),
+                      QString::fromLatin1(c.cancel));
+            EXPECT_EQ(buttons->button(QDialogButtonBox::Save)->text().remove(u'&'),
+                      QString::fromLatin1(c.save));
+        }
+        harness.ShutDown();
+        // The program's end leaves Qt's own English.
+        const QDialogButtonBox after(QDialogButtonBox::Cancel);
+        EXPECT_EQ(after.button(QDialogButtonBox::Cancel)->text(), u"Cancel"_s);
+    }
 }
 
 TEST(StartUp, TemporaryFilesOfEarlierRunsAreRemoved) {

@@ -68,7 +68,7 @@ TEST_F(HelpViewerTest, ContextTextIsThePlainParagraphOfItsAnchor) {
     EXPECT_EQ(viewer.ContextText(1196),
               u"<- Zurück: Geht eine Seite zurück. Auf der Spielerauswahl beendet es das "
               u"Programm."_s);
-    EXPECT_EQ(viewer.ContextText(1), QString());
+    EXPECT_EQ(viewer.ContextText(3), QString());   // no control has that number
     EXPECT_EQ(viewer.ContextText(115), QString()); // a prefix of 1159 is no match
     EXPECT_FALSE(viewer.isVisible());
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QWhatsThis>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,39 @@ TEST(OptionsSheetTest, NumberedControlsCarryTheirContextHelp) {
     OptionsSheet sheet(context, nullptr);
     EXPECT_EQ(sheet.findChild<QWidget*>(u"1254"_s)->whatsThis(), u"Hilfe zu 1254"_s);
     EXPECT_EQ(sheet.findChild<QWidget*>(u"1253"_s)->whatsThis(), u"Hilfe zu 1253"_s);
+    // OK and Cancel too: the help files explain them as well.
+    EXPECT_EQ(sheet.findChild<QWidget*>(u"1"_s)->whatsThis(), u"Hilfe zu 1"_s);
+    EXPECT_EQ(sheet.findChild<QWidget*>(u"2"_s)->whatsThis(), u"Hilfe zu 2"_s);
+}
+
+// The pop-up that shows a "What's This?" text, when one is up.
+QWidget* ShownHelpPopup() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("QWhatsThat"))
+            return window;
+    return nullptr;
+}
+
+// Shift+F1 and a click, the keyboard's way to the caption's help button: the control clicked
+// shows its help and does not change.
+TEST(OptionsSheetTest, ShiftF1ThenAClickShowsTheHelpOfTheControl) {
+    SheetHarness h;
+    SheetContext context = h.Context();
+    context.contextHelp = [](int id) { return u"Hilfe zu %1"_s.arg(id); };
+    h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
+    h.sheet->show();
+    QApplication::setActiveWindow(h.sheet.get());
+    auto* box = h.Find<QAbstractButton>(1275);
+    const bool checked = box->isChecked();
+
+    QTest::keyClick(h.sheet.get(), Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+    h.Click(1275);
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_EQ(box->isChecked(), checked);
+    QWidget* popup = ShownHelpPopup();
+    ASSERT_NE(popup, nullptr);
+    QWhatsThis::hideText();
 }
 
 TEST(OptionsSheetTest, OnlyPagesThatWereShownWriteOnOk) {

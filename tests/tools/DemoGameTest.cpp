@@ -485,20 +485,42 @@ TEST_F(DemoGameTest, TheMenuMusicIsAStandardMidiFile) {
     EXPECT_EQ(kinds[0x9], kinds[0x8]); // every note ends
 }
 
-TEST_F(DemoGameTest, TheHelpFileHasTheWelcomeTopicAndContextTexts) {
-    const Bytes bytes = readFile(Game("Brixo4DE.html"));
-    const std::string html(bytes.begin(), bytes.end());
-    EXPECT_NE(html.find("<a name=\"Willkommen\">"), std::string::npos);
-    for (const char* control : {"1285", "1286", "1159", "1162", "1200"})
-        EXPECT_NE(html.find("<a name=\"ctx" + std::string(control) + "\">"), std::string::npos)
-            << control;
-    // Every link of the contents leads to an anchor of the page.
-    for (size_t at = html.find("href=\"#"); at != std::string::npos;
-         at = html.find("href=\"#", at + 1)) {
-        const size_t end = html.find('"', at + 7);
-        const std::string target = html.substr(at + 7, end - at - 7);
-        EXPECT_NE(html.find("<a name=\"" + target + "\">"), std::string::npos) << target;
+// The numbers of the controls that have a context help paragraph in `html`.
+std::set<int> ContextAnchors(const std::string& html) {
+    std::set<int> controls;
+    const std::string mark = "<a name=\"ctx";
+    for (size_t at = html.find(mark); at != std::string::npos; at = html.find(mark, at + 1))
+        controls.insert(std::stoi(html.substr(at + mark.size())));
+    return controls;
+}
+
+TEST_F(DemoGameTest, BothHelpFilesHaveTheWelcomeTopicAndTheSameContextTexts) {
+    struct Case {
+        const char* file;
+        const char* welcome; // the keyword of the welcome dialog's "Willkommen" button
+    };
+    std::vector<std::set<int>> anchors;
+    for (const Case& c : {Case{"Brixo4DE.html", "Willkommen"}, Case{"Brixo4EN.html", "Welcome"}}) {
+        SCOPED_TRACE(c.file);
+        const Bytes bytes = readFile(Game(c.file));
+        const std::string html(bytes.begin(), bytes.end());
+        EXPECT_NE(html.find("<a name=\"" + std::string(c.welcome) + "\">"), std::string::npos);
+        for (const char* control : {"1285", "1286", "1159", "1162", "1200"})
+            EXPECT_NE(html.find("<a name=\"ctx" + std::string(control) + "\">"), std::string::npos)
+                << control;
+        // Every link of the contents leads to an anchor of the page.
+        for (size_t at = html.find("href=\"#"); at != std::string::npos;
+             at = html.find("href=\"#", at + 1)) {
+            const size_t end = html.find('"', at + 7);
+            const std::string target = html.substr(at + 7, end - at - 7);
+            EXPECT_NE(html.find("<a name=\"" + target + "\">"), std::string::npos) << target;
+        }
+        anchors.push_back(ContextAnchors(html));
     }
+    // Both languages explain the same controls, also those of the round options pages.
+    EXPECT_EQ(anchors[0], anchors[1]);
+    for (int control : {1192, 1137, 1083, 1336, 1053, 1059, 1393})
+        EXPECT_EQ(anchors[0].count(control), 1u) << control;
 }
 
 TEST(DemoGameBigLibrary, BigOptionWritesTheRoundLibraryBesideTheDemoGame) {

@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "\n"
     "Writes the demo game of Brixo 4 into GAMEDIR (created if missing): Material.q7g,\n"
     "Objects.q7g, Graphics.q7g, Names.txt, Music.q7g, the players, the rounds and\n"
-    "the help file, and Brixo3/Brixo.dat with Brixo3/Faces.dat (Brixo 3 players to\n"
+    "the help files, and Brixo3/Brixo.dat with Brixo3/Faces.dat (Brixo 3 players to\n"
     "import). Existing files of the same names are replaced. Every run writes\n"
     "the same bytes: all files and entries carry the date 2026-01-01 00:00 UTC and\n"
     "random choices use fixed seeds.\n"
