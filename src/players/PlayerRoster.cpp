@@ -98,7 +98,7 @@ bool PlayerEntry::StoreInto(Q7Group& group, const PortraitChange& change, const 
         return false;
     for (const std::string& entry : crewEntries)
         group.DeleteEntry(entry);
-    // The crew entries that stay (not read, or come since) keep their names.
+    // The crew entries that stay (not read, or added since) keep their names.
     std::vector<std::string> kept;
     group.ResetSearch();
     while (const Q7GroupEntry* entry = group.FindNextEntry(kCrewEntryPattern))
