@@ -307,9 +307,12 @@ TEST(PlayerRoster, SaveKeepsUnreadCrewEntriesAndFitsForeignNames) {
     roster.LoadAllPlayers(world.PlayerFolder());
     ASSERT_EQ(roster.Count(), 1);
     EXPECT_EQ(crewNames(roster.Entry(0)), expected);
+    // A save in place, then a rename: each writes the crew anew and keeps the rest.
     ASSERT_TRUE(roster.Entry(0).SavePlayerFile({}, "Test"));
+    ASSERT_TRUE(roster.ApplyProperties(0, {"Berta", 0, 0, 0, 0}, {}, world.Context()).saved);
+    EXPECT_EQ(listFolder(world.dir.path("players")), std::vector<std::string>{"Berta.q7p"});
 
-    const test::DecodedGroup file = test::decodeGroupFile(path);
+    const test::DecodedGroup file = test::decodeGroupFile(world.PlayerPath("Berta.q7p"));
     ASSERT_EQ(file.error, "");
     for (const auto& [entry, bytes] : unread) {
         const test::DecodedEntry* kept = file.find(entry);
