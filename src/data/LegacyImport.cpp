@@ -141,9 +141,11 @@ std::vector<Q7ObjectInfo> CrewRecords(const LegacyPlayer& legacy, const LegacyIm
     return crew;
 }
 
-// Writes the complete player file as a new group that replaces an existing file only once it is
-// written whole. On any failure the old file stays as it was.
-bool WritePlayerFile(const std::string& path, const Q7PlayerInfo& player,
+// Writes the complete player file as a new group that appears only once it is written whole.
+// With `replace` it takes the place of the existing file (the user said Yes to that); without,
+// it never replaces a file, not even one that came meanwhile. On any failure the old file stays
+// as it was.
+bool WritePlayerFile(const std::string& path, bool replace, const Q7PlayerInfo& player,
                      const std::vector<Q7ObjectInfo>& crew, std::vector<uint8_t> portrait) {
     Q7Group group;
     if (!group.Create(path) || !player.Save(group))
@@ -154,7 +156,7 @@ bool WritePlayerFile(const std::string& path, const Q7PlayerInfo& player,
     if (!portrait.empty() && !group.AddFromMemory(kPortraitEntry, std::move(portrait), false))
         return false;
     return group.SetMaker(FieldText(player.Name)) && group.SetPassword(kPlayerFilePassword) &&
-           group.Close();
+           (replace ? group.Close() : group.CloseAsNewFile(path));
 }
 
 } // namespace
@@ -177,11 +179,11 @@ LegacyImportResult ImportLegacyPlayers(const std::string& datFile, const LegacyI
         const Q7PlayerInfo player = PlayerRecord(legacy, *data, target, rules.PlayerRanks);
         const std::string name = FieldText(player.Name);
         const std::string fileName = name + std::string(kPlayerFileExtension);
-        if (playerFolder.Find(fileName) &&
-            !questions.AskYesNo(WithName(target.OverwriteQuestion, name)))
+        const bool exists = playerFolder.Find(fileName).has_value();
+        if (exists && !questions.AskYesNo(WithName(target.OverwriteQuestion, name)))
             continue;
         const std::string path = playerFolder.PathFor(fileName);
-        if (WritePlayerFile(path, player, CrewRecords(legacy, rules),
+        if (WritePlayerFile(path, exists, player, CrewRecords(legacy, rules),
                             faces.PortraitBmp(legacy.Face))) {
             result.Imported.push_back(name);
             playerFolder.Remember(std::filesystem::path(path).filename().string());

@@ -4,6 +4,7 @@
 #include "PathUtil.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <ctime>
 #include <fcntl.h>
@@ -28,6 +29,14 @@ std::string WithForwardSlashes(std::string_view path) {
     while (result.size() > 1 && result.back() == '/')
         result.pop_back();
     return result;
+}
+
+// The folder that holds `path` ("." for a bare name).
+std::string FolderPart(const std::string& path) {
+    std::string folder = path;
+    if (!TruncateBackslash(folder))
+        return ".";
+    return folder.empty() ? std::string("/") : folder;
 }
 
 GroupHeader FolderHeader() {
@@ -67,6 +76,7 @@ void Q7Group::Release() {
     cursor_ = {};
     modified_ = false;
     created_ = false;
+    placeNew_ = false;
     searchIndex_ = 0;
     folderListing_.clear();
     folderListingLoaded_ = false;
@@ -86,16 +96,12 @@ bool Q7Group::Open(std::string_view path, bool create) {
     const std::string diskPath = WithForwardSlashes(path);
 
     if (!FileExists(diskPath)) {
-        if (create) {
-            const int fd = ::open(diskPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                ::close(fd);
-                status_ = GroupPacked;
-                fileName_ = diskPath;
-                header_ = NewGroupHeader();
-                created_ = true;
-                return true;
-            }
+        // A new group file appears only complete, at Close, and never over a file that came
+        // meanwhile: an empty file in its place would be an invalid group for every reader.
+        if (create && IsFolder(FolderPart(diskPath))) {
+            StartNew(diskPath);
+            placeNew_ = true;
+            return true;
         }
         // The path may run into group files: the longest part that exists is the mother.
         std::string motherPath = diskPath;
@@ -723,6 +729,20 @@ bool Q7Group::Delete(std::string_view patterns) {
     return ok;
 }
 
+bool Q7Group::DeleteEntry(std::string_view name) {
+    if (status_ == GroupClosed)
+        return false;
+    if (status_ == GroupFolder) {
+        const std::string item = FindNameNoCase(fileName_, Latin1ToUtf8(name));
+        return item.empty() || EraseItem(JoinPath(fileName_, item)) ||
+               Fail("Delete: Cannot erase item");
+    }
+    for (size_t index = 0; index < entries_.size(); ++index)
+        if (entries_[index].Status != EntryDeleted && EqualNoCase(entries_[index].FileName, name))
+            MarkDeleted(index);
+    return true;
+}
+
 bool Q7Group::DeleteOne(std::string_view pattern) {
     if (status_ == GroupPacked) {
         ForEachMatch(pattern, [this](size_t index) { MarkDeleted(index); });
@@ -988,19 +1008,18 @@ bool Q7Group::WriteContents(const ByteWriter& write) {
     return true;
 }
 
-bool Q7Group::WriteGroupFile() {
-    AddOwnerWrite(fileName_);
+bool Q7Group::WriteTempBeside(const std::string& target, std::string& temp) {
     std::vector<uint8_t> table;
     if (!BuildTable(table))
         return false;
 
-    // The new group goes to a temporary file beside the old one; only a complete, flushed file
-    // replaces the old group, in one rename.
+    // The new group goes to a temporary file beside its place; only a complete, flushed file is
+    // ever moved there.
     StdFile out;
     const auto create = [&](const std::string& name) { return out.Create(name, true, true); };
-    std::string temp = CreateTempSibling(fileName_, create);
+    temp = CreateTempSibling(target, create);
     if (temp.empty())
-        temp = CreateTempSibling(fileName_ + ".tmp", create);
+        temp = CreateTempSibling(target + ".tmp", create);
     if (temp.empty()) {
         Release();
         return Fail("Close: ...");
@@ -1020,6 +1039,16 @@ bool Q7Group::WriteGroupFile() {
         ::unlink(temp.c_str());
         return Fail("AE2S: Cannot write to target file");
     }
+    return true;
+}
+
+bool Q7Group::WriteGroupFile() {
+    if (placeNew_)
+        return CloseAsNewFile(fileName_);
+    AddOwnerWrite(fileName_);
+    std::string temp;
+    if (!WriteTempBeside(fileName_, temp))
+        return false;
     struct stat old {};
     if (::stat(fileName_.c_str(), &old) == 0)
         ::chmod(temp.c_str(), (old.st_mode & 07777) | S_IWUSR);
@@ -1030,6 +1059,23 @@ bool Q7Group::WriteGroupFile() {
         ::unlink(temp.c_str());
         return Fail("Close: Cannot rename group file");
     }
+    return true;
+}
+
+bool Q7Group::CloseAsNewFile(std::string_view path) {
+    if (status_ != GroupPacked || mother_)
+        return Fail("Close: Not a group file");
+    const std::string target = WithForwardSlashes(path);
+    std::string temp;
+    if (!WriteTempBeside(target, temp))
+        return false;
+    Release();
+    if (!MoveItemNoReplace(temp, target)) {
+        const bool taken = errno == EEXIST;
+        ::unlink(temp.c_str());
+        return Fail(taken ? "Close: Target exists" : "Close: Cannot rename group file");
+    }
+    SyncParentFolder(target);
     return true;
 }
 

@@ -42,7 +42,9 @@ public:
     Q7Group& operator=(const Q7Group&) = delete;
 
     // Opens a group file, a folder, or a path that runs through group files to a group inside
-    // them ("Objects.q7g/Brixo.q7d"). With `create`, a missing file is created as a new group.
+    // them ("Objects.q7g/Brixo.q7d"). With `create`, a missing file in an existing folder is
+    // started as a new group: nothing is written before Close, which then puts the complete file
+    // in place unless a file of that name came meanwhile ("Close: Target exists").
     bool Open(std::string_view path, bool create = false);
     // Opens an entry of an open group as a group; "a/b" opens two levels in one call.
     bool OpenAsChild(Q7Group* mother, std::string_view entryName);
@@ -56,6 +58,11 @@ public:
     void OpenInMemory();
     // Writes a changed group file, then releases everything.
     bool Close();
+    // Writes the complete group (changed or not) as the new file `path` and releases it. The
+    // group is moved there only while no item bears that name, so nothing is ever replaced
+    // ("Close: Target exists"); the group's own file, if it has one, stays as it is. On a failure
+    // nothing appears at `path`.
+    bool CloseAsNewFile(std::string_view path);
     // Writes the complete stream of the group (header, table, contents, uncompressed, as it is
     // stored inside a mother group) into `stream`, then releases the group.
     bool CloseToMemory(std::vector<uint8_t>& stream);
@@ -98,6 +105,9 @@ public:
                        std::optional<int64_t> time = std::nullopt);
     // Deletes the entries matching any of the ';'-separated patterns.
     bool Delete(std::string_view patterns);
+    // Deletes the one entry of exactly this name (case ignored as in EqualNoCase): no patterns,
+    // so a name that holds ';' or '*' deletes only itself.
+    bool DeleteEntry(std::string_view name);
     // Writes the matching entries to disk: into `target` when it is a folder, as `target`
     // otherwise, into the current directory without target.
     bool Extract(std::string_view pattern, const std::string& target = {});
@@ -159,6 +169,9 @@ private:
     static bool WriteFileReplacing(const std::string& target, const std::vector<uint8_t>& data,
                                    bool packed);
     bool WriteGroupFile();
+    // Writes the complete group into a new temporary file beside `target` and names it in
+    // `temp`. On a failure nothing of it is left.
+    bool WriteTempBeside(const std::string& target, std::string& temp);
     bool DeleteOne(std::string_view pattern);
 
     GroupStatus status_ = GroupClosed;
@@ -181,6 +194,7 @@ private:
     std::string openPath_;       // folder mode: the file that the stream reads
     bool modified_ = false;      // maker or password changed, or entries re-ordered
     bool created_ = false;       // created by Open and not yet written
+    bool placeNew_ = false;      // Close puts the file in place only where none is
     size_t searchIndex_ = 0;
     std::vector<std::string> folderListing_; // folder mode: names of the current search
     bool folderListingLoaded_ = false;

@@ -24,24 +24,38 @@ std::string EntryName(const std::string& name) {
     return name + std::string(kCrewEntryExtension);
 }
 
-// Whether a crew member other than `self` bears `name`.
-bool NameTaken(const std::vector<CrewEntry>& crew, const CrewEntry& self, const std::string& name) {
-    const std::string entry = EntryName(name);
-    return std::any_of(crew.begin(), crew.end(), [&](const CrewEntry& member) {
-        return &member != &self && EqualNoCase(EntryName(FieldText(member.info.Name)), entry);
-    });
-}
+// The names a crew member may not take: the other crew members' entries and the kept ones.
+struct TakenNames {
+    const std::vector<CrewEntry>& crew;
+    const std::vector<std::string>& keptEntries;
 
-// `name`, or, when another crew member bears it, `name` with " 2", " 3" ... appended.
-std::string UnusedName(const std::vector<CrewEntry>& crew, const CrewEntry& self,
-                       const std::string& name) {
+    // Whether a crew member other than `self`, or a kept entry, bears `name`.
+    bool Contain(const CrewEntry& self, const std::string& name) const {
+        const std::string entry = EntryName(name);
+        const auto same = [&entry](const std::string& other) { return EqualNoCase(other, entry); };
+        return std::any_of(crew.begin(), crew.end(),
+                           [&](const CrewEntry& member) {
+                               return &member != &self &&
+                                      same(EntryName(FieldText(member.info.Name)));
+                           }) ||
+               std::any_of(keptEntries.begin(), keptEntries.end(), same);
+    }
+};
+
+// `name`, or, when it is taken, `name` with " 2", " 3" ... appended.
+std::string UnusedName(const TakenNames& taken, const CrewEntry& self, const std::string& name) {
     std::string unused = name.substr(0, kNameCapacity);
-    for (int counter = 2; NameTaken(crew, self, unused); ++counter) {
+    for (int counter = 2; taken.Contain(self, unused); ++counter) {
         // The suffix always fits: the name is shortened to make room for it.
         const std::string suffix = " " + std::to_string(counter);
         unused = name.substr(0, kNameCapacity - suffix.size()) + suffix;
     }
     return unused;
+}
+
+// The name as renaming makes it from typed text: a file title that fits the record.
+std::string CrewTitle(const std::string& typed) {
+    return MakeFileTitle(typed, ToLatin1(Str(kUntitled))).substr(0, kNameCapacity);
 }
 
 } // namespace
@@ -69,20 +83,19 @@ bool RenameCrewMember(std::vector<CrewEntry>& crew, int index, const std::string
         return false;
     const CrewEntry& self = crew[static_cast<size_t>(index)];
     Q7ObjectInfo& info = crew[static_cast<size_t>(index)].info;
-    const std::string title =
-        MakeFileTitle(typed, ToLatin1(Str(kUntitled))).substr(0, kNameCapacity);
+    const std::string title = CrewTitle(typed);
     if (title == FieldText(info.Name))
         return false;
-    SetFieldText(info.Name, UnusedName(crew, self, title));
+    const std::vector<std::string> noKeptEntries;
+    SetFieldText(info.Name, UnusedName({crew, noKeptEntries}, self, title));
     return true;
 }
 
-void MakeCrewNamesUnique(std::vector<CrewEntry>& crew) {
-    for (CrewEntry& member : crew) {
-        const std::string name = FieldText(member.info.Name);
-        if (NameTaken(crew, member, name))
-            SetFieldText(member.info.Name, UnusedName(crew, member, name));
-    }
+void MakeCrewNamesFit(std::vector<CrewEntry>& crew, const std::vector<std::string>& keptEntries) {
+    const TakenNames taken{crew, keptEntries};
+    for (CrewEntry& member : crew)
+        SetFieldText(member.info.Name,
+                     UnusedName(taken, member, CrewTitle(FieldText(member.info.Name))));
 }
 
 QString CrewTypeText(const Q7ObjectInfo& member, const Q7DefList& definitions) {

@@ -22,9 +22,12 @@ void DismissCrewMembers(std::vector<CrewEntry>& crew, const std::vector<int>& in
 // entries do (case ignored), since each crew member is an entry named after it. False, and
 // nothing changed, when the title is the member's current name.
 bool RenameCrewMember(std::vector<CrewEntry>& crew, int index, const std::string& typed);
-// Gives every crew member that shares its name with another one a suffix as renaming does.
-// Each crew member is saved as an entry named after it, so two of one name would become one.
-void MakeCrewNamesUnique(std::vector<CrewEntry>& crew);
+// Gives every crew member a name that renaming could have given it: a file title that fits the
+// record, with " 2", " 3" ... appended where another crew member or one of the `keptEntries`
+// (entry names of the player file that stay as they are) bears it already. Each crew member is
+// saved as an entry named after it: a name with a separator could not be saved, and two of one
+// name would become one.
+void MakeCrewNamesFit(std::vector<CrewEntry>& crew, const std::vector<std::string>& keptEntries);
 
 // "Typ: <definition name>, Erfahrung: <experience>"; the type is "unbekannt (nicht einsetzbar)"
 // when the creature's definition is not loaded.

@@ -3,6 +3,7 @@
 
 #include "ConfigKeys.h"
 #include "CrewEditing.h"
+#include "FileTrash.h"
 #include "PathUtil.h"
 #include "PlayerNames.h"
 #include "Q7Group.h"
@@ -60,44 +61,91 @@ bool PlayerEntry::LoadPlayerFile() {
     }
     if (!portrait.LoadGroupEntry(group, kPortraitEntry))
         portrait.Clear();
-    // A crew entry that is no valid crew member record is left out; the next save drops it.
-    crew.clear();
-    const int crewEntries = group.EntryCount(kCrewEntryPattern);
+    std::vector<std::string> entries;
     group.ResetSearch();
-    for (int i = 0; i < crewEntries; ++i) {
+    while (const Q7GroupEntry* entry = group.FindNextEntry(kCrewEntryPattern))
+        entries.push_back(entry->FileName);
+    // Each load takes the next crew entry, read or not, so the names go along in step. An entry
+    // that is no crew member record of this version is left in the file as it is.
+    crew.clear();
+    crewEntries.clear();
+    std::vector<std::string> kept;
+    group.ResetSearch();
+    for (const std::string& entry : entries) {
         CrewEntry member;
-        if (member.info.Load(group))
+        if (member.info.Load(group)) {
             crew.push_back(member);
+            crewEntries.push_back(entry);
+        } else {
+            kept.push_back(entry);
+        }
     }
-    // Entries of other names may hold crew members of one name (a file written elsewhere).
-    MakeCrewNamesUnique(crew);
+    // A file written elsewhere may hold names that cannot be entries, or one name twice.
+    MakeCrewNamesFit(crew, kept);
     group.Close();
     return true;
 }
 
-bool PlayerEntry::SavePlayerFile(const PortraitChange& change, const std::string& maker,
-                                 bool* pictureUnread) const {
+bool PlayerEntry::StoreInto(Q7Group& group, const PortraitChange& change, const std::string& maker,
+                            bool* pictureUnread) {
     std::optional<std::vector<uint8_t>> picture;
     if (change.kind == PortraitChange::Kind::FromFile) {
         picture = ReadPictureFile(change.path);
         if (!picture && pictureUnread != nullptr)
             *pictureUnread = true;
     }
-    Q7Group group;
-    if (!group.Open(DiskPath(path), true))
+    if (!group.Open(DiskPath(path), true) || !info.Save(group))
         return false;
-    bool ok = info.Save(group);
-    group.Delete(kCrewEntryPattern);
+    for (const std::string& entry : crewEntries)
+        group.DeleteEntry(entry);
+    // The crew entries that stay (not read, or added since) keep their names.
+    std::vector<std::string> kept;
+    group.ResetSearch();
+    while (const Q7GroupEntry* entry = group.FindNextEntry(kCrewEntryPattern))
+        kept.push_back(entry->FileName);
+    MakeCrewNamesFit(crew, kept);
     for (const CrewEntry& member : crew)
-        ok = member.info.Save(group) && ok;
+        if (!member.info.Save(group))
+            return false;
     if (change.kind == PortraitChange::Kind::Remove)
-        group.Delete(kPortraitEntry);
-    else if (picture)
-        ok = group.AddFromMemory(kPortraitEntry, std::move(*picture), false) && ok;
-    group.SetMaker(maker);
-    group.SetPassword(kPlayerFilePassword);
-    // Closing writes the whole group anew and only then puts it in place of the old file.
-    return group.Close() && ok;
+        group.DeleteEntry(kPortraitEntry);
+    else if (picture && !group.AddFromMemory(kPortraitEntry, std::move(*picture), false))
+        return false;
+    return group.SetMaker(maker) && group.SetPassword(kPlayerFilePassword);
+}
+
+void PlayerEntry::RememberCrewEntries() {
+    crewEntries.clear();
+    for (const CrewEntry& member : crew)
+        crewEntries.push_back(FieldText(member.info.Name) + std::string(kCrewEntryExtension));
+}
+
+bool PlayerEntry::SavePlayerFile(const PortraitChange& change, const std::string& maker,
+                                 bool* pictureUnread) {
+    Q7Group group;
+    // Closing writes the whole group anew and only then puts it in place of the old file; a
+    // group that could not take every entry is dropped unwritten.
+    if (!StoreInto(group, change, maker, pictureUnread) || !group.Close())
+        return false;
+    RememberCrewEntries();
+    return true;
+}
+
+bool PlayerEntry::SaveRenamed(const QString& newPath, const PortraitChange& change,
+                              const std::string& maker, bool* pictureUnread) {
+    Q7Group group;
+    if (!FileExists(DiskPath(path)) || !StoreInto(group, change, maker, pictureUnread) ||
+        !group.CloseAsNewFile(DiskPath(newPath)))
+        return false;
+    // One player, one file: when the old one cannot go, the new one goes again.
+    if (!EraseItem(DiskPath(path))) {
+        EraseItem(DiskPath(newPath));
+        return false;
+    }
+    SyncParentFolder(DiskPath(path));
+    path = newPath;
+    RememberCrewEntries();
+    return true;
 }
 
 QString FormatPlayTime(int seconds) {
@@ -234,21 +282,27 @@ PropertiesOutcome PlayerRoster::ApplyProperties(int index, const PlayerPropertie
     entry.info.Control = properties.control;
     entry.info.Side = properties.side;
     const std::string title = FileTitle(properties.name);
-    if (title != entry.Name()) {
+    if (title == entry.Name()) {
+        outcome.saved = entry.SavePlayerFile(portrait, context.maker, &outcome.portraitMissing);
+    } else {
+        // The name and the file go together: the file under the new name appears complete, in
+        // place of the old one, or not at all, and then the player keeps its old name.
+        const std::string oldName = entry.Name();
         const std::string name = MakeUniquePlayerName(title, context.playerFolder);
         const QString newPath = PlayerFilePath(context.playerFolder, name);
-        // The name and the file go together: when the file cannot be moved, the player keeps
-        // its old name and file, so that no second file loads as a second player.
-        // A file that appeared under the new name meanwhile is never replaced.
-        if (MoveItemNoReplace(DiskPath(entry.path), DiskPath(newPath))) {
-            SetFieldText(entry.info.Name, name);
-            entry.path = newPath;
-        } else {
-            outcome.moveFailed = true;
+        SetFieldText(entry.info.Name, name);
+        outcome.saved =
+            entry.SaveRenamed(newPath, portrait, context.maker, &outcome.portraitMissing);
+        if (!outcome.saved) {
+            SetFieldText(entry.info.Name, oldName);
+            // A file that came under the new name meanwhile, or an old file that is gone,
+            // stops only the renaming: the player is saved under its old name.
+            outcome.moveFailed = FileExists(DiskPath(newPath)) || !FileExists(DiskPath(entry.path));
+            if (outcome.moveFailed)
+                outcome.saved =
+                    entry.SavePlayerFile(portrait, context.maker, &outcome.portraitMissing);
         }
     }
-    // A picture that vanished or cannot be read after it was chosen costs only the picture.
-    outcome.saved = entry.SavePlayerFile(portrait, context.maker, &outcome.portraitMissing);
     const PortraitChange change = outcome.portraitMissing ? PortraitChange{} : portrait;
     if (change.kind == PortraitChange::Kind::Remove)
         entry.portrait.Clear();
@@ -260,7 +314,9 @@ PropertiesOutcome PlayerRoster::ApplyProperties(int index, const PlayerPropertie
 bool PlayerRoster::DeletePlayer(int index) {
     if (!IsValidIndex(index))
         return false;
-    if (FileExists(DiskPath(Entry(index).path)) && !EraseItem(DiskPath(Entry(index).path)))
+    // A stray delete loses nothing for good where the desktop has a trash.
+    const std::string file = DiskPath(Entry(index).path);
+    if (FileExists(file) && !MoveToTrashOrErase(file))
         return false;
     Remove(index);
     return true;

@@ -16,6 +16,7 @@ namespace brixo {
 
 class ConfigStore;
 class Q7DefList;
+class Q7Group;
 class RankNameList;
 
 // One crew member of a player, with the mark the crew page sets while dismissing.
@@ -41,19 +42,37 @@ struct PlayerEntry {
     QString path; // full path of the player file
     Dib portrait; // not valid when the player has none
     std::vector<CrewEntry> crew;
+    // The entries of the player file that `crew` was read from or last written to. A save
+    // writes the crew in their place and keeps every other entry of the file as it is (a crew
+    // member of a record version this program cannot read).
+    std::vector<std::string> crewEntries;
     int participating = 0; // 1: takes part in the next round (not stored in the file)
 
-    // Reads the record, the portrait and the crew from `path`. False (and the entry unchanged
-    // but for what was read) when the file is no group or holds no valid player record.
+    // Reads the record, the portrait and the crew from `path`. Crew names are made fit to be
+    // saved (see MakeCrewNamesFit). False (and the entry unchanged but for what was read) when
+    // the file is no group or holds no valid player record.
     bool LoadPlayerFile();
     // Writes record, crew and the portrait change into the player file, with `maker` as the
-    // group's maker. A picture file that cannot be read is left out, the portrait in the file
-    // stays as it was, and `pictureUnread` (when given) is set. False when the file could not be
-    // written; the old file then stays whole.
+    // group's maker; a new file appears only complete. A picture file that cannot be read is
+    // left out, the portrait in the file stays as it was, and `pictureUnread` (when given) is
+    // set. False when any part could not be written; the old file then stays as it was.
     bool SavePlayerFile(const PortraitChange& change, const std::string& maker,
-                        bool* pictureUnread = nullptr) const;
+                        bool* pictureUnread = nullptr);
+    // The same, written as the new file `newPath`, which then takes the place of the old file:
+    // the renamed file appears complete or not at all, and never over another file. False when
+    // it could not be done; the old file is then as it was and `path` unchanged.
+    bool SaveRenamed(const QString& newPath, const PortraitChange& change, const std::string& maker,
+                     bool* pictureUnread = nullptr);
 
     std::string Name() const;
+
+private:
+    // Opens the player file (a new group when there is none) and stores record, crew and
+    // portrait change in it. False when any of it cannot be stored: the group must then not be
+    // written.
+    bool StoreInto(Q7Group& group, const PortraitChange& change, const std::string& maker,
+                   bool* pictureUnread);
+    void RememberCrewEntries();
 };
 
 // Play time in seconds as "HH:MM:SS", at least two digits for the hours.
@@ -123,8 +142,8 @@ public:
     PropertiesOutcome ApplyProperties(int index, const PlayerProperties& properties,
                                       const PortraitChange& portrait,
                                       const PlayerFileContext& context);
-    // Erases the player's file and removes the entry. False (and the entry kept) when the
-    // file could not be erased.
+    // Moves the player's file to the desktop's trash (erases it where there is none) and
+    // removes the entry. False (and the entry kept) when the file could not be removed.
     bool DeletePlayer(int index);
 
     int ParticipantCount() const;

@@ -36,6 +36,8 @@ class ScriptedAnswers : public LegacyImportQuestions {
 public:
     bool AskYesNo(const std::string& question) override {
         asked.push_back(question);
+        if (whileAsking)
+            whileAsking();
         if (answers.empty())
             return false;
         const bool answer = answers.front();
@@ -44,6 +46,7 @@ public:
     }
     std::deque<bool> answers;
     std::vector<std::string> asked;
+    std::function<void()> whileAsking; // what else happens while the user thinks
 };
 
 // Player record and crew member record fields by offset (the 996- and 468-byte layouts).
@@ -421,6 +424,23 @@ TEST_F(LegacyImportTest, NoAtTheOverwriteQuestionKeepsTheFileAndGoesOn) {
     EXPECT_EQ(test::readFile(PlayerFile("Hans")), test::toBytes("the old file"));
     EXPECT_EQ(result.Imported, std::vector<std::string>{"Otto"});
     Decoded(PlayerFile("Otto"));
+}
+
+// A file that came under a player's name while the import ran (here while the user answered
+// the question about another player) was not asked about: it is not replaced, and the player
+// is named as not written.
+TEST_F(LegacyImportTest, AFileThatCameMeanwhileIsNeverReplacedUnasked) {
+    test::writeFile(PlayerFile("Hans"), "the old file");
+    LegacyDataBytes data;
+    data.players = {Player("hans"), Player("otto")};
+    answers.answers = {false};
+    answers.whileAsking = [this] { test::writeFile(PlayerFile("Otto"), "came meanwhile"); };
+    const LegacyImportResult result = Import(data);
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_EQ(result.Failed, std::vector<std::string>{"Otto"});
+    EXPECT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(test::readFile(PlayerFile("Otto")), test::toBytes("came meanwhile"));
+    EXPECT_EQ(test::listFolder(PlayerFolder()), (std::vector<std::string>{"Hans.q7p", "Otto.q7p"}));
 }
 
 TEST_F(LegacyImportTest, YesReplacesTheFileWhateverTheCaseOfItsName) {

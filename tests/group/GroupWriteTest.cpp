@@ -1,5 +1,6 @@
 // Tests of changing and writing groups. Written files are checked with the independent decoder
 // of the byte layout, not only by reading them back with the library.
+#include "FileSizeLimit.h"
 #include "GroupBytes.h"
 #include "GroupTestHelpers.h"
 #include "PathUtil.h"
@@ -10,9 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brixo {
@@ -26,6 +25,7 @@ using test::entryText;
 using test::GroupBytes;
 using test::listFolder;
 using test::readFile;
+using test::runWithFileSizeLimit;
 using test::TempDir;
 using test::toBytes;
 using test::writeFile;
@@ -66,6 +66,17 @@ GroupBytes crewGroup() {
         .add("Title.txt", "A title", 102)
         .add("Paul.q7o", "crew two", 103)
         .add("Title.bmp", "BM....", 104);
+    return bytes;
+}
+
+// Pseudo-random bytes, which gzip cannot make smaller.
+Bytes incompressible(size_t size) {
+    Bytes bytes(size);
+    uint32_t state = 7;
+    for (auto& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = uint8_t(state >> 24);
+    }
     return bytes;
 }
 
@@ -112,6 +123,68 @@ TEST_F(GroupWriteTest, CreatingAndClosingWritesAnEmptyGroup) {
     Q7Group again;
     ASSERT_TRUE(again.Open(path));
     EXPECT_EQ(again.EntryCount(), 0);
+}
+
+// A group file made new appears only complete, at Close: not while it is being filled, not when
+// the disk is full, and never over a file that came under its name meanwhile.
+TEST_F(GroupWriteTest, ANewGroupFileAppearsOnlyComplete) {
+    const std::string path = dir.path("new.q7g");
+    const Bytes big = incompressible(8 * 1024);
+    {
+        Q7Group group;
+        ASSERT_TRUE(group.Open(path, true));
+        EXPECT_EQ(listFolder(dir.root()), Names{});
+        ASSERT_TRUE(group.AddFromMemory("big.bin", big, false));
+        writeFile(path, "came meanwhile");
+        EXPECT_FALSE(group.Close());
+        EXPECT_EQ(group.GetError(), "Close: Target exists");
+        EXPECT_EQ(readFile(path), toBytes("came meanwhile"));
+        EXPECT_EQ(listFolder(dir.root()), Names{"new.q7g"});
+    }
+    std::filesystem::remove(path);
+    const std::string result = runWithFileSizeLimit(dir, 1024, [&] {
+        Q7Group group;
+        if (!group.Open(path, true) || !group.AddFromMemory("big.bin", big, false))
+            return std::string("setup failed");
+        return group.Close() ? std::string("closed") : group.GetError();
+    });
+    EXPECT_TRUE(result.starts_with("AE2S: ")) << result;
+    EXPECT_EQ(listFolder(dir.root()), Names{});
+}
+
+// Writing an open group as a new file leaves its own file as it was and never replaces another.
+TEST_F(GroupWriteTest, CloseAsNewFileKeepsTheOldFileAndReplacesNothing) {
+    const std::string path = put("g.q7g", crewGroup());
+    const Bytes before = readFile(path);
+    writeFile(dir.path("taken.q7g"), "another file");
+    for (const char* target : {"taken.q7g", "copy.q7g"}) {
+        SCOPED_TRACE(target);
+        Q7Group group;
+        ASSERT_TRUE(group.Open(path));
+        ASSERT_TRUE(group.DeleteEntry("Jupp.q7o"));
+        const bool taken = std::string(target) == "taken.q7g";
+        EXPECT_EQ(group.CloseAsNewFile(dir.path(target)), !taken);
+        EXPECT_EQ(group.GetError(), taken ? "Close: Target exists" : "No Error");
+        EXPECT_EQ(readFile(path), before);
+    }
+    EXPECT_EQ(readFile(dir.path("taken.q7g")), toBytes("another file"));
+    EXPECT_EQ(listFolder(dir.root()), (Names{"copy.q7g", "g.q7g", "taken.q7g"}));
+    EXPECT_EQ(decode("copy.q7g").names(),
+              (Names{"Q7Player.q7b", "Title.txt", "Paul.q7o", "Title.bmp"}));
+}
+
+// An entry deleted by its name is that entry only, whatever characters the name holds.
+TEST_F(GroupWriteTest, DeleteEntryTakesTheNameAsItStands) {
+    const std::string path = put("g.q7g", GroupBytes{}
+                                              .add("A;B.q7o", "a;b", 100)
+                                              .add("A.q7o", "a", 101)
+                                              .add("B.q7o", "b", 102)
+                                              .add("AB.q7o", "ab", 103));
+    Q7Group group;
+    ASSERT_TRUE(group.Open(path));
+    ASSERT_TRUE(group.DeleteEntry("a;b.Q7O"));
+    ASSERT_TRUE(group.Close());
+    EXPECT_EQ(decode("g.q7g").names(), (Names{"A.q7o", "B.q7o", "AB.q7o"}));
 }
 
 TEST_F(GroupWriteTest, WrittenRecordsFollowTheLayout) {
@@ -446,28 +519,6 @@ TEST_F(GroupWriteTest, AFolderGroupChangesTheDiskAtOnce) {
     EXPECT_TRUE(group.Close());
 }
 
-// Runs `body` in a child process whose files may not grow beyond `limit` bytes; returns what
-// the child wrote to its report file.
-std::string runWithFileSizeLimit(const TempDir& dir, rlim_t limit,
-                                 const std::function<std::string()>& body) {
-    const std::string report = dir.path("report.txt");
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit rl{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &rl);
-        const std::string text = body();
-        writeFile(report, text);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const Bytes text = readFile(report);
-    std::filesystem::remove(report);
-    return std::string(text.begin(), text.end());
-}
-
 struct CloseFailure {
     const char* text;
     bool damagedEntry; // the old group holds an entry whose Size exceeds its data
@@ -525,12 +576,7 @@ TEST_F(GroupWriteTest, AFailedCloseKeepsTheOldGroup) {
 TEST_F(GroupWriteTest, AFailingDiskWriteKeepsTheOldGroup) {
     const std::string path = put("g.q7g", crewGroup());
     const Bytes before = readFile(path);
-    Bytes noise(2 << 20);
-    uint32_t state = 7;
-    for (auto& byte : noise) {
-        state = state * 1664525u + 1013904223u;
-        byte = uint8_t(state >> 24);
-    }
+    const Bytes noise = incompressible(2 << 20);
     writeFile(dir.path("noise.bin"), noise);
     struct Case {
         const char* text;

@@ -393,9 +393,13 @@ TEST_F(PlayerListPageTest, SwitchedOffQuestionDeletesAtOnce) {
     config::Write(world.store, config::showdlgs::ShowMessage(57406), 0);
     Open();
     ClickRow(u"A"_s);
+    const Bytes file = readFile(world.PlayerPath("A.q7p"));
     Click(1282);
     EXPECT_EQ(questions.Count(u"confirmation"_s), 0);
     EXPECT_EQ(Names(), QStringList{u"B"_s});
+    // A stray delete loses nothing for good: the file waits in the trash.
+    EXPECT_FALSE(FileExists(world.PlayerPath("A.q7p")));
+    EXPECT_EQ(readFile(world.trash.TrashedItem("A.q7p")), file);
 }
 
 TEST_F(PlayerListPageTest, PlayerWhoseFileCannotBeErasedIsReportedAndStays) {

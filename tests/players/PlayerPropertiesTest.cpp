@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -247,6 +248,32 @@ TEST_F(PlayerPropertiesTest, ASaveThatFailsIsReportedWithTheFileNameAlone) {
                   u"nicht schreiben. Die bisherige Datei ist unverändert."_s.arg(
                       Q(world.PlayerPath("Anna.q7p"))));
     }
+}
+
+// A rename whose new file cannot be written (every temporary name beside it is taken, as on a
+// disk that takes no new file) renames nothing: the old file stays as it was, and the message
+// names it.
+TEST_F(PlayerPropertiesTest, ARenameThatCannotBeWrittenLeavesTheOldFileAndSaysSo) {
+    for (int i = 0; i <= 999; ++i) {
+        char extension[8];
+        std::snprintf(extension, sizeof extension, "%03d", i);
+        writeFile(world.PlayerPath("Berta." + std::string(extension)), "taken");
+        writeFile(world.PlayerPath("Berta.q7p." + std::string(extension)), "taken");
+    }
+    const Bytes before = readFile(world.PlayerPath("Anna.q7p"));
+    DialogAnswers answers({{u"PlayerPropertiesSheet"_s, [](QDialog* sheet) {
+                                sheet->findChild<QLineEdit*>(u"1284"_s)->setText(u"Berta"_s);
+                                Click(sheet, "1");
+                            }}});
+    Run();
+    EXPECT_EQ(roster.Entry(0).Name(), "Anna");
+    EXPECT_EQ(readFile(world.PlayerPath("Anna.q7p")), before);
+    EXPECT_FALSE(FileExists(world.PlayerPath("Berta.q7p")));
+    ASSERT_EQ(questions.AskedQuestions().size(), 1);
+    EXPECT_EQ(
+        questions.AskedQuestions()[0].text,
+        u"Der Spieler konnte nicht gespeichert werden: Die Datei \"%1\" lässt sich nicht "
+        u"schreiben. Die bisherige Datei ist unverändert."_s.arg(Q(world.PlayerPath("Anna.q7p"))));
 }
 
 TEST_F(PlayerPropertiesTest, SheetShowsTheValuesTabsAndHelp) {

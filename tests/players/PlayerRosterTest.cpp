@@ -1,6 +1,8 @@
 // The player roster without windows: loading, invalid files, new players, properties with the
 // file move, deleting, participants and the name helpers.
 #include "ConfigKeys.h"
+#include "FileSizeLimit.h"
+#include "GroupBytes.h"
 #include "PathUtil.h"
 #include "PlayerNames.h"
 #include "PlayerTesting.h"
@@ -8,7 +10,9 @@
 #include "RecordIo.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -247,6 +251,139 @@ TEST(PlayerRoster, CrewMembersOfOneNameAreKeptApartOnSave) {
     EXPECT_EQ(names, (std::vector<std::string>{"B", "B 2"}));
 }
 
+// A crew member record as bytes: the name, and the version that this program reads or a newer.
+Bytes CrewRecordBytes(const std::string& name, int32_t version = 7) {
+    Q7ObjectInfo member;
+    member.Default();
+    member.Ver2 = version;
+    SetFieldText(member.Name, name);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&member);
+    return Bytes(bytes, bytes + sizeof member);
+}
+
+// A player file written elsewhere: crew names that renaming could not give are made fit when
+// read, and crew entries that cannot be read are kept byte for byte by every save, their names
+// kept free.
+TEST(PlayerRoster, SaveKeepsUnreadCrewEntriesAndFitsForeignNames) {
+    PlayerWorld world;
+    const std::string path = world.PlayerPath("Anna.q7p");
+    ASSERT_TRUE(WriteTestPlayer(path, {"Anna"}, world.playerRanks));
+    const std::map<std::string, Bytes> unread = {
+        {"Future.q7o", CrewRecordBytes("Future", 8)}, // a record of a newer version
+        {"Short.q7o", toBytes("no record")},
+    };
+    struct Member {
+        const char* entry;
+        std::string recordName;
+        std::string loadedName;
+    };
+    const std::vector<Member> members = {
+        {"Ada.q7o", "Ada/Lovelace", "AdaLovelace"},
+        {"Bob.q7o", "future", "future 2"}, // the unread entry keeps its name
+        {"Blank.q7o", "  ", "Namenlos"},
+        {"Long.q7o", std::string(28, 'x') + ":y", std::string(28, 'x') + "y"},
+    };
+    {
+        Q7Group group;
+        ASSERT_TRUE(group.Open(path));
+        for (const auto& [entry, bytes] : unread)
+            ASSERT_TRUE(group.AddFromMemory(entry, bytes, false, 1234));
+        for (const Member& member : members)
+            ASSERT_TRUE(
+                group.AddFromMemory(member.entry, CrewRecordBytes(member.recordName), false));
+        ASSERT_TRUE(group.Close());
+    }
+    const auto crewNames = [](const PlayerEntry& player) {
+        std::vector<std::string> names;
+        for (const CrewEntry& member : player.crew)
+            names.push_back(FieldText(member.info.Name));
+        return names;
+    };
+    std::vector<std::string> expected;
+    for (const Member& member : members)
+        expected.push_back(member.loadedName);
+
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    ASSERT_EQ(roster.Count(), 1);
+    EXPECT_EQ(crewNames(roster.Entry(0)), expected);
+    // A save in place, then a rename: each writes the crew anew and keeps the rest.
+    ASSERT_TRUE(roster.Entry(0).SavePlayerFile({}, "Test"));
+    ASSERT_TRUE(roster.ApplyProperties(0, {"Berta", 0, 0, 0, 0}, {}, world.Context()).saved);
+    EXPECT_EQ(listFolder(world.dir.path("players")), std::vector<std::string>{"Berta.q7p"});
+
+    const test::DecodedGroup file = test::decodeGroupFile(world.PlayerPath("Berta.q7p"));
+    ASSERT_EQ(file.error, "");
+    for (const auto& [entry, bytes] : unread) {
+        const test::DecodedEntry* kept = file.find(entry);
+        ASSERT_TRUE(kept) << entry;
+        EXPECT_EQ(kept->content, bytes) << entry;
+        EXPECT_EQ(kept->time, 1234) << entry;
+    }
+    for (const Member& member : members) {
+        EXPECT_FALSE(file.find(member.entry)) << member.entry;
+        EXPECT_TRUE(file.find(member.loadedName + ".q7o")) << member.loadedName;
+    }
+    ASSERT_TRUE(roster.LoadPlayer({}, 0));
+    EXPECT_EQ(crewNames(roster.Entry(0)), expected);
+}
+
+// Runs `act` on a roster of the one player "Anna" with a full disk, in a child process, and
+// returns what it reported.
+std::string OnFullDisk(PlayerWorld& world,
+                       const std::function<std::string(PlayerRoster&, PlayerWorld&)>& act) {
+    PlayerRoster roster;
+    roster.LoadAllPlayers(world.PlayerFolder());
+    return runWithFileSizeLimit(world.dir, 128, [&] { return act(roster, world); });
+}
+
+// A full disk changes nothing on disk: no empty or half file, no renamed file, the old file as it
+// was, and what is reported says so.
+TEST(PlayerRoster, AFullDiskLeavesThePlayerFolderAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<std::string(PlayerRoster&, PlayerWorld&)> act;
+        const char* report;
+    };
+    const std::vector<Case> cases = {
+        {"save",
+         [](PlayerRoster& roster, PlayerWorld&) {
+             roster.Entry(0).info.Points = 99;
+             return std::string(roster.Entry(0).SavePlayerFile({}, "Test") ? "saved" : "not saved");
+         },
+         "not saved"},
+        {"new player",
+         [](PlayerRoster& roster, PlayerWorld& world) {
+             bool saved = true;
+             roster.CreatePlayer(world.Context(), "Neuer Spieler", "neu", saved);
+             return std::string(saved ? "saved" : "not saved");
+         },
+         "not saved"},
+        {"rename",
+         [](PlayerRoster& roster, PlayerWorld& world) {
+             const PropertiesOutcome outcome =
+                 roster.ApplyProperties(0, {"Berta", 0, 1, 0, 0}, {}, world.Context());
+             return std::string(outcome.saved ? "saved" : "not saved") +
+                    (outcome.moveFailed ? ", not moved " : ", ") + roster.Entry(0).Name() + " " +
+                    roster.Entry(0).path.section(u'/', -1).toStdString();
+         },
+         "not saved, Anna Anna.q7p"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerWorld world;
+        world.WriteGraphics();
+        ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna", 5, {"Jupp"}},
+                                    world.playerRanks));
+        const Bytes before = readFile(world.PlayerPath("Anna.q7p"));
+        EXPECT_EQ(OnFullDisk(world, c.act), c.report);
+        EXPECT_EQ(listFolder(world.dir.path("players")), std::vector<std::string>{"Anna.q7p"});
+        EXPECT_EQ(readFile(world.PlayerPath("Anna.q7p")), before);
+        PlayerRoster next;
+        EXPECT_TRUE(next.LoadAllPlayers(world.PlayerFolder()).isEmpty());
+    }
+}
+
 TEST(PlayerRoster, PortraitChangesReachTheFile) {
     PlayerWorld world;
     ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Anna.q7p"), {"Anna"}, world.playerRanks));
@@ -294,15 +431,18 @@ TEST(PlayerRoster, SaveIntoAnUnwritablePlaceIsReported) {
     EXPECT_FALSE(entry.SavePlayerFile({}, "Tester"));
 }
 
-TEST(PlayerRoster, DeleteErasesTheFileAndShiftsLaterEntries) {
+// A deleted player's file goes to the desktop's trash, from where the user can take it back.
+TEST(PlayerRoster, DeleteMovesTheFileToTheTrashAndShiftsLaterEntries) {
     PlayerWorld world;
     for (const char* name : {"A", "B", "C"})
         ASSERT_TRUE(WriteTestPlayer(world.PlayerPath(std::string(name) + ".q7p"), {name},
                                     world.playerRanks));
+    const Bytes b = readFile(world.PlayerPath("B.q7p"));
     PlayerRoster roster;
     roster.LoadAllPlayers(world.PlayerFolder());
     ASSERT_TRUE(roster.DeletePlayer(1));
     EXPECT_FALSE(FileExists(world.PlayerPath("B.q7p")));
+    EXPECT_EQ(readFile(world.trash.TrashedItem("B.q7p")), b);
     ASSERT_EQ(roster.Count(), 2);
     EXPECT_EQ(roster.Entry(0).Name(), "A");
     EXPECT_EQ(roster.Entry(1).Name(), "C");

@@ -10,6 +10,7 @@
 #include "RandomSource.h"
 #include "RankNameList.h"
 #include "RecordIo.h"
+#include "ScratchTrash.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ inline bool WriteTestPlayer(const std::string& path, const TestPlayer& player,
 }
 
 // A settings store in memory with both rank name lists set up, a random source and empty
-// definitions: what creating players needs, with the game folder and player folder of a
+// definitions: what creating players needs, with the game folder, player folder and trash of a
 // temporary directory.
 class PlayerWorld {
 public:
@@ -124,6 +125,7 @@ public:
     }
 
     TempDir dir;
+    ScratchTrash trash{dir}; // deleted players go here, never to the user's own trash
     MemoryConfigStore store;
     RankNameList playerRanks;
     RankNameList crewRanks;
