@@ -293,6 +293,11 @@ TEST(CrewEditing, NextPromotionAndTypeTexts) {
         {0, "Beförderung zum Gefreiter bei 1000."},
         {2, "Beförderung zum Korporal bei 5196."},
         {3, "Wird nicht weiter befördert."},
+        // Ranks read from a file at the ends of the 32-bit range.
+        {INT32_MAX, "Wird nicht weiter befördert."},
+        {INT32_MAX - 1, "Wird nicht weiter befördert."},
+        {INT32_MIN, "Wird nicht weiter befördert."},
+        {-1, "Beförderung zum Brixo bei 0."},
     };
     for (const auto& c : cases) {
         CrewEntry member = Member("Kurt");
