@@ -144,8 +144,9 @@ void MainWindow::BuildButtons() {
     connect(next_, &QPushButton::clicked, this, &MainWindow::OnNext);
     connect(start_, &QPushButton::clicked, this, &MainWindow::StartRound);
     connect(save_, &QPushButton::clicked, this, &MainWindow::SaveRound);
-    // The page buttons' texts have no mnemonics; Alt+Left and Alt+Right go back and forth as in
-    // a browser. Back on the first page ends the program and is left to its button.
+    // Back and Next have no mnemonics (Start and the record box have); Alt+Left and Alt+Right go
+    // back and forth as in a browser. Back on the first page ends the program and is left to its
+    // button.
     auto* forth = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
     connect(forth, &QShortcut::activated, this, [this] {
         if (next_->isVisible() && next_->isEnabled())
@@ -165,6 +166,12 @@ QWidget* MainWindow::Page(int dialogId) {
     pageArea_->addWidget(page);
     page->hide();
     pages_.insert(dialogId, page);
+    // Tab leads from the tree of rounds to what the user does with the chosen round: record it
+    // or not, then start it.
+    if (dialogId == kRoundSelectionPage) {
+        setTabOrder(page->focusProxy(), record_);
+        setTabOrder(record_, start_);
+    }
     return page;
 }
 

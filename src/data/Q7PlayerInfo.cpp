@@ -96,9 +96,10 @@ void Q7PlayerInfo::SetRank(int rank, const RankNameList& playerRanks) {
 }
 
 bool Q7PlayerInfo::Promote(const RankNameList& playerRanks) {
-    if (Rank == INT32_MAX || Points < playerRanks.RequiredForRank(Rank + 1))
+    const std::optional<int32_t> next = RankAbove(Rank);
+    if (!next || Points < playerRanks.RequiredForRank(*next))
         return false;
-    SetRank(Rank + 1, playerRanks);
+    SetRank(*next, playerRanks);
     return true;
 }
 

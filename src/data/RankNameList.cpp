@@ -11,6 +11,12 @@
 
 namespace brixo {
 
+std::optional<int32_t> RankAbove(int32_t rank) {
+    if (rank == std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return rank + 1;
+}
+
 int RankNameList::Init(std::string_view section, std::string_view defaultNames, int32_t factor) {
     section_ = section;
     factor_ = factor;

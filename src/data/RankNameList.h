@@ -17,6 +17,10 @@ inline constexpr int32_t kPlayerRankFactor = 200;
 inline constexpr std::string_view kCrewRanksSection = "BrixoRanks";
 inline constexpr int32_t kCrewRankFactor = 1000;
 
+// The rank above `rank`; none above the highest rank a record can hold (a rank read from a file
+// may lie at the limit of the 32-bit range).
+std::optional<int32_t> RankAbove(int32_t rank);
+
 // Rank r is named by the text value "Rank%03d" (r + 1) of the list's section; a rank has a name
 // when that value exists. Names are Latin-1 at this interface and UTF-8 in the store.
 class RankNameList {

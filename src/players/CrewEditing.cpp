@@ -106,12 +106,12 @@ QString CrewTypeText(const Q7ObjectInfo& member, const Q7DefList& definitions) {
 }
 
 QString NextPromotionText(const Q7ObjectInfo& member, const RankNameList& crewRanks) {
-    const std::optional<std::string> next = crewRanks.GetRankName(member.Rank + 1);
-    if (!next)
+    const std::optional<int32_t> above = RankAbove(member.Rank);
+    const std::optional<std::string> name = above ? crewRanks.GetRankName(*above) : std::nullopt;
+    if (!name)
         return Str(kNoPromotionText);
-    return FormatText(
-        Str(kPromotionText),
-        {QString::fromLatin1(*next), QString::number(crewRanks.RequiredForRank(member.Rank + 1))});
+    return FormatText(Str(kPromotionText), {QString::fromLatin1(*name),
+                                            QString::number(crewRanks.RequiredForRank(*above))});
 }
 
 } // namespace brixo

@@ -8,15 +8,18 @@
 #include "CrewEditing.h"
 #include "CrewModel.h"
 #include "CrewPropertiesDialog.h"
+#include "FocusSelectsRow.h"
 #include "PlayerServices.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "StringTable.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -32,9 +35,10 @@ constexpr int kDismissQuestion = 57403;
 constexpr int kStateImagesBitmap = 105;
 constexpr int kStateImageWidth = 16;
 
-// The takes-part mark is part of the row's images; the check state only tells assistive
-// technology about it. So no check box is drawn, and clicks and keys never toggle a single row
-// behind the page's back (the page toggles all selected rows).
+// The takes-part mark is the left one of the row's two images, drawn as a box. The check state
+// only tells assistive technology about it, so no check box of the style is drawn. A click on the
+// box toggles that row, as a check box does; keys never toggle a single row behind the page's back
+// (the page toggles all selected rows).
 class CrewItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -44,9 +48,27 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
     }
-    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
-                     const QModelIndex&) override {
-        return false;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        if (event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton ||
+            !(index.flags() & Qt::ItemIsUserCheckable) ||
+            !TakesPartBox(option, index)
+                 .contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            return false;
+        const bool takesPart = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, takesPart ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+private:
+    // The left half of the row's decoration, where the takes-part box is drawn.
+    QRect TakesPartBox(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        const QStyle* style = shown.widget ? shown.widget->style() : QApplication::style();
+        const QRect images =
+            style->subElementRect(QStyle::SE_ItemViewItemDecoration, &shown, shown.widget);
+        return {images.topLeft(), QSize(images.width() / 2, images.height())};
     }
 };
 
@@ -81,6 +103,7 @@ CrewPage::CrewPage(PlayerServices& services, std::vector<CrewEntry>& crew, QWidg
     list_->header()->setSectionsClickable(true);
     list_->header()->setSortIndicatorShown(true);
     list_->installEventFilter(this);
+    new FocusSelectsRow(list_);
 
     toggle_ = look.MakeButton(this, 1047, DialogText(kPageId, 1047));
     dismiss_ = look.MakeButton(this, 1044, DialogText(kPageId, 1044));
@@ -193,13 +216,13 @@ void CrewPage::ShowContextMenu(const QPoint& position) {
 bool CrewPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (typeAhead_.IsCommand(*key)) {
+            ToggleParticipation();
+            return true;
+        }
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && key->modifiers().testFlag(Qt::AltModifier)) {
             OpenProperties();
-            return true;
-        }
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            ToggleParticipation();
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ImageList.h"
+#include "TypeAheadSpace.h"
 
 #include <QWidget>
 #include <vector>
@@ -56,6 +57,7 @@ private:
     QAbstractButton* toggle_ = nullptr;
     QAbstractButton* dismiss_ = nullptr;
     QAbstractButton* properties_ = nullptr;
+    TypeAheadSpace typeAhead_;
 };
 
 } // namespace brixo

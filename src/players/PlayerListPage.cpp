@@ -6,6 +6,7 @@
 #include "ColumnSortProxy.h"
 #include "ColumnWidths.h"
 #include "ConfigKeys.h"
+#include "FocusSelectsRow.h"
 #include "PathUtil.h"
 #include "PlayerTableModel.h"
 #include "PortraitView.h"
@@ -124,6 +125,7 @@ void PlayerListPage::BuildList() {
             ToggleParticipation();
     });
     list_->installEventFilter(this);
+    new FocusSelectsRow(list_);
 }
 
 QPushButton* PlayerListPage::AddButton(int id) {
@@ -251,15 +253,16 @@ bool PlayerListPage::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool alt = key->modifiers() & Qt::AltModifier;
+    if (typeAhead_.IsCommand(*key)) {
+        ToggleParticipation();
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!alt)
             break;
         OpenProperties();
-        return true;
-    case Qt::Key_Space:
-        ToggleParticipation();
         return true;
     case Qt::Key_Delete:
         DeleteSelected();

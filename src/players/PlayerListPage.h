@@ -5,6 +5,7 @@
 
 #include "ImageList.h"
 #include "PlayerServices.h"
+#include "TypeAheadSpace.h"
 
 #include <QWidget>
 
@@ -66,6 +67,7 @@ private:
     QPushButton* create_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* properties_ = nullptr;
+    TypeAheadSpace typeAhead_;
     int selected_ = -1;
     bool refilling_ = false;
 };

@@ -142,20 +142,40 @@ void RoundSelectionPage::BuildControls() {
             [this](const QModelIndex& index) { OnExpansion(index, false); });
     connect(tree_, &QWidget::customContextMenuRequested, this,
             &RoundSelectionPage::ShowContextMenu);
+    // A double click starts a round; on a folder the tree opens or closes it by itself.
+    connect(tree_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!IsFolderItem(index) && selectedRound_ >= 0)
+            emit StartRequested();
+    });
     connect(search_, &QLineEdit::textChanged, this, &RoundSelectionPage::OnSearchChanged);
     connect(delete_, &QPushButton::clicked, this, &RoundSelectionPage::DeleteSelectedRound);
     connect(reload_, &QPushButton::clicked, this, &RoundSelectionPage::Reload);
-    // The Delete key in the tree deletes the selected round, as the button does.
+    // In the tree, Delete deletes the selected round as the button does, and Enter starts it.
     tree_->installEventFilter(this);
 }
 
 bool RoundSelectionPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tree_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+    if (watched != tree_ || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Delete)) {
         DeleteSelectedRound();
         return true;
     }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        OpenCurrentItem();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void RoundSelectionPage::OpenCurrentItem() {
+    const QModelIndex current = tree_->currentIndex();
+    if (current.isValid() && IsFolderItem(current))
+        tree_->setExpanded(current, !tree_->isExpanded(current));
+    else if (selectedRound_ >= 0)
+        emit StartRequested();
 }
 
 void RoundSelectionPage::ApplyUserMode(int userMode) {

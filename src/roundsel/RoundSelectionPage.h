@@ -62,7 +62,8 @@ signals:
     // The selection changed: the round (−1 for none or a folder), whether its options may be
     // edited, and its title.
     void RoundSelected(int roundIndex, bool optionsEditable, const QString& title);
-    // The pop-up menu's "Starten" and "Rundenoptionen...".
+    // "Starten" of the pop-up menu, Enter or a double click on a round; the pop-up menu's
+    // "Rundenoptionen...".
     void StartRequested();
     void OptionsRequested();
 
@@ -78,6 +79,8 @@ private:
     void OnSearchChanged(const QString& text);
     void OnExpansion(const QModelIndex& proxyIndex, bool open);
     void ShowContextMenu(const QPoint& position);
+    // Enter in the tree: a folder opens or closes, a round starts.
+    void OpenCurrentItem();
     void ShowPresentation(const RoundPresentation* presentation, const QString& title);
     void SelectFirstItem();
 

@@ -5,18 +5,23 @@
 
 #include "AboutBox.h"
 #include "AppTesting.h"
+#include "RoundSelectionPage.h"
 #include "StringTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QWhatsThis>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -178,7 +183,7 @@ TEST_F(MainWindowTest, RecordBoxKeepsItsStateOnEveryPage) {
     MainWindow& window = Open();
     auto* record = window.findChild<QCheckBox*>(u"1198"_s);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->text(), u"Aufnahme"_s);
+    EXPECT_EQ(record->text(), u"&Aufnahme"_s);
     record->setChecked(true);
     window.SetSelectedRound(0, true, u"Runde"_s);
     Click(1197);
@@ -305,6 +310,77 @@ TEST_F(MainWindowTest, EnterNeverMovesBetweenPagesOrEndsTheProgram) {
             EXPECT_TRUE(window.isVisible());
         }
     }
+}
+
+// The mnemonics of what the window shows: its menus, its visible buttons and the labels of its
+// fields.
+QStringList Mnemonics(const QWidget& window) {
+    QStringList keys;
+    const auto add = [&keys](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys.append(key.toString());
+    };
+    for (const QAction* menu : window.findChild<QMenuBar*>()->actions())
+        add(menu->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            add(button->text());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && label->buddy())
+            add(label->text());
+    return keys;
+}
+
+// The round page by keyboard alone: Tab leads from the tree to "Aufnahme" and on to "Starten",
+// both answer to mnemonics of their own, and Enter in the tree starts the round. No two menus or
+// controls of a page share a mnemonic.
+TEST_F(MainWindowTest, RoundPageIsWorkedByKeyboardAlone) {
+    MainWindow& window = Open();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.SetSelectedRound(0, true, u"Runde"_s);
+    for (const auto state : {MainWindow::PageState::Players, MainWindow::PageState::RoundOptions,
+                             MainWindow::PageState::Rounds}) {
+        if (state == MainWindow::PageState::RoundOptions)
+            window.ShowRoundOptions();
+        if (state == MainWindow::PageState::Rounds)
+            window.ShowRoundSelection();
+        ASSERT_EQ(window.State(), state);
+        const QStringList keys = Mnemonics(window);
+        EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size())
+            << keys.join(u' ').toStdString();
+    }
+    auto* record = window.findChild<QCheckBox*>(u"1198"_s);
+    EXPECT_FALSE(QKeySequence::mnemonic(record->text()).isEmpty());
+    EXPECT_FALSE(QKeySequence::mnemonic(Button(1200)->text()).isEmpty());
+
+    QWidget* tree = window.RoundPage().focusProxy();
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    QTest::keyClick(tree, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), record);
+    QTest::keyClick(record, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Button(1200));
+
+    // A mnemonic clicks its button as the mouse does, pressed for a moment.
+    QTest::keyClick(&window, QKeySequence::mnemonic(record->text())[0].key(), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([record] { return record->isChecked(); }));
+    // Unrecorded, so that a start asks for no record file.
+    QTest::keyClick(&window, QKeySequence::mnemonic(record->text())[0].key(), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([record] { return !record->isChecked(); }));
+    // Without participants a start ends in the message that there are too few.
+    const auto refusals = [this] {
+        return std::count_if(harness.questions.AskedQuestions().begin(),
+                             harness.questions.AskedQuestions().end(),
+                             [](const auto& asked) { return asked.text == Str(57430); });
+    };
+    QTest::keyClick(&window, QKeySequence::mnemonic(Button(1200)->text())[0].key(),
+                    Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&refusals] { return refusals() == 1; }));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(refusals(), 2);
+    EXPECT_EQ(window.State(), MainWindow::PageState::Rounds);
 }
 
 // Keyboard alone: each page starts with its list focused, Alt+Right and Alt+Left move between

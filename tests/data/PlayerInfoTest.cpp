@@ -144,9 +144,12 @@ TEST_F(PlayerInfoTest, PromoteNeedsThePointsOfTheNextRank) {
         bool promoted;
         const char* rankName;
     };
-    for (const Case c : {Case{3, 1600, true, "Meister"}, Case{3, 1599, false, "Geselle"},
-                         Case{0, 200, true, "Anf\xe4nger"}, Case{0, 199, false, "Neuling"},
-                         Case{13, 1000000, true, ""}}) {
+    for (const Case c :
+         {Case{3, 1600, true, "Meister"}, Case{3, 1599, false, "Geselle"},
+          Case{0, 200, true, "Anf\xe4nger"}, Case{0, 199, false, "Neuling"},
+          Case{13, 1000000, true, ""},
+          // Ranks read from a file at the top of the 32-bit range.
+          Case{INT32_MAX - 1, INT32_MAX, true, ""}, Case{INT32_MAX, INT32_MAX, false, ""}}) {
         Q7PlayerInfo player;
         player.Default(players);
         player.SetRank(c.rank, players);

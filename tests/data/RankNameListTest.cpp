@@ -113,6 +113,18 @@ TEST_F(RankNameListTest, RequiredForRankFollowsThePowerOneAndAHalf) {
     EXPECT_EQ(crew.RequiredForRank(2000000), INT32_MAX);
 }
 
+TEST(RankAboveTest, EndsAtTheTopOfThe32BitRange) {
+    const struct {
+        int32_t rank;
+        std::optional<int32_t> above;
+    } cases[] = {
+        {INT32_MIN, INT32_MIN + 1}, {-1, 0}, {0, 1}, {13, 14}, {INT32_MAX - 1, INT32_MAX},
+        {INT32_MAX, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RankAbove(c.rank), c.above) << c.rank;
+}
+
 TEST(MemoryConfigStoreTest, KeepsValuesAsTextLikeTheSettingsFile) {
     MemoryConfigStore store;
     EXPECT_EQ(store.ReadInt("Config", "FEMusic", 1), 1);

@@ -200,6 +200,69 @@ TEST_F(CrewPageTest, AltEnterOpensThePropertiesAndSpaceTogglesBySelection) {
     EXPECT_EQ(crew[1].info.Participation, 0);
 }
 
+// The crew list starts with its focused row selected and Space toggles it; a blank typed into
+// the type-ahead search belongs to the name searched for.
+TEST_F(CrewPageTest, FocusedListSelectsItsRowAndABlankInASearchIsTyped) {
+    const LastingTypeAhead lasting;
+    crew.push_back(Member("Dora Blau"));
+    auto page = MakePage();
+    QTreeView* list = List(*page);
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(Button(*page, "1047")->isEnabled());
+    EXPECT_TRUE(Button(*page, "1048")->isEnabled());
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(crew[0].info.Participation, 1);
+
+    QTest::keyClicks(list, u"Dora B"_s);
+    EXPECT_EQ(list->currentIndex().data().toString(), u"Dora Blau"_s);
+    EXPECT_EQ(crew[3].info.Participation, 0);
+    EXPECT_EQ(crew[5].info.Participation, 0);
+    // A move ends the search: Space toggles again.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(crew[4].info.Participation, 1);
+}
+
+// The takes-part box left of the rank image is a check box for the mouse too: a click on it
+// toggles that row alone, a click beside it only selects.
+TEST_F(CrewPageTest, ClickOnTheTakesPartBoxTogglesItsRow) {
+    crew[1].info.Participation = 1;
+    auto page = MakePage();
+    QTreeView* list = List(*page);
+    const auto cell = [list](int row, int column) {
+        return list->visualRect(list->model()->index(row, column));
+    };
+    const auto click = [list](QPoint at, Qt::KeyboardModifiers held = {}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, held, at);
+    };
+    const auto box = [&cell](int row) {
+        return QPoint(cell(row, 0).left() + 10, cell(row, 0).center().y());
+    };
+    const auto taking = [this] {
+        std::vector<int> flags;
+        for (const CrewEntry& member : crew)
+            flags.push_back(member.info.Participation);
+        return flags;
+    };
+    click(box(1));
+    EXPECT_EQ(taking(), (std::vector<int>{0, 0, 0, 0, 0}));
+    click(box(3));
+    EXPECT_EQ(taking(), (std::vector<int>{0, 0, 0, 1, 0}));
+    // Among several selected rows, only the clicked one.
+    Select(*page, {0, 2, 4});
+    click(box(2), Qt::ControlModifier);
+    EXPECT_EQ(taking(), (std::vector<int>{0, 0, 1, 1, 0}));
+    // Beside the box: on the name and in another column.
+    click(QPoint(cell(4, 0).right() - 2, cell(4, 0).center().y()));
+    click(cell(4, 1).center());
+    EXPECT_EQ(taking(), (std::vector<int>{0, 0, 1, 1, 0}));
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+}
+
 TEST(CrewEditing, RenameRules) {
     const struct {
         std::string typed, expected;
@@ -230,6 +293,11 @@ TEST(CrewEditing, NextPromotionAndTypeTexts) {
         {0, "Beförderung zum Gefreiter bei 1000."},
         {2, "Beförderung zum Korporal bei 5196."},
         {3, "Wird nicht weiter befördert."},
+        // Ranks read from a file at the ends of the 32-bit range.
+        {INT32_MAX, "Wird nicht weiter befördert."},
+        {INT32_MAX - 1, "Wird nicht weiter befördert."},
+        {INT32_MIN, "Wird nicht weiter befördert."},
+        {-1, "Beförderung zum Brixo bei 0."},
     };
     for (const auto& c : cases) {
         CrewEntry member = Member("Kurt");

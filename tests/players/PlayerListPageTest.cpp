@@ -505,6 +505,81 @@ TEST_F(PlayerListPageTest, KeyboardAloneReachesEveryCommand) {
     EXPECT_EQ(order, (QStringList{u"1286"_s, u"1285"_s, u"1282"_s, u"1292"_s}));
 }
 
+// The list starts with its focused row selected: Space, Alt+Enter and the buttons act on that
+// row at once, and Down goes on to the second row.
+TEST_F(PlayerListPageTest, FocusedListSelectsTheRowItFocuses) {
+    for (const char* name : {"C", "A", "B"})
+        AddPlayer({name});
+    Open();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(Q(roster.Entry(page->SelectedIndex()).Name()), u"A"_s);
+    EXPECT_TRUE(CommandsEnabled());
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(Participants(), QStringList{u"A"_s});
+    QSignalSpy properties(page.get(), &PlayerListPage::propertiesRequested);
+    QTest::keyClick(list, Qt::Key_Return, Qt::AltModifier);
+    ASSERT_EQ(properties.count(), 1);
+    EXPECT_EQ(Q(roster.Entry(properties.first().first().toInt()).Name()), u"A"_s);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Q(roster.Entry(page->SelectedIndex()).Name()), u"B"_s);
+}
+
+// A blank typed into the type-ahead search belongs to the name searched for; only a plain Space
+// outside a search toggles participation.
+TEST_F(PlayerListPageTest, SpaceTogglesOnlyOutsideATypeAheadSearchAndWithoutModifiers) {
+    const LastingTypeAhead lasting;
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> keys;
+        QStringList participants;
+        QString selected;
+    } cases[] = {
+        {"a name with a blank is found",
+         [](QWidget* l) { QTest::keyClicks(l, u"Anna B"_s); },
+         {},
+         u"Anna Berg"_s},
+        {"plain Space",
+         [](QWidget* l) { QTest::keyClick(l, Qt::Key_Space); },
+         {u"Anna Adler"_s},
+         u"Anna Adler"_s},
+        {"a move ends the search",
+         [](QWidget* l) {
+             QTest::keyClicks(l, u"Anna B"_s);
+             QTest::keyClick(l, Qt::Key_Up);
+             QTest::keyClick(l, Qt::Key_Space);
+         },
+         {u"Anna Adler"_s},
+         u"Anna Adler"_s},
+        {"Shift+Space",
+         [](QWidget* l) { QTest::keyClick(l, Qt::Key_Space, Qt::ShiftModifier); },
+         {},
+         u"Anna Adler"_s},
+        // Control+Space is the list's own: it takes the row out of the selection.
+        {"Ctrl+Space",
+         [](QWidget* l) { QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier); },
+         {},
+         {}},
+    };
+    for (const char* name : {"Anna Adler", "Anna Berg", "Bodo"})
+        AddPlayer({name});
+    for (const auto& c : cases) {
+        Open();
+        page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        list->setFocus(Qt::TabFocusReason);
+        c.keys(list);
+        EXPECT_EQ(Participants(), c.participants) << c.what;
+        const int selected = page->SelectedIndex();
+        EXPECT_EQ(selected < 0 ? QString() : Q(roster.Entry(selected).Name()), c.selected)
+            << c.what;
+    }
+}
+
 TEST_F(PlayerListPageTest, AssistiveTechnologySeesRowsCellsAndNames) {
     AddPlayer({"Anna", 12});
     Open();

@@ -163,4 +163,18 @@ private:
     QTimer timer_;
 };
 
+// Keeps a list's type-ahead search under way for as long as the object lives, so that a test of
+// typed names never depends on how fast its keys follow each other.
+class LastingTypeAhead {
+public:
+    LastingTypeAhead() { QApplication::setKeyboardInputInterval(kHour); }
+    ~LastingTypeAhead() { QApplication::setKeyboardInputInterval(previous_); }
+    LastingTypeAhead(const LastingTypeAhead&) = delete;
+    LastingTypeAhead& operator=(const LastingTypeAhead&) = delete;
+
+private:
+    static constexpr int kHour = 3600 * 1000;
+    const int previous_ = QApplication::keyboardInputInterval();
+};
+
 } // namespace brixo::test

@@ -419,6 +419,45 @@ TEST_F(RoundSelectionPageTest, KeyboardMovesThroughTheTree) {
     EXPECT_TRUE(page->findChild<QLineEdit*>(u"search"_s)->hasFocus());
 }
 
+// Enter and a double click start a round; on a folder they open or close it instead.
+TEST_F(RoundSelectionPageTest, EnterAndDoubleClickStartARoundAndOpenAFolder) {
+    Open();
+    QSignalSpy start(page.get(), &RoundSelectionPage::StartRequested);
+    QTreeView* tree = Tree();
+    tree->setFocus();
+    const auto doubleClick = [tree](const QModelIndex& item) {
+        const QPoint at = tree->visualRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    };
+    enum class Input { Return, KeypadEnter, DoubleClick };
+    const struct {
+        const char* item;
+        Input input;
+        int starts;
+        bool folderOpen;
+    } cases[] = {
+        {"Der Feldzug", Input::Return, 0, true},      {"Der Feldzug", Input::KeypadEnter, 0, false},
+        {"Der Feldzug", Input::DoubleClick, 0, true}, {"Der Feldzug", Input::DoubleClick, 0, false},
+        {"Goldrausch", Input::Return, 1, false},      {"Goldrausch", Input::KeypadEnter, 1, false},
+        {"Goldrausch", Input::DoubleClick, 1, false}, {"Ankunft", Input::Return, 1, true},
+    };
+    for (const auto& c : cases) {
+        start.clear();
+        const QString text = QString::fromUtf8(c.item);
+        Select(text);
+        if (c.input == Input::DoubleClick)
+            doubleClick(Item(text));
+        else if (c.input == Input::Return)
+            QTest::keyClick(tree, Qt::Key_Return);
+        else
+            QTest::keyClick(tree, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(start.count(), c.starts) << c.item << " " << static_cast<int>(c.input);
+        EXPECT_EQ(tree->isExpanded(Item(u"Der Feldzug"_s)), c.folderOpen)
+            << c.item << " " << static_cast<int>(c.input);
+    }
+}
+
 TEST_F(RoundSelectionPageTest, ControlsAreNamedForAssistiveTechnology) {
     Open();
     Select(u"Goldrausch"_s);

@@ -89,9 +89,9 @@ void PlayerFile::Apply(const PlayerResult& result, const std::string& roundTitle
         info.Experience = AddClamped(info.Experience, outcome.experience);
         if (outcome.died)
             info.Deaths = AddClamped(info.Deaths, 1);
-        if (info.Rank >= 0 && info.Rank < std::numeric_limits<int32_t>::max() &&
-            info.Experience >= crewRanks.RequiredForRank(info.Rank + 1))
-            info.SetRank(info.Rank + 1, crewRanks);
+        const std::optional<int32_t> next = RankAbove(info.Rank);
+        if (info.Rank >= 0 && next && info.Experience >= crewRanks.RequiredForRank(*next))
+            info.SetRank(*next, crewRanks);
     }
 }
 
