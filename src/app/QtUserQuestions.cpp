@@ -40,6 +40,14 @@ QString FileDialogFilter(const QString& filter) {
     return filters.join(u";;"_s);
 }
 
+QString FilterSuffix(const QString& filter) {
+    const QList<QString> parts = filter.split(u'|', Qt::SkipEmptyParts);
+    if (parts.size() < 2 || !parts[1].startsWith(u"*."_s))
+        return {};
+    const QString suffix = parts[1].mid(2).section(u';', 0, 0);
+    return suffix.contains(u'*') || suffix.contains(u'?') ? QString() : suffix;
+}
+
 Answer QtUserQuestions::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                     MessageButtons buttons, const QString& title) {
     QMessageBox box(BoxIcon(icon), title.isEmpty() ? Str(57344) : title, text,
@@ -75,11 +83,15 @@ std::optional<QString> QtUserQuestions::OpenFile(QWidget* parent, const QString&
 }
 
 std::optional<QString> QtUserQuestions::SaveFile(QWidget* parent, const QString& filter,
-                                                 const QString& folder) {
-    // Rounds and records are saved over an existing file without a question.
-    const QString file = QFileDialog::getSaveFileName(parent, {}, folder, FileDialogFilter(filter),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    return file.isEmpty() ? std::nullopt : std::optional(file);
+                                                 const QString& proposal) {
+    QFileDialog dialog(parent, {}, proposal, FileDialogFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without extension gets the filter's before the dialog checks whether it
+    // exists, so the question about replacing a file is asked for the file really written.
+    dialog.setDefaultSuffix(FilterSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> QtUserQuestions::InputText(QWidget* parent, const QString& title,

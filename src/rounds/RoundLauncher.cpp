@@ -7,6 +7,7 @@
 #include "RecordIo.h"
 #include "RoundCatalogue.h"
 #include "StringTable.h"
+#include "UnusedFileName.h"
 #include "UserQuestions.h"
 
 #include <QFileInfo>
@@ -46,7 +47,8 @@ QString RoundLauncher::RunningWorkingCopy() const {
 }
 
 QString RoundLauncher::ProposedRecordFile(const QString& roundFile) const {
-    return services_.paths.roundPath + FileTitle(roundFile) + u" (Aufnahme).q7s"_s;
+    return UnusedFileName(services_.paths.roundPath + FileTitle(roundFile) + u" (Aufnahme"_s,
+                          u").q7s"_s);
 }
 
 QString RoundLauncher::RoundFile(const LaunchRequest& request) const {

@@ -1,5 +1,6 @@
 // Tests of changing and writing groups. Written files are checked with the independent decoder
 // of the byte layout, not only by reading them back with the library.
+#include "DiskFixtures.h"
 #include "GroupBytes.h"
 #include "GroupTestHelpers.h"
 #include "PathUtil.h"
@@ -10,9 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brixo {
@@ -444,28 +443,6 @@ TEST_F(GroupWriteTest, AFolderGroupChangesTheDiskAtOnce) {
     ASSERT_TRUE(group.Extract("*.bin", dir.path("out")));
     EXPECT_EQ(readFile(dir.path("out/plain.bin")), toBytes("plain"));
     EXPECT_TRUE(group.Close());
-}
-
-// Runs `body` in a child process whose files may not grow beyond `limit` bytes; returns what
-// the child wrote to its report file.
-std::string runWithFileSizeLimit(const TempDir& dir, rlim_t limit,
-                                 const std::function<std::string()>& body) {
-    const std::string report = dir.path("report.txt");
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit rl{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &rl);
-        const std::string text = body();
-        writeFile(report, text);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const Bytes text = readFile(report);
-    std::filesystem::remove(report);
-    return std::string(text.begin(), text.end());
 }
 
 struct CloseFailure {

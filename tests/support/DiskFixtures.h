@@ -1,15 +1,21 @@
 // Fixtures on disk: folder trees described as tables (written with their times, read back for
-// comparing), and text that stays long when compressed.
+// comparing), text that stays long when compressed, and a full disk for one child process.
 #pragma once
 
 #include "PathUtil.h"
 #include "TempDir.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace brixo::test {
@@ -67,6 +73,29 @@ inline std::string VariedText(size_t size) {
     for (uint32_t i = 1; text.size() < size; ++i)
         text += std::to_string(i * 2654435761u) + ' ';
     return text;
+}
+
+// Runs `body` in a child process whose files may not grow beyond `limit` bytes, as on a full
+// disk (writes fail with EFBIG, also for root); returns what the child wrote to its report file
+// in `dir`.
+inline std::string runWithFileSizeLimit(const TempDir& dir, rlim_t limit,
+                                        const std::function<std::string()>& body) {
+    const std::string report = dir.path("report.txt");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit rl{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &rl);
+        const std::string text = body();
+        writeFile(report, text);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const Bytes text = readFile(report);
+    std::filesystem::remove(report);
+    return std::string(text.begin(), text.end());
 }
 
 } // namespace brixo::test
