@@ -192,6 +192,7 @@ TEST_F(SaveTest, ExistingRoundStaysWhenTheUserDoesNotReplaceIt) {
     questions.Queue(Path("rounds/Da.q7s"));
     questions.Queue(Answer::No);
     EXPECT_FALSE(Save());
+    ASSERT_GE(questions.AskedQuestions().size(), 2);
     EXPECT_EQ(questions.AskedQuestions()[1].kind, u"replace"_s);
     // Back in the dialog, which is cancelled then.
     EXPECT_EQ(questions.Count(u"save"_s), 2);
