@@ -6,7 +6,9 @@
 #include "FontChoiceDialog.h"
 #include "StringTable.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,6 +94,14 @@ std::optional<QString> QtUserQuestions::SaveFile(QWidget* parent, const QString&
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+bool QtUserQuestions::ConfirmReplace(QWidget* parent, const QString& file) {
+    const QString text =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(file).fileName());
+    return QMessageBox::warning(parent, Str(57344), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUserQuestions::InputText(QWidget* parent, const QString& title,

@@ -21,6 +21,8 @@ public:
                                     const QString& folder) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& filter,
                                     const QString& proposal) override;
+    // The file dialog's own question, in its words.
+    bool ConfirmReplace(QWidget* parent, const QString& file) override;
     std::optional<QString> InputText(QWidget* parent, const QString& title, const QString& label,
                                      const QString& initial) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, int minPointSize,

@@ -51,10 +51,13 @@ std::optional<QString> ScriptedUserQuestions::SaveFile(QWidget*, const QString& 
                                                        const QString& proposal) {
     for (;;) {
         const std::optional<QString> file = Next<QString>({u"save"_s, filter, proposal});
-        if (!file || !QFileInfo::exists(*file) ||
-            Next<Answer>({u"replace"_s, *file}) == Answer::Yes)
+        if (!file || !QFileInfo::exists(*file) || ConfirmReplace(nullptr, *file))
             return file;
     }
+}
+
+bool ScriptedUserQuestions::ConfirmReplace(QWidget*, const QString& file) {
+    return Next<Answer>({u"replace"_s, file}) == Answer::Yes;
 }
 
 std::optional<QString> ScriptedUserQuestions::InputText(QWidget*, const QString&,

@@ -25,8 +25,9 @@ public:
 
     // Queues the reply to the next question. A question without a queued reply of the right
     // kind is answered as cancelled (Answer::Cancel / No / no file, text or font). A save dialog
-    // answered with an existing file asks whether to replace it ("replace"): Answer::Yes returns
-    // that file, anything else goes back to the dialog, which takes the next queued file.
+    // answered with an existing file asks whether to replace it ("replace", as ConfirmReplace
+    // does): Answer::Yes returns that file, anything else goes back to the dialog, which takes the
+    // next queued file.
     void Queue(Reply reply);
     // Runs `watcher` with every question as it is asked, before it is answered: a test can look
     // at the screen at the moment the program waits for the user.
@@ -41,6 +42,7 @@ public:
                                     const QString& folder) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& filter,
                                     const QString& proposal) override;
+    bool ConfirmReplace(QWidget* parent, const QString& file) override;
     std::optional<QString> InputText(QWidget* parent, const QString& title, const QString& label,
                                      const QString& initial) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, int minPointSize,

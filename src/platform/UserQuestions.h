@@ -38,6 +38,9 @@ public:
                                             const QString& folder) = 0;
     virtual std::optional<QString> SaveFile(QWidget* parent, const QString& filter,
                                             const QString& proposal) = 0;
+    // The save dialog's question whether the existing `file` is to be replaced, for a name that
+    // got its extension only after the dialog had closed. True when the user agreed.
+    virtual bool ConfirmReplace(QWidget* parent, const QString& file) = 0;
     virtual std::optional<QString> InputText(QWidget* parent, const QString& title,
                                              const QString& label, const QString& initial) = 0;
     // A face among the installed fonts and a size of `minPointSize`..`maxPointSize` points.

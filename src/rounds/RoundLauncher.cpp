@@ -30,12 +30,6 @@ QString FileTitle(const QString& file) {
 
 } // namespace
 
-QString WithRoundExtension(const QString& fileName) {
-    if (QFileInfo(fileName).suffix().compare(u"q7s"_s, Qt::CaseInsensitive) == 0)
-        return fileName;
-    return fileName + u".q7s"_s;
-}
-
 RoundLauncher::RoundLauncher(LaunchServices services) : services_(std::move(services)) {}
 
 QString RoundLauncher::WorkingCopy() const {
@@ -65,7 +59,7 @@ QString RoundLauncher::RoundFile(const LaunchRequest& request) const {
 std::optional<QString> RoundLauncher::AskRecordFile(const QString& roundFile,
                                                     QWidget* parent) const {
     const std::optional<QString> chosen =
-        services_.questions.SaveFile(parent, Str(57386), ProposedRecordFile(roundFile));
+        AskRoundFile(services_.questions, parent, ProposedRecordFile(roundFile));
     if (!chosen)
         return std::nullopt;
     return WithRoundExtension(*chosen);

@@ -5,6 +5,7 @@
 #include "EngineCommand.h"
 #include "EngineProcess.h"
 #include "Q7Scenario.h"
+#include "RoundFileChoice.h"
 
 #include <QString>
 #include <functional>
@@ -77,8 +78,5 @@ private:
 
     LaunchServices services_;
 };
-
-// ".q7s" appended unless the name already ends with that extension (any letter case).
-QString WithRoundExtension(const QString& fileName);
 
 } // namespace brixo

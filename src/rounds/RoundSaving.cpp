@@ -5,7 +5,7 @@
 #include "Q7Group.h"
 #include "RecordIo.h"
 #include "RoundCatalogue.h"
-#include "RoundLauncher.h"
+#include "RoundFileChoice.h"
 #include "StringTable.h"
 #include "UnusedFileName.h"
 #include "UserQuestions.h"
@@ -91,8 +91,8 @@ std::optional<QString> AskPlace(const SaveServices& services, QWidget* parent) {
     for (;;) {
         // A name that is not taken yet: accepting the proposal never replaces a round, and
         // an unpacked round's own folder is never proposed as the place of the new one.
-        const std::optional<QString> chosen = services.questions.SaveFile(
-            parent, Str(57386), UnusedFileName(folder + title, u".q7s"_s));
+        const std::optional<QString> chosen =
+            AskRoundFile(services.questions, parent, UnusedFileName(folder + title, u".q7s"_s));
         if (!chosen)
             return std::nullopt;
         folder = Slashed(QFileInfo(*chosen).absolutePath());

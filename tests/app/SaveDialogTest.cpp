@@ -97,6 +97,25 @@ TEST_F(SaveDialogTest, ExistingFileIsReturnedOnlyWhenTheUserAgreesToReplaceIt) {
     EXPECT_EQ(readFile(dir.path("Da.q7s")), toBytes("die alte Runde"));
 }
 
+// The question for a file that a name stands for only with its extension appended.
+TEST_F(SaveDialogTest, ReplacingIsConfirmedWithTheDialogsQuestion) {
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString shown;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->button(answer)->click();
+            }
+        });
+        timer.start();
+        EXPECT_EQ(questions.ConfirmReplace(nullptr, Path("Da.alt.q7s")),
+                  answer == QMessageBox::Yes);
+        EXPECT_EQ(shown, u"Da.alt.q7s already exists.\nDo you want to replace it?"_s);
+    }
+}
+
 TEST(FilterSuffix, IsTheFirstPatternsExtension) {
     EXPECT_EQ(FilterSuffix(kRoundFilter), u"q7s"_s);
     EXPECT_EQ(FilterSuffix(u"Bilder|*.bmp;*.q7b|Alle|*.*||"_s), u"bmp"_s);

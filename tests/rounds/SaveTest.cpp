@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 #include "RecordIo.h"
 #include "RoundCatalogue.h"
+#include "RoundFileChoice.h"
 #include "RoundSaving.h"
 #include "ScriptedUserQuestions.h"
 #include "StringTable.h"
@@ -187,17 +188,25 @@ TEST_F(SaveTest, ExistingRoundIsReplacedWholeOnceTheUserAgreed) {
               (std::vector<std::string>{"Scenario.txt", "Script.c"}));
 }
 
+// The existing file is named as chosen, or only once ".q7s" is appended to the chosen name.
 TEST_F(SaveTest, ExistingRoundStaysWhenTheUserDoesNotReplaceIt) {
-    writeFile(Path("rounds/Da.q7s").toStdString(), "die alte Runde");
-    questions.Queue(Path("rounds/Da.q7s"));
-    questions.Queue(Answer::No);
-    EXPECT_FALSE(Save());
-    ASSERT_GE(questions.AskedQuestions().size(), 2);
-    EXPECT_EQ(questions.AskedQuestions()[1].kind, u"replace"_s);
-    // Back in the dialog, which is cancelled then.
-    EXPECT_EQ(questions.Count(u"save"_s), 2);
-    EXPECT_EQ(readFile(Path("rounds/Da.q7s").toStdString()), toBytes("die alte Runde"));
-    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Alte Runde");
+    for (const char* chosen : {"rounds/Da.q7s", "rounds/Da.alt"}) {
+        const QString existing = WithRoundExtension(Path(chosen));
+        writeFile(existing.toStdString(), "die alte Runde");
+        ScriptedUserQuestions asked;
+        asked.Queue(Path(chosen));
+        asked.Queue(Answer::No);
+        const SaveServices services{
+            {Path("temp/"), kUser, {}, "DE"}, Path("rounds/"), catalogue, edited, asked};
+        EXPECT_FALSE(SaveRound(services, nullptr));
+        ASSERT_GE(asked.AskedQuestions().size(), 2) << chosen;
+        EXPECT_EQ(asked.AskedQuestions()[1].kind, u"replace"_s) << chosen;
+        EXPECT_EQ(asked.AskedQuestions()[1].text, existing) << chosen;
+        // Back in the dialog, which is cancelled then.
+        EXPECT_EQ(asked.Count(u"save"_s), 2) << chosen;
+        EXPECT_EQ(readFile(existing.toStdString()), toBytes("die alte Runde")) << chosen;
+        EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Alte Runde") << chosen;
+    }
 }
 
 // The proposal names nothing that exists: neither the round itself (packed or an unpacked
@@ -306,8 +315,7 @@ TEST_F(SaveTest, FullDiskKeepsTheReplacedRoundAndReportsTheFailure) {
         const std::string working = Path("temp/~EditRound.tmp").toStdString();
         EraseItem(working);
         if (c.unpacked) {
-            WriteTree(working, {{"Scenario.txt", "[Head]\r\n"},
-                                {"Landscape.bmp", c.landscape}});
+            WriteTree(working, {{"Scenario.txt", "[Head]\r\n"}, {"Landscape.bmp", c.landscape}});
             edited.Round.Maker = "Open directory";
         } else {
             MakeWorkingCopy(kUser);
