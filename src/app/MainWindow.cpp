@@ -426,7 +426,7 @@ void MainWindow::StartRound() {
 
 EditGroupContext MainWindow::EditGroup() const {
     // The option pages keep no values of their own yet: there is nothing to store first.
-    return {app_.TempPath(), ToLatin1(app_.UserName()), {}};
+    return {app_.TempPath(), ToLatin1(app_.UserName()), {}, app_.Catalogue().LanguageCode()};
 }
 
 void MainWindow::SaveRound() {

@@ -6,7 +6,9 @@
 #include "FontChoiceDialog.h"
 #include "StringTable.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +40,14 @@ QString FileDialogFilter(const QString& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         filters.append(parts[i] + u" ("_s + QString(parts[i + 1]).replace(u';', u' ') + u')');
     return filters.join(u";;"_s);
+}
+
+QString FilterSuffix(const QString& filter) {
+    const QList<QString> parts = filter.split(u'|', Qt::SkipEmptyParts);
+    if (parts.size() < 2 || !parts[1].startsWith(u"*."_s))
+        return {};
+    const QString suffix = parts[1].mid(2).section(u';', 0, 0);
+    return suffix.contains(u'*') || suffix.contains(u'?') ? QString() : suffix;
 }
 
 Answer QtUserQuestions::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
@@ -75,11 +85,23 @@ std::optional<QString> QtUserQuestions::OpenFile(QWidget* parent, const QString&
 }
 
 std::optional<QString> QtUserQuestions::SaveFile(QWidget* parent, const QString& filter,
-                                                 const QString& folder) {
-    // Rounds and records are saved over an existing file without a question.
-    const QString file = QFileDialog::getSaveFileName(parent, {}, folder, FileDialogFilter(filter),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    return file.isEmpty() ? std::nullopt : std::optional(file);
+                                                 const QString& proposal) {
+    QFileDialog dialog(parent, {}, proposal, FileDialogFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without extension gets the filter's before the dialog checks whether it
+    // exists, so the question about replacing a file is asked for the file really written.
+    dialog.setDefaultSuffix(FilterSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtUserQuestions::ConfirmReplace(QWidget* parent, const QString& file) {
+    const QString text =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(file).fileName());
+    return QMessageBox::warning(parent, Str(57344), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUserQuestions::InputText(QWidget* parent, const QString& title,

@@ -20,7 +20,9 @@ public:
     std::optional<QString> OpenFile(QWidget* parent, const QString& filter,
                                     const QString& folder) override;
     std::optional<QString> SaveFile(QWidget* parent, const QString& filter,
-                                    const QString& folder) override;
+                                    const QString& proposal) override;
+    // The file dialog's own question, in its words.
+    bool ConfirmReplace(QWidget* parent, const QString& file) override;
     std::optional<QString> InputText(QWidget* parent, const QString& title, const QString& label,
                                      const QString& initial) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, int minPointSize,
@@ -34,5 +36,8 @@ private:
 
 // A filter of the form "Description|*.ext|Other|*.x;*.y||" as Qt's "Description (*.ext);;...".
 QString FileDialogFilter(const QString& filter);
+// The extension of the filter's first pattern ("q7s" of "Description|*.q7s||"); empty when it
+// has wildcards or there is none.
+QString FilterSuffix(const QString& filter);
 
 } // namespace brixo

@@ -1,6 +1,8 @@
 // Answers the program's questions from a script and records what was asked.
 #include "ScriptedUserQuestions.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace brixo {
@@ -16,9 +18,7 @@ int ScriptedUserQuestions::Count(const QString& kind) const {
                                           [&](const Asked& a) { return a.kind == kind; }));
 }
 
-template <typename T>
-std::optional<T> ScriptedUserQuestions::Next(const QString& kind, const QString& text) {
-    const Asked asked{kind, text};
+template <typename T> std::optional<T> ScriptedUserQuestions::Next(Asked asked) {
     asked_.push_back(asked);
     if (watcher_)
         watcher_(asked);
@@ -34,33 +34,41 @@ Answer ScriptedUserQuestions::ShowMessage(QWidget*, const QString& text, Message
     const Answer fallback = buttons == MessageButtons::YesNo      ? Answer::No
                             : buttons == MessageButtons::OkCancel ? Answer::Cancel
                                                                   : Answer::Ok;
-    return Next<Answer>(u"message"_s, text).value_or(fallback);
+    return Next<Answer>({u"message"_s, text}).value_or(fallback);
 }
 
 ConfirmationReply ScriptedUserQuestions::ShowConfirmation(QWidget*, int messageId, bool) {
-    return Next<ConfirmationReply>(u"confirmation"_s, QString::number(messageId))
+    return Next<ConfirmationReply>({u"confirmation"_s, QString::number(messageId)})
         .value_or(ConfirmationReply{});
 }
 
 std::optional<QString> ScriptedUserQuestions::OpenFile(QWidget*, const QString& filter,
                                                        const QString&) {
-    return Next<QString>(u"open"_s, filter);
+    return Next<QString>({u"open"_s, filter});
 }
 
 std::optional<QString> ScriptedUserQuestions::SaveFile(QWidget*, const QString& filter,
-                                                       const QString&) {
-    return Next<QString>(u"save"_s, filter);
+                                                       const QString& proposal) {
+    for (;;) {
+        const std::optional<QString> file = Next<QString>({u"save"_s, filter, proposal});
+        if (!file || !QFileInfo::exists(*file) || ConfirmReplace(nullptr, *file))
+            return file;
+    }
+}
+
+bool ScriptedUserQuestions::ConfirmReplace(QWidget*, const QString& file) {
+    return Next<Answer>({u"replace"_s, file}) == Answer::Yes;
 }
 
 std::optional<QString> ScriptedUserQuestions::InputText(QWidget*, const QString&,
                                                         const QString& label, const QString&) {
-    return Next<QString>(u"input"_s, label);
+    return Next<QString>({u"input"_s, label});
 }
 
 std::optional<QFont> ScriptedUserQuestions::ChooseFont(QWidget*, const QFont& initial,
                                                        int minPointSize, int maxPointSize) {
-    return Next<QFont>(u"font"_s,
-                       u"%1 %2..%3"_s.arg(initial.family()).arg(minPointSize).arg(maxPointSize));
+    return Next<QFont>(
+        {u"font"_s, u"%1 %2..%3"_s.arg(initial.family()).arg(minPointSize).arg(maxPointSize)});
 }
 
 } // namespace brixo

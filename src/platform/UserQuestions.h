@@ -31,11 +31,16 @@ public:
                                const QString& title = {}) = 0;
     // The confirmation dialog for string `messageId`, with or without a Cancel button.
     virtual ConfirmationReply ShowConfirmation(QWidget* parent, int messageId, bool withCancel) = 0;
-    // File dialogs; `filter` is in the string table's form "Description|*.ext||".
+    // File dialogs; `filter` is in the string table's form "Description|*.ext||". The save
+    // dialog opens on `proposal` (a folder, or a file name in its folder) and returns an
+    // existing file only after the user confirmed that it is to be replaced.
     virtual std::optional<QString> OpenFile(QWidget* parent, const QString& filter,
                                             const QString& folder) = 0;
     virtual std::optional<QString> SaveFile(QWidget* parent, const QString& filter,
-                                            const QString& folder) = 0;
+                                            const QString& proposal) = 0;
+    // The save dialog's question whether the existing `file` is to be replaced, for a name that
+    // got its extension only after the dialog had closed. True when the user agreed.
+    virtual bool ConfirmReplace(QWidget* parent, const QString& file) = 0;
     virtual std::optional<QString> InputText(QWidget* parent, const QString& title,
                                              const QString& label, const QString& initial) = 0;
     // A face among the installed fonts and a size of `minPointSize`..`maxPointSize` points.

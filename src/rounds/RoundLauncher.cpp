@@ -7,6 +7,7 @@
 #include "RecordIo.h"
 #include "RoundCatalogue.h"
 #include "StringTable.h"
+#include "UnusedFileName.h"
 #include "UserQuestions.h"
 
 #include <QFileInfo>
@@ -29,12 +30,6 @@ QString FileTitle(const QString& file) {
 
 } // namespace
 
-QString WithRoundExtension(const QString& fileName) {
-    if (QFileInfo(fileName).suffix().compare(u"q7s"_s, Qt::CaseInsensitive) == 0)
-        return fileName;
-    return fileName + u".q7s"_s;
-}
-
 RoundLauncher::RoundLauncher(LaunchServices services) : services_(std::move(services)) {}
 
 QString RoundLauncher::WorkingCopy() const {
@@ -46,7 +41,8 @@ QString RoundLauncher::RunningWorkingCopy() const {
 }
 
 QString RoundLauncher::ProposedRecordFile(const QString& roundFile) const {
-    return services_.paths.roundPath + FileTitle(roundFile) + u" (Aufnahme).q7s"_s;
+    return UnusedFileName(services_.paths.roundPath + FileTitle(roundFile) + u" (Aufnahme"_s,
+                          u").q7s"_s);
 }
 
 QString RoundLauncher::RoundFile(const LaunchRequest& request) const {
@@ -63,7 +59,7 @@ QString RoundLauncher::RoundFile(const LaunchRequest& request) const {
 std::optional<QString> RoundLauncher::AskRecordFile(const QString& roundFile,
                                                     QWidget* parent) const {
     const std::optional<QString> chosen =
-        services_.questions.SaveFile(parent, Str(57386), ProposedRecordFile(roundFile));
+        AskRoundFile(services_.questions, parent, ProposedRecordFile(roundFile));
     if (!chosen)
         return std::nullopt;
     return WithRoundExtension(*chosen);

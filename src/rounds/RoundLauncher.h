@@ -5,6 +5,7 @@
 #include "EngineCommand.h"
 #include "EngineProcess.h"
 #include "Q7Scenario.h"
+#include "RoundFileChoice.h"
 
 #include <QString>
 #include <functional>
@@ -64,7 +65,8 @@ public:
     // Moves the working copy to "~EditRound.q7s", runs the engine, moves it back.
     EngineResult Run(const PreparedLaunch& launch);
 
-    // The record file proposed for a round file: round path + its title + " (Aufnahme).q7s".
+    // The record file proposed for a round file: round path + its title + " (Aufnahme).q7s",
+    // numbered " (Aufnahme 2).q7s" and on while that name exists.
     QString ProposedRecordFile(const QString& roundFile) const;
     QString WorkingCopy() const;        // temporary path + "~EditRound.tmp"
     QString RunningWorkingCopy() const; // temporary path + "~EditRound.q7s"
@@ -76,8 +78,5 @@ private:
 
     LaunchServices services_;
 };
-
-// ".q7s" appended unless the name already ends with that extension (any letter case).
-QString WithRoundExtension(const QString& fileName);
 
 } // namespace brixo

@@ -5,8 +5,9 @@
 #include "Q7Group.h"
 #include "RecordIo.h"
 #include "RoundCatalogue.h"
-#include "RoundLauncher.h"
+#include "RoundFileChoice.h"
 #include "StringTable.h"
+#include "UnusedFileName.h"
 #include "UserQuestions.h"
 #include "WaitCursor.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 // The maker of groups that are folders on disk.
 constexpr std::string_view kFolderMaker = "Open directory";
+constexpr std::string_view kTitleEntry = "Title.txt";
 constexpr std::string_view kEntryOrder =
     "Q7Scenario.q7b|Scenario.txt|Title.txt|Q7Script*.c|Script*.c|Desc*.rtf|Title.bmp|"
     "Landscape.bmp";
@@ -42,6 +44,44 @@ bool IsListedPlace(const QString& folder, const QString& roundPath) {
            SameFolder(place.path(), roundPath);
 }
 
+// "Title.txt" whose lines of `language` name `title`; the other languages' lines as they were.
+// Lines are separated by carriage returns or line feeds, each a language code, one separator
+// character and the title.
+std::string WithLocalTitle(std::string_view text, std::string_view language,
+                           std::string_view title) {
+    std::string result;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        if (line.size() >= 2 && line.substr(0, 2) == language) {
+            result += line.substr(0, 2);
+            result += line.size() > 2 ? line[2] : ':';
+            result += title;
+        } else {
+            result += line;
+        }
+        if (end == text.size())
+            return result;
+        result += text[end];
+        start = end + 1;
+    }
+}
+
+// A kept "Title.txt" names the round in the catalogue's language; it follows the record's
+// title, so that a round saved under a new title is listed under it. False when it could not
+// be rewritten.
+bool UpdateTitleText(Q7Group& group, const EditGroupContext& context, const Q7Scenario& scenario) {
+    std::string text;
+    if (!group.LoadEntryText(kTitleEntry, text))
+        return true;
+    const std::string updated =
+        WithLocalTitle(text, context.languageCode, FieldText(scenario.Title));
+    return updated == text ||
+           group.AddFromMemory(kTitleEntry, std::vector<uint8_t>(updated.begin(), updated.end()),
+                               false);
+}
+
 // The save dialog until the user accepts a place; nothing when cancelled.
 std::optional<QString> AskPlace(const SaveServices& services, QWidget* parent) {
     QString folder = services.roundPath;
@@ -49,8 +89,10 @@ std::optional<QString> AskPlace(const SaveServices& services, QWidget* parent) {
         folder = Slashed(QString::fromStdString(services.edited.FolderPath));
     const QString title = QString::fromLatin1(FieldText(services.edited.Round.Scenario.Title));
     for (;;) {
+        // A name that is not taken yet: accepting the proposal never replaces a round, and
+        // an unpacked round's own folder is never proposed as the place of the new one.
         const std::optional<QString> chosen =
-            services.questions.SaveFile(parent, Str(57386), folder + title + u".q7s"_s);
+            AskRoundFile(services.questions, parent, UnusedFileName(folder + title, u".q7s"_s));
         if (!chosen)
             return std::nullopt;
         folder = Slashed(QFileInfo(*chosen).absolutePath());
@@ -73,15 +115,17 @@ bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited) {
     Q7Group group;
     if (!group.Open(RoundCatalogue::WorkingCopyPath(context.tempPath.toStdString())))
         return false;
-    scenario.Save(group);
+    // Every step runs even when one fails; the result tells whether all of them succeeded.
+    bool written = scenario.Save(group);
     if (edited.Round.Maker != context.userName && edited.Round.Maker != kFolderMaker) {
         for (int pattern : {57512, 57511, 57509})
-            group.Delete(ToLatin1(Str(pattern)));
+            written = group.Delete(ToLatin1(Str(pattern))) && written;
     }
+    written = UpdateTitleText(group, context, scenario) && written;
     group.SetMaker(context.userName);
     group.SetPassword("");
     group.Sort(kEntryOrder);
-    return group.Close();
+    return group.Close() && written;
 }
 
 std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) {
@@ -95,6 +139,7 @@ std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) 
     const QString title = QFileInfo(*chosen).completeBaseName();
     const QString target = WithRoundExtension(*chosen);
     EditedRound& edited = services.edited;
+    const std::string formerTitle = FieldText(edited.Round.Scenario.Title);
     SetFieldText(edited.Round.Scenario.Title, ToLatin1(title));
 
     bool saved = false;
@@ -107,6 +152,8 @@ std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) 
         services.catalogue.LoadRoundCatalogue(parent);
     }
     if (!saved) {
+        // The round was not saved under the new title: it keeps the one it had.
+        SetFieldText(edited.Round.Scenario.Title, formerTitle);
         services.questions.ShowMessage(parent, FormatText(Str("X.RoundNotSaved"), {target}),
                                        MessageIcon::Exclamation);
         return std::nullopt;

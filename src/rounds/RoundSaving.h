@@ -21,11 +21,13 @@ struct EditGroupContext {
     std::string userName; // Latin-1; the maker of the written round
     // Stores the option pages' values into the record first (none when there are no pages).
     std::function<void()> storeOptionPages;
+    // The two-letter code of the language whose line of a kept "Title.txt" names the round.
+    std::string languageCode;
 };
 
 // Writes the record of `edited` into the working copy as text, with the user as maker and no
-// password, the presentation of a round made by someone else removed, and the entries in their
-// fixed order. False when the working copy could not be opened or written.
+// password, the presentation of a round made by someone else removed, a kept title text naming
+// the record's title, and the entries in their fixed order. False when any of this failed.
 bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited);
 
 struct SaveServices {

@@ -3,6 +3,7 @@
 
 #include "AskConfirmation.h"
 #include "ConfigKeys.h"
+#include "FileTrash.h"
 #include "ImageList.h"
 #include "PathUtil.h"
 #include "RecordIo.h"
@@ -318,13 +319,15 @@ void RoundSelectionPage::DeleteSelectedRound() {
         return;
     if (!AskConfirmation(context_.config, context_.questions, 57407, true, this))
         return;
+    // A deleted round goes to the desktop's trash, from where it can be had back.
     const RoundFolderEntry* folder = context_.catalogue.Folder(round->FolderIndex);
     if (!folder) {
-        if (!EraseItem(round->FileName)) {
+        if (!MoveToTrashOrErase(round->FileName)) {
             context_.questions.ShowMessage(this, Str(57426), MessageIcon::Exclamation);
             return;
         }
-    } else if (!IsFolder(folder->Path) || !EraseItem(JoinPath(folder->Path, round->FileName))) {
+    } else if (!IsFolder(folder->Path) ||
+               !MoveToTrashOrErase(JoinPath(folder->Path, round->FileName))) {
         // A packed folder is one file: its rounds cannot be erased one by one.
         context_.questions.ShowMessage(this, Str(57427), MessageIcon::Exclamation);
         return;

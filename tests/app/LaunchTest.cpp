@@ -6,6 +6,7 @@
 #include "PathUtil.h"
 #include "PlayerListPage.h"
 #include "PlayerTesting.h"
+#include "QtTestSupport.h"
 #include "RoundSelectionPage.h"
 #include "StringTable.h"
 #include "WelcomeDialog.h"
@@ -172,6 +173,29 @@ TEST_F(LaunchTest, TooFewPlayersStartNothing) {
     QTest::mouseClick(Button(window, 1200), Qt::LeftButton);
     EXPECT_EQ(harness.questions.AskedQuestions().back().text, Str(57431));
     EXPECT_EQ(RoundsPlayed(u"Zavize"_s), zavize);
+}
+
+// Save on the options of a shipped round, the proposed name taken as it stands (Enter): the
+// shipped round stays whole, and the copy is listed beside it under its own title.
+TEST_F(LaunchTest, SavingAShippedRoundUnderTheProposedNameKeepsIt) {
+    const QString shipped = harness.app->RoundPath() + u"Goldrausch.q7s"_s;
+    const QByteArray before = ReadAll(shipped);
+    ASSERT_FALSE(before.isEmpty());
+    SelectRound(u"Goldrausch"_s);
+    QTest::mouseClick(Button(window, 1197), Qt::LeftButton);
+    ASSERT_EQ(window->State(), MainWindow::PageState::RoundOptions);
+    harness.questions.WhenAsked([&](const ScriptedUserQuestions::Asked& asked) {
+        if (asked.kind == u"save"_s)
+            harness.questions.Queue(asked.proposal);
+    });
+    QTest::mouseClick(Button(window, 1199), Qt::LeftButton);
+    harness.questions.WhenAsked({});
+    EXPECT_EQ(harness.questions.Count(u"replace"_s), 0);
+    EXPECT_EQ(ReadAll(shipped), before);
+    EXPECT_EQ(window->windowTitle(), u"Brixo 4 - Rundenoptionen - Goldrausch 2"_s);
+    QTest::mouseClick(Button(window, 1196), Qt::LeftButton);
+    EXPECT_EQ(TreeItems(u"Goldrausch"_s).size(), 1);
+    EXPECT_EQ(TreeItems(u"Goldrausch 2"_s).size(), 1);
 }
 
 TEST_F(LaunchTest, EditedRoundIsSavedAndStartedFromItsOptions) {

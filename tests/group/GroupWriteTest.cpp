@@ -1,5 +1,6 @@
 // Tests of changing and writing groups. Written files are checked with the independent decoder
 // of the byte layout, not only by reading them back with the library.
+#include "DiskFixtures.h"
 #include "FileSizeLimit.h"
 #include "GroupBytes.h"
 #include "GroupTestHelpers.h"

@@ -257,6 +257,27 @@ TEST_F(LaunchTest, RecordOfTheRoundBeingEditedIsProposedUnderTheRoundsOwnName) {
     EXPECT_EQ(questions.AskedQuestions().front().text, Str(57386));
 }
 
+// A second recording of a round is proposed beside the first; choosing the first one again
+// replaces it only when the user agrees to.
+TEST_F(LaunchTest, RecordIsProposedUnderAFreeNameAndAnExistingOneIsKeptUnlessReplaced) {
+    SetRoster({{"Anna", 0}});
+    const QString first = GamePath() + u"Solo (Aufnahme).q7s"_s;
+    writeFile(first.toStdString(), "erste Aufnahme");
+    questions.Queue(first);
+    questions.Queue(Answer::No);
+    EXPECT_FALSE(Prepare("Solo.q7s", true));
+    ASSERT_GE(questions.AskedQuestions().size(), 2);
+    EXPECT_EQ(questions.AskedQuestions()[0].proposal, GamePath() + u"Solo (Aufnahme 2).q7s"_s);
+    EXPECT_EQ(questions.AskedQuestions()[1].kind, u"replace"_s);
+    EXPECT_EQ(readFile(first.toStdString()), toBytes("erste Aufnahme"));
+
+    questions.Queue(first);
+    questions.Queue(Answer::Yes);
+    const std::optional<PreparedLaunch> replacing = Prepare("Solo.q7s", true);
+    ASSERT_TRUE(replacing);
+    EXPECT_TRUE(replacing->command.text.endsWith(u" \"/Record:"_s + first + u'"'));
+}
+
 TEST(DemoCommandTest, PlaysTheRoundAsAReplay) {
     const EngineCommand command = DemoCommand(u"/spiel ordner/"_s, u"/r/demos.q7f/melee.q7s"_s);
     EXPECT_EQ(command.text, u"/spiel ordner/Brixo.q7x /replay \"/r/demos.q7f/melee.q7s\""_s);

@@ -1,12 +1,16 @@
 // Writing the working copy of the round being edited and saving it as a new round: the places
 // that are listed without a question, the question for the others, the record as text, the
 // presentation of someone else's round dropped, and failures reported.
+#include "DiskFixtures.h"
+#include "FileSizeLimit.h"
 #include "ObjectId.h"
 #include "PathUtil.h"
 #include "Q7Group.h"
 #include "QtTestApplication.h"
+#include "QtTestSupport.h"
 #include "RecordIo.h"
 #include "RoundCatalogue.h"
+#include "RoundFileChoice.h"
 #include "RoundSaving.h"
 #include "ScriptedUserQuestions.h"
 #include "StringTable.h"
@@ -50,7 +54,8 @@ protected:
         ASSERT_TRUE(group.AddFromMemory("DescDE.rtf", toBytes("{\\rtf1 x}"), false));
         ASSERT_TRUE(AddRecordEntry(group, kScenarioBinaryEntry, &scenario, sizeof scenario));
         ASSERT_TRUE(group.AddFromMemory("Script.c", toBytes("main"), false));
-        ASSERT_TRUE(group.AddFromMemory("Title.txt", toBytes("DE:Alte Runde\r\n"), false));
+        ASSERT_TRUE(
+            group.AddFromMemory("Title.txt", toBytes("DE:Alte Runde\r\nUS:Old round\r\n"), false));
         ASSERT_TRUE(group.SetMaker(maker));
         ASSERT_TRUE(group.SetPassword("geheim"));
         ASSERT_TRUE(group.Close());
@@ -60,7 +65,7 @@ protected:
     }
 
     SaveServices Services(bool readOnly = false) {
-        return {{Path("temp/"), kUser, [this] { ++stores; }},
+        return {{Path("temp/"), kUser, [this] { ++stores; }, "DE"},
                 Path("rounds/"),
                 catalogue,
                 edited,
@@ -87,6 +92,11 @@ protected:
             if (QString::fromStdString(catalogue.Round(i)->FileName) == path)
                 return i;
         return -1;
+    }
+
+    static QStringList ListNames(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
     }
 
     TempDir dir;
@@ -168,13 +178,88 @@ TEST_F(SaveTest, NameWithoutExtensionGetsIt) {
     EXPECT_TRUE(QFile::exists(Path("rounds/Ohne.q7s")));
 }
 
-TEST_F(SaveTest, ExistingRoundIsReplacedWhole) {
+TEST_F(SaveTest, ExistingRoundIsReplacedWholeOnceTheUserAgreed) {
     ASSERT_TRUE(
         CopyItem(Path("temp/~EditRound.tmp").toStdString(), Path("rounds/Da.q7s").toStdString()));
     questions.Queue(Path("rounds/Da.q7s"));
+    questions.Queue(Answer::Yes);
     ASSERT_TRUE(Save());
+    EXPECT_EQ(questions.Count(u"replace"_s), 1);
     EXPECT_EQ(Entries(Path("rounds/Da.q7s")),
               (std::vector<std::string>{"Scenario.txt", "Script.c"}));
+}
+
+// The existing file is named as chosen, or only once ".q7s" is appended to the chosen name.
+TEST_F(SaveTest, ExistingRoundStaysWhenTheUserDoesNotReplaceIt) {
+    for (const char* chosen : {"rounds/Da.q7s", "rounds/Da.alt"}) {
+        const QString existing = WithRoundExtension(Path(chosen));
+        writeFile(existing.toStdString(), "die alte Runde");
+        ScriptedUserQuestions asked;
+        asked.Queue(Path(chosen));
+        asked.Queue(Answer::No);
+        const SaveServices services{
+            {Path("temp/"), kUser, {}, "DE"}, Path("rounds/"), catalogue, edited, asked};
+        EXPECT_FALSE(SaveRound(services, nullptr));
+        ASSERT_GE(asked.AskedQuestions().size(), 2) << chosen;
+        EXPECT_EQ(asked.AskedQuestions()[1].kind, u"replace"_s) << chosen;
+        EXPECT_EQ(asked.AskedQuestions()[1].text, existing) << chosen;
+        // Back in the dialog, which is cancelled then.
+        EXPECT_EQ(asked.Count(u"save"_s), 2) << chosen;
+        EXPECT_EQ(readFile(existing.toStdString()), toBytes("die alte Runde")) << chosen;
+        EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Alte Runde") << chosen;
+    }
+}
+
+// The proposal names nothing that exists: neither the round itself (packed or an unpacked
+// folder), nor an earlier copy; it lies where the round may be listed.
+TEST_F(SaveTest, ProposalIsAFreeNameBesideTheRound) {
+    struct Case {
+        std::vector<const char*> files, folders; // existing before the save dialog
+        const char* folderPath;                  // the round folder the round came from
+        const char* proposal;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, "", "rounds/Alte Runde.q7s"},
+        {{"rounds/Alte Runde.q7s"}, {}, "", "rounds/Alte Runde 2.q7s"},
+        {{"rounds/Alte Runde.q7s", "rounds/Alte Runde 2.q7s"}, {}, "", "rounds/Alte Runde 3.q7s"},
+        {{}, {"rounds/Alte Runde.q7s"}, "", "rounds/Alte Runde 2.q7s"},
+        {{},
+         {"rounds/Mine.q7f/Alte Runde.q7s"},
+         "rounds/Mine.q7f",
+         "rounds/Mine.q7f/Alte Runde 2.q7s"},
+    };
+    for (const Case& c : cases) {
+        TempDir place;
+        for (const char* folder : {"rounds", "rounds/Mine.q7f"})
+            QDir().mkpath(Q(place.path(folder)));
+        for (const char* file : c.files)
+            writeFile(place.path(file), "da");
+        for (const char* folder : c.folders)
+            QDir().mkpath(Q(place.path(folder)));
+        edited.FolderPath = *c.folderPath ? place.path(c.folderPath) : std::string();
+        ScriptedUserQuestions asked;
+        const SaveServices services{
+            {Path("temp/"), kUser, {}, "DE"}, Q(place.path("rounds/")), catalogue, edited, asked};
+        EXPECT_FALSE(SaveRound(services, nullptr));
+        ASSERT_EQ(asked.Count(u"save"_s), 1);
+        EXPECT_EQ(asked.AskedQuestions().front().proposal, Q(place.path(c.proposal))) << c.proposal;
+    }
+}
+
+// A round saved under a new title is listed under it; its title text keeps the other
+// languages.
+TEST_F(SaveTest, OwnRoundIsListedUnderTheTitleItWasSavedWith) {
+    MakeWorkingCopy(kUser);
+    questions.Queue(Path("rounds/Test.q7s"));
+    ASSERT_EQ(Save(), u"Test"_s);
+    const int index = CatalogueIndex(Path("rounds/Test.q7s"));
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(FieldText(catalogue.Round(index)->Scenario.Title), "Test");
+    Q7Group group;
+    ASSERT_TRUE(group.Open(Path("rounds/Test.q7s").toStdString()));
+    std::string titles;
+    ASSERT_TRUE(group.LoadEntryText("Title.txt", titles));
+    EXPECT_EQ(titles, "DE:Test\r\nUS:Old round\r\n");
 }
 
 TEST_F(SaveTest, ReadOnlyMediumSavesNothing) {
@@ -197,6 +282,7 @@ TEST_F(SaveTest, FailedCopyIsReportedAndTheRoundStaysWhereItWas) {
     EXPECT_EQ(questions.AskedQuestions().back().text,
               FormatText(Str("X.RoundNotSaved"), {Path("rounds/Mine.q7f/fehlt/X.q7s")}));
     EXPECT_EQ(edited.Round.FileName, "Alte Runde.q7s");
+    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Alte Runde");
 }
 
 TEST_F(SaveTest, MissingWorkingCopyIsReported) {
@@ -208,9 +294,63 @@ TEST_F(SaveTest, MissingWorkingCopyIsReported) {
               FormatText(Str("X.RoundNotSaved"), {Path("rounds/Test.q7s")}));
 }
 
+// Saving over an existing round on a full disk, with a packed or an unpacked working copy: the
+// failure is reported, the round to be replaced stays as it was, the round keeps its title, and
+// no half-written file is left in the round folder.
+TEST_F(SaveTest, FullDiskKeepsTheReplacedRoundAndReportsTheFailure) {
+    struct Case {
+        const char* name;
+        bool unpacked;
+        std::string landscape; // a file of the working copy
+        rlim_t limit;          // the largest file the save may write
+    };
+    const std::vector<Case> cases = {
+        // Rewriting the working copy fails.
+        {"packed", false, VariedText(64 * 1024), 16 * 1024},
+        // Copying the working copy to the round folder fails.
+        {"unpacked, big file", true, VariedText(64 * 1024), 16 * 1024},
+        // Writing the record into the working copy fails; every file of the copy is smaller.
+        {"unpacked, record", true, "BM", 32},
+    };
+    for (const Case& c : cases) {
+        const std::string working = Path("temp/~EditRound.tmp").toStdString();
+        EraseItem(working);
+        if (c.unpacked) {
+            WriteTree(working, {{"Scenario.txt", "[Head]\r\n"}, {"Landscape.bmp", c.landscape}});
+            edited.Round.Maker = "Open directory";
+        } else {
+            MakeWorkingCopy(kUser);
+            Q7Group group;
+            ASSERT_TRUE(group.Open(working));
+            ASSERT_TRUE(group.AddFromMemory("Landscape.bmp", toBytes(c.landscape), false));
+            ASSERT_TRUE(group.Close());
+        }
+        const Bytes workingBefore = c.unpacked ? Bytes() : readFile(working);
+        writeFile(Path("rounds/Da.q7s").toStdString(), "die alte Runde");
+        const QString failure = FormatText(Str("X.RoundNotSaved"), {Path("rounds/Da.q7s")});
+        // The report is short: it is written under the child's limit too.
+        const std::string report = runWithFileSizeLimit(dir, c.limit, [&] {
+            questions.Queue(Path("rounds/Da.q7s"));
+            questions.Queue(Answer::Yes);
+            const bool saved = Save().has_value();
+            const bool reported = questions.AskedQuestions().back().text == failure;
+            return std::string(saved ? "saved|" : "not saved|") +
+                   (reported ? "reported|" : "silent|") + FieldText(edited.Round.Scenario.Title);
+        });
+        EXPECT_EQ(report, "not saved|reported|Alte Runde") << c.name;
+        EXPECT_EQ(readFile(Path("rounds/Da.q7s").toStdString()), toBytes("die alte Runde"))
+            << c.name;
+        EXPECT_EQ(ListNames(Path("rounds")), (QStringList{u"Da.q7s"_s, u"Mine.q7f"_s})) << c.name;
+        EXPECT_EQ(ListNames(Path("temp")), QStringList{u"~EditRound.tmp"_s}) << c.name;
+        if (!c.unpacked) {
+            EXPECT_EQ(readFile(working), workingBefore) << c.name;
+        }
+    }
+}
+
 TEST_F(SaveTest, GoalObjectsAreAddedWhenWritten) {
     edited.Round.Scenario.CooperativeGoal = 2;
-    ASSERT_TRUE(WriteEditGroup({Path("temp/"), kUser, {}}, edited));
+    ASSERT_TRUE(WriteEditGroup({Path("temp/"), kUser, {}, "DE"}, edited));
     Q7Group group;
     ASSERT_TRUE(group.Open(Path("temp/~EditRound.tmp").toStdString()));
     Q7Scenario written;

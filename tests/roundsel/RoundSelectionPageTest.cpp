@@ -64,6 +64,23 @@ protected:
                                 .roundOptions = 0,
                                 .maker = "Kunibert"});
     }
+    // Deleted rounds go to a trash of the test's own: home and data folder lie in the test
+    // folder, on the same file system as the rounds.
+    void TearDown() override {
+        for (const auto& [name, value] : savedEnvironment)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    void UseOwnTrash() {
+        for (const char* name : {"HOME", "XDG_DATA_HOME"})
+            savedEnvironment.emplace_back(name, qgetenv(name));
+        std::filesystem::create_directories(dir.path("home/share"));
+        qputenv("HOME", QByteArray::fromStdString(dir.path("home")));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.path("home/share")));
+    }
+    std::string Trashed(const char* name) const {
+        return dir.path("home/share/Trash/files/") + name;
+    }
+
     RoundSelectionPage& Open(int userMode = 0, const QString& userName = u"Mathilda"_s) {
         catalogue.Configure(dir.root(), "DE");
         catalogue.LoadRoundCatalogue();
@@ -110,6 +127,7 @@ protected:
     RoundCatalogue catalogue{questions};
     std::unique_ptr<RoundSelectionPage> page;
     std::unique_ptr<QSignalSpy> spy;
+    std::vector<std::pair<const char*, QByteArray>> savedEnvironment;
 };
 
 TEST_F(RoundSelectionPageTest, TreeShowsFoldersBoldAndRoundsSortedByText) {
@@ -269,7 +287,9 @@ TEST_F(RoundSelectionPageTest, CatalogueReloadedBehindThePageIsShownSafelyUntilT
 }
 
 // Deleting: a loose round, rounds of an unpacked and of a packed folder, a cancelled question.
-TEST_F(RoundSelectionPageTest, DeletingALooseRoundErasesItsFile) {
+TEST_F(RoundSelectionPageTest, DeletingALooseRoundMovesItToTheTrash) {
+    UseOwnTrash();
+    const Bytes round = readFile(dir.path("Goldrausch.q7s"));
     Open();
     Select(u"Goldrausch"_s);
     questions.Queue(ConfirmationReply{Answer::Ok, false});
@@ -277,6 +297,7 @@ TEST_F(RoundSelectionPageTest, DeletingALooseRoundErasesItsFile) {
     EXPECT_EQ(questions.AskedQuestions().back().kind, u"confirmation"_s);
     EXPECT_EQ(questions.AskedQuestions().back().text, u"57407"_s);
     EXPECT_FALSE(FileExists(dir.path("Goldrausch.q7s")));
+    EXPECT_EQ(readFile(Trashed("Goldrausch.q7s")), round);
     EXPECT_FALSE(Item(u"Goldrausch"_s).isValid());
     EXPECT_EQ(RootTexts().size(), 3);
     EXPECT_EQ(page->SelectedFolder(), 0);
@@ -291,7 +312,9 @@ TEST_F(RoundSelectionPageTest, CancelledQuestionKeepsTheRound) {
     EXPECT_TRUE(Item(u"Goldrausch"_s).isValid());
 }
 
-TEST_F(RoundSelectionPageTest, RoundOfAnUnpackedFolderIsDeletedByKeyboard) {
+TEST_F(RoundSelectionPageTest, RoundOfAnUnpackedFolderIsMovedToTheTrashByKeyboard) {
+    UseOwnTrash();
+    const Bytes round = readFile(dir.path("Inselwelt.q7f/Lagune.q7s"));
     Open();
     Tree()->expand(Item(u"Inselwelt"_s));
     Select(u"Lagune"_s);
@@ -299,6 +322,7 @@ TEST_F(RoundSelectionPageTest, RoundOfAnUnpackedFolderIsDeletedByKeyboard) {
     Tree()->setFocus();
     QTest::keyClick(Tree(), Qt::Key_Delete);
     EXPECT_FALSE(FileExists(dir.path("Inselwelt.q7f/Lagune.q7s")));
+    EXPECT_EQ(readFile(Trashed("Lagune.q7s")), round);
     EXPECT_TRUE(Item(u"Inselwelt"_s).isValid());
     EXPECT_EQ(Tree()->model()->rowCount(Item(u"Inselwelt"_s)), 0);
 }

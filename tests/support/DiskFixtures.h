@@ -1,5 +1,5 @@
 // Fixtures on disk: folder trees described as tables (written with their times, read back for
-// comparing), and text that stays long when compressed.
+// comparing) and text that stays long when compressed.
 #pragma once
 
 #include "PathUtil.h"
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 // Runs the built engine stand-in on rounds and player files made from the byte layout, and
 // checks its reader of the frontend's settings file.
 #include "ByteFields.h"
+#include "DiskFixtures.h"
+#include "FileSizeLimit.h"
 #include "GroupBytes.h"
 #include "IniSettings.h"
 #include "ObjectId.h"
@@ -583,6 +585,25 @@ TEST_F(EngineTest, ARecordFileIsALoadableReplayOfTheRound) {
     }
     // The record plays as a demo.
     EXPECT_EQ(Run({"/replay", record}).exitCode, 2) << Log();
+}
+
+// A record that cannot be written whole (a full disk) leaves an earlier record of that name as
+// it was and nothing half written beside it, and the round counts as failed.
+TEST_F(EngineTest, RecordOnAFullDiskKeepsTheEarlierRecord) {
+    writeGroupFile(round, RoundGroup(1).add("Landscape.bmp", VariedText(64 * 1024)));
+    const std::string record = Path("Aufnahme.q7s");
+    writeFile(record, "erste Aufnahme");
+    const std::string exitCode = runWithFileSizeLimit(dir, 16 * 1024, [&] {
+        return std::to_string(Run({round, "/Replay", "/Record:" + record}).exitCode);
+    });
+    EXPECT_EQ(exitCode, "0");
+    EXPECT_NE(Log().find("the record file cannot be written"), std::string::npos) << Log();
+    EXPECT_EQ(readFile(record), toBytes("erste Aufnahme"));
+    std::set<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(dir.root()))
+        names.insert(item.path().filename().string());
+    EXPECT_EQ(names,
+              (std::set<std::string>{"Aufnahme.q7s", "Brixo 4", "Brixo 4.ini", "Log Folder"}));
 }
 
 TEST_F(EngineTest, RecordsOfBinaryAndFolderRoundsHoldTheTextScenario) {
