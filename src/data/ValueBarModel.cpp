@@ -46,8 +46,8 @@ void ValueBarModel::Load(const ScenarioValue& source) {
 }
 
 void ValueBarModel::Store(ScenarioValue& target) const {
-    target.Std = value_;
-    target.Rnd = spread_;
+    target.Std = Value();
+    target.Rnd = Spread();
 }
 
 PixelSpan ValueBarModel::Thumb() const {
