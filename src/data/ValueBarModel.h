@@ -12,7 +12,8 @@ namespace brixo {
 // a negative number rounds toward zero.
 int32_t RoundBarValue(double x);
 
-// A run of pixels from `left` to `right` (both inclusive bounds of a rectangle's edges).
+// A horizontal stretch of the bar: the left and right edges of a rectangle to fill. It is empty
+// (left not below right) when the bar is too narrow for it.
 struct PixelSpan {
     int left = 0;
     int right = 0;
@@ -34,7 +35,6 @@ public:
     static constexpr int kBandInset = 3;
 
     void SetWidth(int width);
-    int Width() const { return width_; }
     // The range of the value (default 0..100) and of the spread (default 0..100).
     void SetRange(int32_t minimum, int32_t maximum);
     void SetSpreadRange(int32_t minimum, int32_t maximum);
@@ -55,7 +55,6 @@ public:
     // Whether the user may change the band (right button, Up and Down): the widget decides it
     // from the user mode and whether the field has a spread at all.
     void SetSpreadEditable(bool editable) { spreadEditable_ = editable; }
-    bool SpreadEditable() const { return spreadEditable_; }
 
     int ThumbPosition() const { return thumb_; }
     int SpreadPixels() const { return band_; }
