@@ -1,0 +1,146 @@
+// The value bar's conversions between pixels and values, and its reactions to mouse and keys.
+#include "ValueBarModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brixo {
+
+int32_t RoundBarValue(double x) {
+    const double whole = std::trunc(x);
+    return static_cast<int32_t>(x - whole >= 0.5 ? whole + 1 : whole);
+}
+
+void ValueBarModel::SetWidth(int width) {
+    width_ = width;
+    thumb_ = PositionFromValue(value_);
+    band_ = PixelsFromSpread(spread_);
+}
+
+void ValueBarModel::SetRange(int32_t minimum, int32_t maximum) {
+    min_ = minimum;
+    max_ = maximum;
+    thumb_ = PositionFromValue(value_);
+}
+
+void ValueBarModel::SetSpreadRange(int32_t minimum, int32_t maximum) {
+    spreadMin_ = minimum;
+    spreadMax_ = maximum;
+    band_ = PixelsFromSpread(spread_);
+}
+
+void ValueBarModel::SetValue(int32_t value) {
+    value_ = value;
+    thumb_ = PositionFromValue(value);
+}
+
+void ValueBarModel::SetSpread(int32_t spread) {
+    spread_ = spread;
+    band_ = PixelsFromSpread(spread);
+}
+
+void ValueBarModel::Load(const ScenarioValue& source) {
+    SetRange(source.Min, source.Max);
+    SetValue(source.Std);
+    SetSpread(source.Rnd);
+}
+
+void ValueBarModel::Store(ScenarioValue& target) const {
+    target.Std = Value();
+    target.Rnd = Spread();
+}
+
+PixelSpan ValueBarModel::Thumb() const {
+    return {thumb_ - kThumbHalfWidth, thumb_ + kThumbHalfWidth};
+}
+
+PixelSpan ValueBarModel::Band() const {
+    return {std::max(thumb_ - kThumbHalfWidth - band_, kBandInset),
+            std::min(thumb_ + kThumbHalfWidth + band_, width_ - kBandInset)};
+}
+
+bool ValueBarModel::PressThumbAt(int x) {
+    MoveThumb(x);
+    return true;
+}
+
+bool ValueBarModel::PressBandAt(int x) {
+    if (!spreadEditable_)
+        return false;
+    if (x > thumb_ + kThumbHalfWidth)
+        SizeBand(x - thumb_ - kThumbHalfWidth);
+    else if (x < thumb_ - kThumbHalfWidth)
+        SizeBand(thumb_ - kThumbHalfWidth - x);
+    else
+        SizeBand(0);
+    return true;
+}
+
+bool ValueBarModel::PressKey(BarKey key) {
+    switch (key) {
+    case BarKey::Left:
+        MoveThumb(thumb_ - kKeyStepPixels);
+        return true;
+    case BarKey::Right:
+        MoveThumb(thumb_ + kKeyStepPixels);
+        return true;
+    case BarKey::Up:
+        if (spreadEditable_)
+            SizeBand(band_ + kKeyStepPixels);
+        return spreadEditable_;
+    case BarKey::Down:
+        if (spreadEditable_)
+            SizeBand(band_ - kKeyStepPixels);
+        return spreadEditable_;
+    }
+    return false;
+}
+
+int ValueBarModel::LastThumbPosition() const {
+    return std::max(kThumbHalfWidth, width_ - kThumbHalfWidth);
+}
+
+int ValueBarModel::PositionFromValue(int32_t value) const {
+    if (max_ <= min_ || TrackLength() <= 0)
+        return kThumbHalfWidth;
+    const double offset = static_cast<double>(std::clamp(value, min_, max_)) - min_;
+    return RoundBarValue(offset * TrackLength() / (static_cast<double>(max_) - min_) +
+                         kThumbHalfWidth);
+}
+
+int32_t ValueBarModel::ValueFromPosition(int position) const {
+    if (max_ <= min_ || TrackLength() <= 0)
+        return min_;
+    return RoundBarValue(static_cast<double>(position - kThumbHalfWidth) *
+                             (static_cast<double>(max_) - min_) / TrackLength() +
+                         min_);
+}
+
+int ValueBarModel::PixelsFromSpread(int32_t spread) const {
+    if (spreadMax_ <= spreadMin_ || width_ <= 0)
+        return 0;
+    const double offset =
+        static_cast<double>(std::clamp(spread, spreadMin_, spreadMax_)) - spreadMin_;
+    return RoundBarValue(offset * width_ / (static_cast<double>(spreadMax_) - spreadMin_));
+}
+
+int32_t ValueBarModel::SpreadFromPixels(int pixels) const {
+    if (spreadMax_ <= spreadMin_ || width_ <= 0)
+        return spreadMin_;
+    return RoundBarValue(static_cast<double>(pixels) *
+                             (static_cast<double>(spreadMax_) - spreadMin_) / width_ +
+                         spreadMin_);
+}
+
+void ValueBarModel::MoveThumb(int position) {
+    thumb_ = std::clamp(position, kThumbHalfWidth, LastThumbPosition());
+    value_ = ValueFromPosition(thumb_);
+    SizeBand(0);
+}
+
+void ValueBarModel::SizeBand(int pixels) {
+    band_ = std::clamp(pixels, 0, std::max(width_, 0));
+    spread_ = SpreadFromPixels(band_);
+}
+
+} // namespace brixo
