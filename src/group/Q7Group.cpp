@@ -7,6 +7,7 @@
 #include <climits>
 #include <ctime>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -556,6 +557,13 @@ bool Q7Group::Rewind() {
 }
 
 bool Q7Group::LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_t extraZeros) {
+    if (!LoadEntryHead(name, data, std::numeric_limits<size_t>::max()))
+        return false;
+    data.resize(data.size() + extraZeros, 0);
+    return true;
+}
+
+bool Q7Group::LoadEntryHead(std::string_view name, std::vector<uint8_t>& data, size_t maxBytes) {
     data.clear();
     ResetSearch();
     const Q7GroupEntry* entry = FindNextEntry(name);
@@ -563,7 +571,7 @@ bool Q7Group::LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_
         return Fail("LoadEntry: Not found");
     if (!PositionAt(*entry))
         return Fail("LoadEntry: Reading error");
-    const auto size = static_cast<size_t>(entry->Size);
+    const size_t size = std::min(static_cast<size_t>(entry->Size), maxBytes);
     while (data.size() < size) {
         const size_t done = data.size();
         const size_t block = std::min(size - done, kCopyBlock);
@@ -573,7 +581,6 @@ bool Q7Group::LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_
             return Fail("LoadEntry: Reading error");
         }
     }
-    data.resize(size + extraZeros, 0);
     return true;
 }
 
