@@ -1,6 +1,6 @@
 // Speed on inputs shaped to cost much: group tables with a '*' name first, with one record
-// repeated, libraries of many definitions, long action maps and maps with many ore streaks.
-// Each should cost in proportion to its size.
+// repeated, libraries of many definitions, long action maps, maps with many ore streaks, texture
+// maps of many lines and huge round descriptions. Each should cost in proportion to its size.
 #include "ActionMap.h"
 #include "GroupFormat.h"
 #include "LandscapeMap.h"
@@ -203,6 +203,80 @@ void BM_GenerateMapWithManyStreaks(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * side * side);
 }
 BENCHMARK(BM_GenerateMapWithManyStreaks)->Arg(512)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+// Argument: number of lines "=" in the texture map text, each an entry of its own.
+void BM_LoadTextureMapOfEquals(benchmark::State& state) {
+    const std::string folder = Scratch().Path("Material" + std::to_string(state.range(0)));
+    fs::create_directories(folder);
+    std::string text;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += "=\n";
+    StdFile out;
+    if (!out.Create(folder + "/TexMap.txt", false) || !out.Write(text.data(), text.size()) ||
+        !out.Close()) {
+        state.SkipWithError("cannot write the texture map");
+        return;
+    }
+    Q7Group group;
+    if (!group.Open(folder)) {
+        state.SkipWithError(group.GetError().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        TextureMap textures;
+        if (textures.Load(group, "TexMap.txt") != state.range(0))
+            state.SkipWithError("not every line loaded");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadTextureMapOfEquals)->Arg(30000)->Arg(120000)->Unit(benchmark::kMillisecond);
+
+// The most of a description that the round catalogue keeps.
+constexpr size_t kDescriptionCap = 256 * 1024;
+
+// A packed round whose description is `megabytes` MB of text without blanks (it packs to about
+// a thousandth of that).
+std::string WriteRoundWithHugeDescription(int64_t megabytes) {
+    const std::string path = Scratch().Path("Huge" + std::to_string(megabytes) + ".q7s");
+    if (fs::exists(path))
+        return path;
+    Q7Group round;
+    const std::string scenario = "[Head]\r\nTitle=Huge\r\n";
+    const bool ok =
+        round.Create(path) &&
+        round.AddFromMemory("Scenario.txt", {scenario.begin(), scenario.end()}, false) &&
+        round.AddFromMemory(
+            "DescDE.rtf", std::vector<uint8_t>(static_cast<size_t>(megabytes) << 20, 'x'), false) &&
+        round.Close();
+    return ok ? path : std::string();
+}
+
+// Reads the description of such a round: its first bytes up to the cap as the catalogue does,
+// or, as the reference, the whole entry as the catalogue did before.
+void LoadDescription(benchmark::State& state, size_t maxBytes) {
+    const std::string path = WriteRoundWithHugeDescription(state.range(0));
+    if (path.empty()) {
+        state.SkipWithError("cannot write the round");
+        return;
+    }
+    for (auto _ : state) {
+        Q7Group round;
+        std::vector<uint8_t> description;
+        if (!round.Open(path) || !round.LoadEntryHead("DescDE.rtf", description, maxBytes))
+            state.SkipWithError(round.GetError().c_str());
+        benchmark::DoNotOptimize(description.data());
+    }
+}
+
+// Argument: size of the description in MB.
+void BM_LoadDescription_UpToTheCap(benchmark::State& state) {
+    LoadDescription(state, kDescriptionCap);
+}
+void BM_LoadDescription_Whole(benchmark::State& state) {
+    LoadDescription(state, SIZE_MAX);
+}
+BENCHMARK(BM_LoadDescription_UpToTheCap)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDescription_Whole)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace brixo::bench

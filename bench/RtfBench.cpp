@@ -74,6 +74,27 @@ void BM_NestedGroups(benchmark::State& state) {
     Read(state, Document(NestedGroups(state.range(0)), state.range(0)));
 }
 
+// Reading and laying the document out in lines 400 pixels wide, as the round page shows it.
+void LayOut(benchmark::State& state, const QByteArray& rtf) {
+    const QString family = QStringLiteral("DejaVu Sans");
+    for (auto _ : state) {
+        std::unique_ptr<QTextDocument> document(ReadRtf(rtf, family, nullptr));
+        document->setTextWidth(400);
+        benchmark::DoNotOptimize(document->size());
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+    state.SetComplexityN(rtf.size());
+}
+
+// A description that is one word without blanks.
+void BM_LayOutUnbrokenText(benchmark::State& state) {
+    LayOut(state, Document("x", state.range(0)));
+}
+// The same amount of ordinary words, for comparison.
+void BM_LayOutWords(benchmark::State& state) {
+    LayOut(state, Document("word ", state.range(0)));
+}
+
 constexpr int64_t kSmallest = 4 << 10;
 constexpr int64_t kLargest = 1 << 20;
 
@@ -82,6 +103,14 @@ BENCHMARK(BM_FormatPerCharacter)->RangeMultiplier(16)->Range(kSmallest, kLargest
 BENCHMARK(BM_Unicode)->RangeMultiplier(16)->Range(kSmallest, kLargest)->Complexity();
 BENCHMARK(BM_Paragraphs)->RangeMultiplier(16)->Range(kSmallest, kLargest)->Complexity();
 BENCHMARK(BM_NestedGroups)->RangeMultiplier(16)->Range(kSmallest, kLargest)->Complexity();
+BENCHMARK(BM_LayOutUnbrokenText)
+    ->RangeMultiplier(4)
+    ->Range(16 << 10, 256 << 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutWords)
+    ->RangeMultiplier(4)
+    ->Range(16 << 10, 256 << 10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace brixo

@@ -20,6 +20,9 @@ namespace {
 
 const QString kFamily = QStringLiteral("DejaVu Sans");
 
+// What the reader puts into long stretches without blanks.
+constexpr QChar kBreakOpportunity(0x200B);
+
 // The document's text, paragraphs joined by '\n', with every character as it stands.
 QString Text(const QTextDocument& document) {
     QString text;
@@ -59,8 +62,12 @@ void CheckFormats(const QTextDocument& document) {
 void CheckArbitraryBytes(const QByteArray& bytes) {
     const std::unique_ptr<QTextDocument> document(ReadRtf(bytes, kFamily, nullptr));
     const QString text = Text(*document);
-    // Every character and every paragraph break costs at least one byte of input.
-    if (text.size() > bytes.size())
+    // Every character and every paragraph break costs at least one byte of input, but for the
+    // break opportunities the reader adds: at most one per 64 characters.
+    const qsizetype added = text.count(kBreakOpportunity);
+    if (added > text.size() / 64)
+        Abort("more break opportunities than one per 64 characters");
+    if (text.size() - added > bytes.size())
         Abort("the document holds more characters than the input has bytes");
     CheckCharacters(text);
     CheckFormats(*document);
@@ -125,9 +132,11 @@ QByteArray AsRtf(const QByteArray& bytes) {
     return rtf;
 }
 
+// The escaped bytes themselves never give a break opportunity (they are Windows-1252 or Latin
+// letters), so the text without them is the input.
 void CheckEscapedText(const QByteArray& bytes) {
     const std::unique_ptr<QTextDocument> document(ReadRtf(AsRtf(bytes), kFamily, nullptr));
-    if (Text(*document) != ExpectedText(bytes))
+    if (Text(*document).remove(kBreakOpportunity) != ExpectedText(bytes))
         Abort("escaped text does not read back as itself");
 }
 

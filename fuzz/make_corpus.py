@@ -4,8 +4,9 @@
 fuzz/corpus/group_stream/ gets uncompressed streams (header, entry table, contents);
 fuzz/corpus/group_open/ gets the same groups as gzip files, a few plain ones (which open
 unchanged), damaged gzip files and tables shaped to cost much (many names after a `*` name, a
-long run of one repeated record); fuzz/corpus/records/ gets a long action map text. Run it again
-after changing the cases; the output is deterministic and checked in.
+long run of one repeated record); fuzz/corpus/records/ gets a long action map text and a texture
+map of 30,000 lines "=". Run it again after changing the cases; the output is deterministic and
+checked in.
 
 With `--costly FOLDER` it writes the full-size costly inputs instead, for timing the tools on
 them (see bench/README.md).
@@ -169,6 +170,11 @@ def action_library(entry, data):
     return group([(b"Acts.q7d", definition(0, [(entry, data, False)]), True)])
 
 
+def texture_map_of_equals(count):
+    """A texture map of `count` lines "=": each one an entry of index 0 and an empty name."""
+    return b"=\n" * count
+
+
 def costly_cases():
     """Full-size inputs that cost much to open or load."""
     yield "star_first_20000", star_first(20000)
@@ -222,6 +228,7 @@ def main():
     write_corpus(corpus / "group_stream", [(name, data) for name, data in streams])
     write_corpus(corpus / "group_open", open_files)
     (corpus / "records" / "actmap_3000.txt").write_bytes(action_text(3000))
+    (corpus / "records" / "texmap_equals_30000.txt").write_bytes(texture_map_of_equals(30000))
 
 
 if __name__ == "__main__":

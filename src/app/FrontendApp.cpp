@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -63,8 +64,9 @@ FrontendApp& App() {
 
 FrontendApp::FrontendApp(AppEnvironment environment, ConfigStore& config, UserQuestions& questions,
                          const Clock& clock, Skin& skin)
-    : environment_(std::move(environment)), config_(config), questions_(questions), clock_(clock),
-      skin_(skin), rounds_(questions), playerRanks_(config), crewRanks_(config) {
+    : environment_(std::move(environment)), config_(config, [this] { ReportUnsavedSettings(); }),
+      questions_(questions), clock_(clock), skin_(skin), rounds_(questions), playerRanks_(config_),
+      crewRanks_(config_) {
     theApp = this;
 }
 
@@ -91,7 +93,8 @@ bool FrontendApp::StartUp() {
                         : std::make_unique<InstanceLock>(environment_.lockFolder);
     if (!instanceLock_->TryAcquire())
         return false;
-    random_ = SeededRandom(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()));
+    startOfRun_ = QDateTime::currentDateTimeUtc();
+    random_ = SeededRandom(static_cast<uint32_t>(startOfRun_.toSecsSinceEpoch()));
     SettlePaths();
     ReadStartValues();
     QDir().mkpath(playerPath_);
@@ -183,6 +186,24 @@ void FrontendApp::ShowWelcome() {
 void FrontendApp::RemoveLeftovers() {
     EraseItem(Native(tempPath_ + Str(57365)));
     EraseItem(Native(tempPath_ + Str(57491)));
+    RemoveStaleTemporaries();
+}
+
+void FrontendApp::RemoveStaleTemporaries() const {
+    // Saves that were cut off (a crash, kill -9, power loss) leave their temporary siblings
+    // behind: player files, rounds and round folders, the object library, the working copy and
+    // the music file. Only those of earlier runs go; the temporary folder is our own, the others
+    // are shared with the user's files, so there only group files of our naming go.
+    const int64_t before = startOfRun_.toMSecsSinceEpoch() * 1'000'000;
+    QStringList shared{gamePath_, playerPath_, roundPath_};
+    for (const QFileInfo& folder :
+         QDir(roundPath_).entryInfoList({u"*.q7f"_s}, QDir::Dirs | QDir::NoDotAndDotDot))
+        shared.append(WithSlash(folder.filePath()));
+    shared.removeDuplicates();
+    if (tempPath_ != gamePath_)
+        RemoveStaleTempSiblings(Native(tempPath_), before, TempSweep::Everything);
+    for (const QString& folder : shared)
+        RemoveStaleTempSiblings(Native(folder), before, TempSweep::GroupFilesOnly);
 }
 
 void FrontendApp::CheckVersion() {
@@ -229,6 +250,14 @@ void FrontendApp::CheckColourDepth() {
     const int depth = environment_.screenDepth > 0 ? environment_.screenDepth : ScreenColourDepth();
     if (depth > 0 && depth < kMinimumColourDepth)
         AskConfirmation(config_, questions_, 57421, false, nullptr);
+}
+
+void FrontendApp::ReportUnsavedSettings() {
+    questions_.ShowMessage(
+        mainWindow_.get(),
+        FormatText(Str("X.SettingsNotSaved"),
+                   {QDir::toNativeSeparators(QString::fromStdString(config_.Location()))}),
+        MessageIcon::Exclamation);
 }
 
 HelpViewer& FrontendApp::Help() {

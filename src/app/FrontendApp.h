@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AppEnvironment.h"
+#include "ConfigStore.h"
 #include "LanguageBundle.h"
 #include "PlayerServices.h"
 #include "Q7Def.h"
@@ -12,13 +13,13 @@
 #include "RoundLauncher.h"
 #include "ToolkitTranslation.h"
 
+#include <QDateTime>
 #include <memory>
 #include <vector>
 
 namespace brixo {
 
 class Clock;
-class ConfigStore;
 class HelpViewer;
 class InstanceLock;
 class MainWindow;
@@ -62,6 +63,8 @@ public:
     // The help pop-up text of control `id` (empty when the help file has none).
     QString ContextHelpText(int id);
 
+    // The settings of the run: what could not be written to the settings file stays in effect
+    // until the program ends.
     ConfigStore& Config() { return config_; }
     UserQuestions& Questions() { return questions_; }
     const Clock& Today() const { return clock_; }
@@ -119,20 +122,23 @@ private:
     void CreateLook();
     void ShowWelcome();
     void RemoveLeftovers();
+    void RemoveStaleTemporaries() const;
     void CheckVersion();
     void LoadRoundCatalogue();
     void ImportNewObjects();
     void LoadDefinitions();
     void LoadRankNames();
     void CheckColourDepth();
+    void ReportUnsavedSettings();
 
     AppEnvironment environment_;
-    ConfigStore& config_;
+    RunConfigStore config_;
     UserQuestions& questions_;
     const Clock& clock_;
     Skin& skin_;
     RandomSource random_;
     std::unique_ptr<InstanceLock> instanceLock_;
+    QDateTime startOfRun_;
 
     int userMode_ = 0;
     QString gamePath_, startPath_, tempPath_, logPath_, playerPath_, roundPath_, helpFile_;

@@ -40,12 +40,50 @@ bool MemoryConfigStore::WriteInt(std::string_view section, std::string_view name
     return WriteText(section, name, std::to_string(value));
 }
 
+void MemoryConfigStore::Forget(std::string_view section, std::string_view name) {
+    values_.erase({std::string(section), std::string(name)});
+}
+
 bool MemoryConfigStore::WriteText(std::string_view section, std::string_view name,
                                   std::string_view value) {
     if (readOnly_)
         return false;
     values_[{std::string(section), std::string(name)}] = std::string(value);
     return true;
+}
+
+RunConfigStore::RunConfigStore(ConfigStore& durable, std::function<void()> onFirstFailure)
+    : durable_(durable), onFirstFailure_(std::move(onFirstFailure)) {}
+
+std::optional<std::string> RunConfigStore::FindText(std::string_view section,
+                                                    std::string_view name) const {
+    std::optional<std::string> unsaved = unsaved_.FindText(section, name);
+    return unsaved ? unsaved : durable_.FindText(section, name);
+}
+
+bool RunConfigStore::WriteInt(std::string_view section, std::string_view name, int32_t value) {
+    return Keep(durable_.WriteInt(section, name, value), section, name, std::to_string(value));
+}
+
+bool RunConfigStore::WriteText(std::string_view section, std::string_view name,
+                               std::string_view value) {
+    return Keep(durable_.WriteText(section, name, value), section, name, value);
+}
+
+bool RunConfigStore::Keep(bool written, std::string_view section, std::string_view name,
+                          std::string_view value) {
+    if (written) {
+        // The file holds it now; an older value kept in memory must not hide it.
+        unsaved_.Forget(section, name);
+        return true;
+    }
+    unsaved_.WriteText(section, name, value);
+    if (!failureReported_) {
+        failureReported_ = true;
+        if (onFirstFailure_)
+            onFirstFailure_();
+    }
+    return false;
 }
 
 } // namespace brixo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ public:
     int32_t ReadInt(std::string_view section, std::string_view name, int32_t defaultValue) const;
     std::string ReadText(std::string_view section, std::string_view name,
                          std::string_view defaultValue) const;
+
+    // Where the values are kept, for messages: the settings file; empty for a store in memory.
+    virtual std::string Location() const { return {}; }
 };
 
 // A store held in memory. Like the settings file it keeps every value as text, so an integer
@@ -44,10 +48,36 @@ public:
                    std::string_view value) override;
 
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // Removes the value, as if it had never been written.
+    void Forget(std::string_view section, std::string_view name);
 
 private:
     std::map<std::pair<std::string, std::string>, std::string> values_;
     bool readOnly_ = false;
+};
+
+// The store of a run: writes go to `durable`, and a value whose write fails is kept in memory and
+// read from there for the rest of the run, so what the user chose stays in effect. The first
+// failed write calls `onFirstFailure`, once per run. Writes still report their failure.
+class RunConfigStore : public ConfigStore {
+public:
+    RunConfigStore(ConfigStore& durable, std::function<void()> onFirstFailure);
+
+    std::optional<std::string> FindText(std::string_view section,
+                                        std::string_view name) const override;
+    bool WriteInt(std::string_view section, std::string_view name, int32_t value) override;
+    bool WriteText(std::string_view section, std::string_view name,
+                   std::string_view value) override;
+    std::string Location() const override { return durable_.Location(); }
+
+private:
+    bool Keep(bool written, std::string_view section, std::string_view name,
+              std::string_view value);
+
+    ConfigStore& durable_;
+    std::function<void()> onFirstFailure_;
+    bool failureReported_ = false;
+    MemoryConfigStore unsaved_;
 };
 
 } // namespace brixo

@@ -81,9 +81,11 @@ int TextureMap::Load(Q7Group& group, std::string_view entryName) {
         const size_t equals = line.find('=');
         if (equals == std::string::npos)
             continue; // the '=' stood behind the carriage return
-        entries_.insert(entries_.begin(), Entry{LeadingNumber(line.substr(0, equals), kMaxIndex),
-                                                line.substr(equals + 1, kMaxNameLength)});
+        entries_.push_back(Entry{LeadingNumber(line.substr(0, equals), kMaxIndex),
+                                 line.substr(equals + 1, kMaxNameLength)});
     }
+    // Collected in text order and turned once: newest first without moving every entry per line.
+    std::reverse(entries_.begin(), entries_.end());
     return static_cast<int>(entries_.size());
 }
 

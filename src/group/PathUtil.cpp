@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -297,6 +298,67 @@ std::string CreateTempSibling(std::string_view path,
             return {};
     }
     return {};
+}
+
+bool IsTempSiblingName(std::string_view name) {
+    const size_t dot = name.find_last_of('.');
+    return dot != std::string_view::npos && dot > 0 && name.size() - dot == 4 &&
+           std::all_of(name.begin() + static_cast<ptrdiff_t>(dot) + 1, name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+namespace {
+
+int64_t ChangedNs(const struct stat& info) {
+    return int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
+// A writer holds an exclusive lock on its temporary file until it closes it or its process ends.
+bool IsBeingWritten(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return true; // what cannot be looked at is left alone
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
+}
+
+// An empty file or one that begins with the gzip signature, as every group file does.
+bool IsEmptyOrGzip(const std::string& path) {
+    unsigned char head[2] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const ssize_t got = ::read(fd, head, sizeof head);
+    ::close(fd);
+    return got == 0 || (got == 2 && head[0] == 0x1F && head[1] == 0x8B);
+}
+
+} // namespace
+
+int RemoveStaleTempSiblings(const std::string& folder, int64_t changedBeforeNs, TempSweep sweep) {
+    std::vector<std::string> names;
+    if (!ListFolder(folder, names))
+        return 0;
+    int removed = 0;
+    for (const std::string& name : names) {
+        if (!IsTempSiblingName(name))
+            continue;
+        const std::string path = JoinPath(folder, name);
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || ChangedNs(info) >= changedBeforeNs)
+            continue;
+        const bool folderItem = S_ISDIR(info.st_mode);
+        if (!folderItem && !S_ISREG(info.st_mode))
+            continue;
+        if (sweep == TempSweep::GroupFilesOnly && (folderItem || !IsEmptyOrGzip(path)))
+            continue;
+        if (!folderItem && IsBeingWritten(path))
+            continue;
+        if (EraseItem(path))
+            ++removed;
+    }
+    return removed;
 }
 
 char UpperLatin1(char c) {

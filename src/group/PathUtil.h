@@ -102,6 +102,19 @@ bool RenameItem(const std::string& from, const std::string& to);
 bool MoveItemNoReplace(const std::string& from, const std::string& to);
 bool IsWritableFolder(const std::string& folder);
 
+// Whether `name` is a temporary name of our own: a name part, a dot and three digits, as
+// MakeTempFilename and CreateTempSibling make them ("Zavize.000", "~EditRound.017").
+bool IsTempSiblingName(std::string_view name);
+// What a clean-up of leftover temporary items may remove: in a folder of our own everything
+// of our naming; in a folder the user shares with other files only group files (gzip streams)
+// and empty files of our naming, so that a "Notes.001" of the user's stays.
+enum class TempSweep { GroupFilesOnly, Everything };
+// Removes the items of `folder` that carry a temporary name of our own, were last changed
+// before `changedBeforeNs` (nanoseconds since 1970) and are not being written: the writer of a
+// temporary file holds a lock on it (StdFile), which ends with its process, however it ends.
+// Returns how many items were removed.
+int RemoveStaleTempSiblings(const std::string& folder, int64_t changedBeforeNs, TempSweep sweep);
+
 // Puts the complete item `fresh` in place of `target` (file or folder), then makes the change
 // durable. On failure the old target is still there and `fresh` is left for the caller.
 bool ReplaceItem(const std::string& fresh, const std::string& target);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <ctime>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -562,6 +563,13 @@ bool Q7Group::Rewind() {
 }
 
 bool Q7Group::LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_t extraZeros) {
+    if (!LoadEntryHead(name, data, std::numeric_limits<size_t>::max()))
+        return false;
+    data.resize(data.size() + extraZeros, 0);
+    return true;
+}
+
+bool Q7Group::LoadEntryHead(std::string_view name, std::vector<uint8_t>& data, size_t maxBytes) {
     data.clear();
     ResetSearch();
     const Q7GroupEntry* entry = FindNextEntry(name);
@@ -569,7 +577,7 @@ bool Q7Group::LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_
         return Fail("LoadEntry: Not found");
     if (!PositionAt(*entry))
         return Fail("LoadEntry: Reading error");
-    const auto size = static_cast<size_t>(entry->Size);
+    const size_t size = std::min(static_cast<size_t>(entry->Size), maxBytes);
     while (data.size() < size) {
         const size_t done = data.size();
         const size_t block = std::min(size - done, kCopyBlock);
@@ -579,7 +587,6 @@ bool Q7Group::LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_
             return Fail("LoadEntry: Reading error");
         }
     }
-    data.resize(size + extraZeros, 0);
     return true;
 }
 

@@ -83,6 +83,9 @@ public:
     bool Rewind();
     // Reads a whole entry into `data`, followed by `extraZeros` zero bytes.
     bool LoadEntry(std::string_view name, std::vector<uint8_t>& data, size_t extraZeros = 0);
+    // Reads the first `maxBytes` bytes of an entry (all of a shorter one); nothing behind them
+    // is read or inflated.
+    bool LoadEntryHead(std::string_view name, std::vector<uint8_t>& data, size_t maxBytes);
     // Reads a whole text entry.
     bool LoadEntryText(std::string_view name, std::string& text);
 

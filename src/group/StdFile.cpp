@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace brixo {
@@ -52,6 +53,10 @@ bool StdFile::Create(const std::string& path, bool gzip, bool exclusive) {
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
         return false;
+    // A new temporary file is locked while it is written, so that a clean-up at start-up tells
+    // it from one whose writer was killed (the lock ends with the process).
+    if (exclusive)
+        ::flock(fd, LOCK_EX | LOCK_NB);
     if (gzip) {
         // zlib closes the descriptor it was given; keep a second one to force the data to disk.
         fd_ = ::dup(fd);

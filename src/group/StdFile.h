@@ -22,7 +22,8 @@ public:
     // passed through unchanged. Without it the bytes are read as they are.
     bool OpenRead(const std::string& path, bool gzip);
     // Creates a new file for writing, plain or gzip at level 1. With `exclusive` an existing
-    // file of that name makes this fail instead of being truncated.
+    // file of that name makes this fail instead of being truncated, and the new file is locked
+    // (flock) until it is closed: a temporary file that is still being written.
     bool Create(const std::string& path, bool gzip, bool exclusive = false);
 
     // Reads exactly `size` bytes; false on a short read or a damaged stream. The file itself is

@@ -25,6 +25,7 @@ public:
     QtConfigStore& operator=(const QtConfigStore&) = delete;
 
     QString FilePath() const;
+    std::string Location() const override { return FilePath().toStdString(); }
 
     std::optional<std::string> FindText(std::string_view section,
                                         std::string_view name) const override;

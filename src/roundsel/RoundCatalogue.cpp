@@ -105,7 +105,8 @@ void AddPresentationReads(OrderedReads& reads, Q7Group& group, RoundPresentation
     const std::string ownDescription = "Desc" + language + ".rtf";
     reads.Add(reads.Has(ownDescription) ? std::string_view(ownDescription) : kAnyDescription,
               [&group, &presentation](const std::string& name) {
-                  group.LoadEntry(name, presentation.Description);
+                  group.LoadEntryHead(name, presentation.Description,
+                                      RoundPresentation::kMaxDescriptionBytes);
               });
     reads.Add(kTitlePictureEntry, [&group, &presentation](const std::string& name) {
         Dib picture;

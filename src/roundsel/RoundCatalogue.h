@@ -24,6 +24,10 @@ using TitleMap = std::map<std::string, std::string>;
 
 // What rounds and folders show besides their titles.
 struct RoundPresentation {
+    // The most of a description that is kept and shown, as for the engine's log: a longer one
+    // is cut there, so a huge entry costs neither memory nor time.
+    static constexpr size_t kMaxDescriptionBytes = 256 * 1024;
+
     std::vector<uint8_t> Description; // RTF bytes, may be empty
     QImage TitlePicture;              // null when the entry has none
 };

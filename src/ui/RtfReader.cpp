@@ -25,6 +25,11 @@ constexpr long long kMaxParameter = 1'000'000'000;
 constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 200;
 constexpr char16_t kReplacement = 0xFFFD;
+// Text without blanks gets an invisible break opportunity after this many characters: the text
+// layout looks for a line break within a word at a cost that grows with the word's square, so a
+// megabyte without blanks would keep the page busy for minutes.
+constexpr int kMaxUnbrokenCharacters = 64;
+constexpr char16_t kBreakOpportunity = 0x200B; // zero width space
 
 // The Unicode character of a Windows-1252 byte; 0 for the five bytes the code page leaves
 // undefined and for control characters other than the tab.
@@ -114,12 +119,19 @@ private:
         if (!run_.isEmpty() && !(format == runFormat_))
             FlushRun();
         runFormat_ = format;
+        if (QChar::isSpace(character) || character == u'-') {
+            unbroken_ = 0;
+        } else if (++unbroken_ > kMaxUnbrokenCharacters && !QChar::isLowSurrogate(character)) {
+            run_.append(QChar(kBreakOpportunity));
+            unbroken_ = 1;
+        }
         run_.append(QChar(character));
     }
 
     void EndParagraph(Qt::Alignment alignment) {
         ResolvePendingHigh();
         FlushRun();
+        unbroken_ = 0;
         // A new paragraph starts with the format of the one before; most keep it.
         QTextBlockFormat block = cursor_.blockFormat();
         if (block.alignment() == alignment)
@@ -151,6 +163,7 @@ private:
     char16_t pendingHigh_ = 0;
     RunFormat pendingFormat_;
     bool breakPending_ = false;
+    int unbroken_ = 0; // characters since the last blank or break opportunity
 };
 
 // Where the text of a group goes.

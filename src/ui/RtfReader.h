@@ -16,7 +16,8 @@ namespace brixo {
 // sheets, document information, pictures and every `\*` destination are skipped, and unknown
 // control words are ignored. Bytes that do not start with "{\rtf" are shown as plain text.
 // Any input gives a document: time and memory grow linearly with its size, and groups nested
-// deeper than a fixed limit are dropped.
+// deeper than a fixed limit are dropped. A long stretch without blanks gets invisible break
+// opportunities (zero width spaces), so that laying the text out in lines stays fast too.
 QTextDocument* ReadRtf(const QByteArray& rtf, const QString& fontFamily, QObject* parent);
 
 } // namespace brixo

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTimer>
 #include <functional>
@@ -61,6 +62,21 @@ public:
     // The settings file as another reader sees it.
     QVariant Stored(const QString& key) const {
         return QSettings(SettingsFile(), QSettings::IniFormat).value(key);
+    }
+
+    // From now on the settings file cannot be written: a folder stands at its path, which
+    // stops every user, root too.
+    void BlockSettingsFile() {
+        QFile::remove(SettingsFile());
+        QDir().mkpath(SettingsFile());
+    }
+    // The messages shown so far.
+    QStringList Messages() const {
+        QStringList texts;
+        for (const ScriptedUserQuestions::Asked& asked : questions.AskedQuestions())
+            if (asked.kind == QLatin1String("message"))
+                texts.append(asked.text);
+        return texts;
     }
 
     // No welcome dialog, no splash screen.

@@ -61,6 +61,26 @@ protected:
         harness.config->WriteInt("Sound", "FESamples", samples);
     }
 
+    // Switches "Musi&k" off on the sound page of the options sheet and confirms with OK.
+    void SwitchMusicOffInTheSheet() {
+        bool seen = false;
+        WhenModalOpens([&seen](QWidget* dialog) {
+            auto* sheet = qobject_cast<OptionsSheet*>(dialog);
+            if (!sheet) {
+                dialog->close();
+                return;
+            }
+            seen = true;
+            sheet->Tabs()->setCurrentWidget(sheet->Page(143));
+            for (const char* id : {"1267", "1"}) {
+                auto* button = sheet->findChild<QAbstractButton*>(QString::fromLatin1(id));
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            }
+        });
+        window->findChild<QAction*>(u"32775"_s)->trigger();
+        ASSERT_TRUE(seen);
+    }
+
     AppHarness harness;
     OutputLog outputs;
     MidiSequencer sequencer{PulledOutputs(outputs)};
@@ -131,25 +151,33 @@ TEST_F(MenuMusicTest, MusicSwitchedOffInTheSheetStopsAtOnce) {
     WithMusicGroup();
     Open().show();
     ASSERT_TRUE(Playing());
-    bool seen = false;
-    WhenModalOpens([&seen](QWidget* dialog) {
-        auto* sheet = qobject_cast<OptionsSheet*>(dialog);
-        if (!sheet) {
-            dialog->close();
-            return;
-        }
-        seen = true;
-        sheet->Tabs()->setCurrentWidget(sheet->Page(143));
-        for (const char* id : {"1267", "1"}) { // "Musi&k" off, then OK
-            auto* button = sheet->findChild<QAbstractButton*>(QString::fromLatin1(id));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-        }
-    });
-    window->findChild<QAction*>(u"32775"_s)->trigger();
-    ASSERT_TRUE(seen);
+    const qsizetype shown = harness.Messages().size();
+    SwitchMusicOffInTheSheet();
     EXPECT_EQ(harness.Stored(u"Sound/FEMusic"_s).toInt(), 0);
     EXPECT_FALSE(Playing());
     EXPECT_FALSE(sequencer.HasOutput());
+    EXPECT_EQ(harness.Messages().size(), shown);
+}
+
+// The switch holds for the run even where it cannot be saved, and the user is told once.
+TEST_F(MenuMusicTest, MusicSwitchedOffStaysOffWhenTheSettingsCannotBeSaved) {
+    WithMusicGroup();
+    Open().show();
+    ASSERT_TRUE(Playing());
+    const qsizetype shown = harness.Messages().size();
+    harness.BlockSettingsFile();
+    SwitchMusicOffInTheSheet();
+    EXPECT_FALSE(harness.app->MenuMusic());
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(sequencer.HasOutput());
+    const QStringList messages = harness.Messages().mid(shown);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(u'"' + harness.SettingsFile() + u'"'))
+        << messages[0].toStdString();
+
+    window->ApplyMenuSettings();
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(harness.Messages().size(), shown + 1);
 }
 
 TEST_F(MenuMusicTest, SettingsLeftUnchangedLetTheMusicGoOn) {

@@ -6,9 +6,9 @@
 
 #include <QFile>
 #include <QPushButton>
-#include <QTimer>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +83,19 @@ TEST_F(PlayerSelectionTest, DemoPlayersAreListedAndTheChosenParticipantsAreSaved
     // In roster order: the files as the folder lists them, then the new player.
     EXPECT_EQ(participants,
               (QStringList{u"Mathilda"_s, u"Zavize"_s, u"Neuer Spieler"_s, QString()}));
+}
+
+// Participants that cannot be saved at the end are reported, once, naming the settings file.
+TEST_F(PlayerSelectionTest, ParticipantsThatCannotBeSavedAtTheEndAreReported) {
+    harness.app->CreateMainWindow();
+    const qsizetype shown = harness.Messages().size();
+    harness.BlockSettingsFile();
+    WhenModalOpens([](QWidget* window) { window->close(); });
+    harness.app->RunMainWindow();
+    const QStringList messages = harness.Messages().mid(shown);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(harness.SettingsFile())) << messages[0].toStdString();
+    EXPECT_EQ(harness.app->Config().ReadText("PlayerPage", "Participant0", ""), "Zavize");
 }
 
 } // namespace

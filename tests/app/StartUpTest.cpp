@@ -5,6 +5,7 @@
 #include "ConfigKeys.h"
 #include "InstanceLock.h"
 #include "LanguageBundle.h"
+#include "PathUtil.h"
 #include "Q7Group.h"
 #include "StringTable.h"
 #include "WelcomeDialog.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -394,6 +396,39 @@ TEST(StartUp, TemporaryFilesOfEarlierRunsAreRemoved) {
     harness.ShutDown();
     EXPECT_FALSE(QFileInfo::exists(harness.Path("temp/~EditRound.tmp")));
     EXPECT_FALSE(QFileInfo::exists(harness.Path("temp/~Music.tmp")));
+}
+
+// Saves cut off in an earlier run left temporary siblings: start-up removes those of our naming,
+// everything of it in the temporary folder, only group files in the folders shared with the
+// user's own files.
+TEST(StartUp, StaleTemporaryFilesOfCutOffSavesAreRemoved) {
+    AppHarness harness;
+    harness.SkipWelcome();
+    const std::string gzip("\x1f\x8b\x08\x00", 4);
+    const struct {
+        const char* path;
+        std::string content; // "/" makes a folder
+        bool removed;
+    } items[] = {
+        {"temp/~EditRound.000", "/", true},
+        {"temp/~Music.001", "MThd", true},
+        {"game/Zavize.000", gzip, true},
+        {"game/Welt.q7f/Runde.000", gzip, true},
+        {"game/Notizen.001", "the user's own", false},
+        {"game/Zavize.q7p.bak", gzip, false},
+    };
+    QDir().mkpath(harness.Path("game/Welt.q7f"));
+    for (const auto& item : items) {
+        const QString path = harness.Path(item.path);
+        if (item.content == "/")
+            QDir().mkpath(path + u"/Inhalt"_s);
+        else
+            writeFile(path.toStdString(), item.content);
+        ASSERT_TRUE(SetFileTime(path.toStdString(), std::time(nullptr) - 60)) << item.path;
+    }
+    ASSERT_TRUE(harness.Make().StartUp());
+    for (const auto& item : items)
+        EXPECT_EQ(QFileInfo::exists(harness.Path(item.path)), !item.removed) << item.path;
 }
 
 } // namespace

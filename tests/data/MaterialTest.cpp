@@ -9,6 +9,7 @@
 #include "RecordIo.h"
 #include "TempDir.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -106,6 +107,32 @@ TEST(TextureMapTest, GetIndexIgnoresCaseAndAddsAtTheSmallestFreeIndex) {
     EXPECT_EQ(textures.GetIndex("lava-smooth", true), 3);
     EXPECT_EQ(textures.GetName(5), "Acid-Smooth");
     EXPECT_EQ(textures.Entries().front().Name, "Acid-Smooth");
+}
+
+// A 60 KB text of 30,000 lines "=" once took seconds, each entry moving all before it; long
+// texts keep every line, newest first.
+TEST(TextureMapTest, LongTextsLoadEveryLineNewestFirst) {
+    TempDir dir;
+    TextureMap textures;
+    constexpr int kLines = 30000;
+    std::string equals;
+    for (int i = 0; i < kLines; ++i)
+        equals += "=\n";
+    ASSERT_EQ(LoadTextures(textures, dir, equals), kLines);
+    EXPECT_TRUE(std::ranges::all_of(textures.Entries(), [](const TextureMap::Entry& entry) {
+        return entry.Index == 0 && entry.Name.empty();
+    }));
+
+    std::string named;
+    for (int i = 0; i < kLines; ++i)
+        named += std::to_string(i % 128) + "=T" + std::to_string(i) + "\r\n";
+    ASSERT_EQ(LoadTextures(textures, dir, named), kLines);
+    const auto& entries = textures.Entries();
+    EXPECT_EQ(entries.front().Name, "T29999");
+    EXPECT_EQ(entries[1].Name, "T29998");
+    EXPECT_EQ(entries.back().Name, "T0");
+    EXPECT_EQ(textures.GetName(5), "T29957");
+    EXPECT_EQ(textures.GetIndex("T3", false), 3);
 }
 
 TEST(TextureMapTest, NoIndexIsAddedWhenAllAreUsed) {

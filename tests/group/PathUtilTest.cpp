@@ -1,8 +1,11 @@
 // Tests of the path texts, name matching, encodings and file-system helpers.
 #include "PathUtil.h"
 
+#include "StdFile.h"
 #include "TempDir.h"
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -268,6 +271,61 @@ TEST(FileSystemTest, IsWritableFolderIsFalseOnAReadOnlyFolder) {
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     EXPECT_FALSE(IsWritableFolder(folder));
     EXPECT_FALSE(FileExists(folder + "/" + std::string(kWriteTestFileName)));
+}
+
+TEST(TempNameTest, OnlyANamePartADotAndThreeDigitsAreOurs) {
+    for (const char* ours : {"Zavize.000", "~EditRound.017", "a.b.999"})
+        EXPECT_TRUE(IsTempSiblingName(ours)) << ours;
+    for (const char* other :
+         {"Zavize.q7p", ".000", "Zavize.00", "Zavize.0000", "Zavize.0a1", "000"})
+        EXPECT_FALSE(IsTempSiblingName(other)) << other;
+}
+
+// Leftovers of cut-off saves go; the user's files, files of other naming, files changed after
+// the cut-off and files whose writer still holds them stay.
+TEST(TempNameTest, RemoveStaleTempSiblingsTakesOnlyOurStaleLeftovers) {
+    const std::string gzip("\x1f\x8b\x08\x00", 4);
+    struct Item {
+        const char* name;
+        std::string content; // "/" makes a folder
+        bool goesInOurFolder, goesInSharedFolder;
+    } items[] = {
+        {"Zavize.000", gzip + "cut off", true, true},
+        {"Zavize.001", "", true, true},
+        {"Runde.q7s", gzip, false, false},
+        {"Notes.001", "the user's own text", true, false},
+        {"~EditRound.000", "/", true, false},
+        {"Zavize.0001", gzip, false, false},
+        {"Fresh.000", gzip, false, false},
+        {"Writing.000", "", false, false},
+    };
+    for (const TempSweep sweep : {TempSweep::Everything, TempSweep::GroupFilesOnly}) {
+        TempDir dir;
+        for (const Item& item : items) {
+            if (item.content == "/")
+                std::filesystem::create_directories(dir.path(item.name) + "/Inhalt");
+            else if (std::string(item.name) != "Writing.000")
+                writeFile(dir.path(item.name), item.content);
+        }
+        StdFile writing;
+        ASSERT_TRUE(writing.Create(dir.path("Writing.000"), true, true));
+        const int64_t now = std::time(nullptr);
+        for (const Item& item : items)
+            ASSERT_TRUE(SetFileTime(dir.path(item.name), now - 60)) << item.name;
+        ASSERT_TRUE(SetFileTime(dir.path("Fresh.000"), now + 60));
+
+        const bool everything = sweep == TempSweep::Everything;
+        const int expected = static_cast<int>(
+            std::count_if(std::begin(items), std::end(items), [everything](const Item& item) {
+                return everything ? item.goesInOurFolder : item.goesInSharedFolder;
+            }));
+        EXPECT_EQ(RemoveStaleTempSiblings(dir.root(), now * 1'000'000'000, sweep), expected);
+        for (const Item& item : items)
+            EXPECT_EQ(FileExists(dir.path(item.name)),
+                      !(everything ? item.goesInOurFolder : item.goesInSharedFolder))
+                << item.name << (everything ? " in our folder" : " in a shared folder");
+        writing.Close();
+    }
 }
 
 } // namespace

@@ -144,6 +144,33 @@ TEST(QtConfigStore, WriteThatCannotReachTheFileFails) {
     EXPECT_EQ(config::ReadText(store, config::general::kLanguage), "DE");
 }
 
+// The run's store over a file that cannot be written: every value chosen stays in effect for the
+// run, the first failure is reported once, and once the file can be written again it holds what
+// is written from then on.
+TEST(RunConfigStore, KeepsWhatCouldNotBeWrittenAndReportsTheFirstFailureOnce) {
+    TempDir dir;
+    test::writeFile(dir.path("blocker"), "a file where a folder should be");
+    QtConfigStore file(Q(dir.path("blocker/settings.ini")));
+    int reports = 0;
+    RunConfigStore store(file, [&reports] { ++reports; });
+    EXPECT_EQ(store.Location(), dir.path("blocker/settings.ini"));
+
+    EXPECT_FALSE(store.WriteInt("Sound", "FEMusic", 0));
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(store.WriteText("PlayerPage", "Participant0", "Mathilda"));
+    EXPECT_FALSE(store.WriteInt("Sound", "FEMusic", 2));
+    EXPECT_EQ(reports, 1) << "one report for the run";
+    EXPECT_EQ(config::ReadInt(store, config::sound::kFEMusic), 2);
+    EXPECT_EQ(store.ReadText("PlayerPage", "Participant0", "Zavize"), "Mathilda");
+    EXPECT_EQ(file.FindInt("Sound", "FEMusic"), std::nullopt);
+
+    std::filesystem::remove(dir.path("blocker"));
+    EXPECT_TRUE(store.WriteInt("Sound", "FEMusic", 1));
+    EXPECT_EQ(config::ReadInt(store, config::sound::kFEMusic), 1);
+    EXPECT_EQ(QtConfigStore(Q(dir.path("blocker/settings.ini"))).FindInt("Sound", "FEMusic"), 1);
+    EXPECT_EQ(reports, 1);
+}
+
 TEST(QtConfigStore, WriteToReadOnlyFileFailsAndLeavesItAlone) {
     TempDir dir;
     const std::string path = dir.path("settings.ini");

@@ -118,6 +118,29 @@ TEST_F(RoundCatalogueTest, DescriptionOfTheLanguageIsPreferred) {
     EXPECT_EQ(Bytes2Text(Find("B.q7s")->Presentation.Description), "first");
 }
 
+// A description longer than the cap keeps its beginning up to the cap; shorter ones stay whole.
+TEST_F(RoundCatalogueTest, LongDescriptionsAreCutAtTheCap) {
+    constexpr size_t kCap = RoundPresentation::kMaxDescriptionBytes;
+    const struct {
+        const char* fileName;
+        size_t size;
+    } cases[] = {{"AtCap.q7s", kCap}, {"Over.q7s", kCap + 1}, {"Huge.q7s", 1 << 20}};
+    std::string text;
+    for (size_t i = 0; i < (1u << 20); ++i)
+        text += static_cast<char>('a' + i % 26);
+    for (const auto& round : cases)
+        WriteRound(dir.root(), {.fileName = round.fileName,
+                                .title = round.fileName,
+                                .descriptions = {{"DescDE.rtf", text.substr(0, round.size)}}});
+    Load();
+    for (const auto& round : cases) {
+        ASSERT_NE(Find(round.fileName), nullptr) << round.fileName;
+        EXPECT_EQ(Bytes2Text(Find(round.fileName)->Presentation.Description),
+                  text.substr(0, std::min(round.size, kCap)))
+            << round.fileName;
+    }
+}
+
 TEST_F(RoundCatalogueTest, FolderWithoutTitleShowsItsFileTitle) {
     WriteUnpackedFolder(dir.path("Inselwelt.q7f"), {{.fileName = "Lagune.q7s", .title = "L"}},
                         "US:Island World\r\n");

@@ -9,10 +9,9 @@
 
 namespace brixo::test {
 
-ToolRun RunTool(const std::string& tool, const std::string& workDir,
-                const std::vector<std::string>& args) {
-    TempDir captures;
-    const std::string outPath = captures.path("out"), errPath = captures.path("err");
+pid_t StartTool(const std::string& tool, const std::string& workDir,
+                const std::vector<std::string>& args, const std::string& outPath,
+                const std::string& errPath) {
     std::vector<char*> argv{const_cast<char*>(tool.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -27,6 +26,14 @@ ToolRun RunTool(const std::string& tool, const std::string& workDir,
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+ToolRun RunTool(const std::string& tool, const std::string& workDir,
+                const std::vector<std::string>& args) {
+    TempDir captures;
+    const std::string outPath = captures.path("out"), errPath = captures.path("err");
+    const pid_t pid = StartTool(tool, workDir, args, outPath, errPath);
     int status = 0;
     waitpid(pid, &status, 0);
     const Bytes out = readFile(outPath), err = readFile(errPath);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace brixo::test {
@@ -12,6 +13,11 @@ struct ToolRun {
     std::string err;
 };
 
+// Starts the program `tool` in `workDir` with `args` without waiting for it; its output goes to
+// the two files. Returns its process id.
+pid_t StartTool(const std::string& tool, const std::string& workDir,
+                const std::vector<std::string>& args, const std::string& outPath = "/dev/null",
+                const std::string& errPath = "/dev/null");
 // Starts the program `tool` in `workDir` with `args` and waits for it.
 ToolRun RunTool(const std::string& tool, const std::string& workDir,
                 const std::vector<std::string>& args);

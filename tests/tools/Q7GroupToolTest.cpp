@@ -1,11 +1,17 @@
 // Runs the built q7group tool on group files made from the byte layout and on folder trees.
 #include "DiskFixtures.h"
 #include "GroupBytes.h"
+#include "PathUtil.h"
 #include "TempDir.h"
 #include "ToolRun.h"
 
+#include <chrono>
+#include <csignal>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 namespace brixo::test {
@@ -226,6 +232,41 @@ TEST_F(Q7GroupToolTest, PackAndUnpackKeepANestedTree) {
 
     ASSERT_EQ(Run({"Round.q7g/Crew", "unpack", "CrewOnly"}).exitCode, 0);
     EXPECT_EQ(ReadTree(dir.path("CrewOnly")).size(), 3u);
+}
+
+// A save killed halfway leaves its temporary file; the clean-up of the next start leaves it alone
+// while its writer lives and removes it once the writer is gone.
+TEST_F(Q7GroupToolTest, TemporaryFileOfAKilledSaveIsRemovedOnceItsWriterIsGone) {
+    std::filesystem::create_directories(dir.path("Big"));
+    // Incompressible bytes, so that packing them takes a while.
+    Bytes noise(48 << 20);
+    uint32_t state = 2463534242u;
+    for (uint8_t& byte : noise) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<uint8_t>(state);
+    }
+    writeFile(dir.path("Big/Noise.bin"), noise);
+
+    const pid_t saver = StartTool(Q7GROUP_PATH, dir.root(), {"Big.q7g", "pack", "Big"});
+    const std::string temp = dir.path("Big.000");
+    for (int wait = 0; wait < 20000 && !FileExists(temp); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(FileExists(temp)) << "the save never started";
+    const int64_t later = (int64_t{std::time(nullptr)} + 3600) * 1'000'000'000;
+    EXPECT_EQ(RemoveStaleTempSiblings(dir.root(), later, TempSweep::GroupFilesOnly), 0)
+        << "the file is still being written";
+    ASSERT_EQ(kill(saver, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save ended before it was killed";
+
+    ASSERT_TRUE(FileExists(temp));
+    EXPECT_FALSE(FileExists(dir.path("Big.q7g")));
+    EXPECT_EQ(RemoveStaleTempSiblings(dir.root(), later, TempSweep::GroupFilesOnly), 1);
+    EXPECT_FALSE(FileExists(temp));
+    EXPECT_TRUE(FileExists(dir.path("Objects.q7g")));
 }
 
 TEST_F(Q7GroupToolTest, VerifyReportsDamageThatListingDoesNotSee) {

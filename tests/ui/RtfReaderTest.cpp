@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -159,6 +160,34 @@ TEST(RtfReaderTest, DocumentBelongsToTheParent) {
     QTextDocument* document = ReadRtf("{\\rtf1 x}", kFamily, &parent);
     EXPECT_EQ(document->parent(), &parent);
     EXPECT_EQ(document->toPlainText(), QStringLiteral("x"));
+}
+
+// Text without blanks gets an invisible break opportunity at least every 64 characters, in RTF
+// and plain text alike and across runs of different formats; text with blanks stays as it is.
+TEST(RtfReaderTest, LongStretchesWithoutBlanksGetBreakOpportunities) {
+    constexpr QChar kZeroWidthSpace(0x200B);
+    const QByteArray unbroken(100000, 'x');
+    const QByteArray words = QByteArray("word ").repeated(2000);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text; // what shows without the break opportunities
+    } cases[] = {
+        {"rtf", "{\\rtf1 " + unbroken + "}", QString::fromLatin1(unbroken)},
+        {"plain", unbroken, QString::fromLatin1(unbroken)},
+        {"formats", "{\\rtf1 " + unbroken.left(50) + "{\\b " + unbroken.left(50) + "}}",
+         QString::fromLatin1(unbroken.left(100))},
+    };
+    for (const auto& input : cases) {
+        QString shown = Read(input.bytes)->toPlainText();
+        int longest = 0;
+        for (const QString& piece : shown.split(kZeroWidthSpace))
+            longest = std::max(longest, static_cast<int>(piece.size()));
+        EXPECT_LE(longest, 64) << input.name;
+        EXPECT_GT(shown.count(kZeroWidthSpace), 0) << input.name;
+        EXPECT_EQ(shown.remove(kZeroWidthSpace), input.text) << input.name;
+    }
+    EXPECT_EQ(Read("{\\rtf1 " + words + "}")->toPlainText(), QString::fromLatin1(words));
 }
 
 } // namespace
