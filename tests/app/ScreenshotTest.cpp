@@ -53,12 +53,17 @@ protected:
             ASSERT_TRUE(CopyItem((QStringLiteral(GAME_DIR) + name).toStdString(),
                                  (harness.environment.gamePath + name).toStdString()));
     }
+    static bool ShowsMoreThanOneColour(const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return true;
+        return false;
+    }
     // Saves `image` as `name`.png and checks that it shows more than one colour.
     void SaveImage(const QImage& image, const char* name) {
         ASSERT_FALSE(image.isNull()) << name;
-        EXPECT_NE(image.pixel(image.width() / 4, image.height() / 4),
-                  image.pixel(image.width() / 2, image.height() - 10))
-            << name;
+        EXPECT_TRUE(ShowsMoreThanOneColour(image)) << name;
         EXPECT_TRUE(image.save(folder + QString::fromLatin1(name) + u".png"_s)) << name;
     }
     // Saves the picture of `widget`.
