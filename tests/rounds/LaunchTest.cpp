@@ -610,6 +610,7 @@ TEST_P(WorkingCopyRefusalTest, StartsNothing) {
     QWidget window;
     window.show();
     Counters counters;
+    ErrorDialogWatch watch; // should the engine run after all
     StartRound(Services(), {true, -1, false}, CountingHooks(&window, counters));
     EXPECT_EQ(LastMessage(), FormatText(Str("X.WorkingCopyFailed"), {workingCopy}));
     EXPECT_EQ(counters.stops, 0);
