@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +18,10 @@ AppEnvironment AppEnvironment::FromSystem() {
     AppEnvironment environment;
     environment.gamePath = WithSlash(QCoreApplication::applicationDirPath());
     environment.startPath = WithSlash(QDir::currentPath());
-    environment.systemTempPath = WithSlash(QDir::tempPath());
+    // The shared temporary folder is open to every account: the user gets a folder of his own
+    // in it, named after the account's number.
+    environment.systemTempPath =
+        WithSlash(QDir::tempPath()) + u"brixo4-%1/"_s.arg(static_cast<qulonglong>(::getuid()));
     // The per-user cache folder stands in for the system folder of other platforms.
     QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty())

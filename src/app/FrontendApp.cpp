@@ -24,6 +24,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,11 +49,20 @@ bool IsWritable(const QString& folder) {
     return IsWritableFolder(Native(folder));
 }
 
+bool IsPrivateAndWritable(const QString& folder) {
+    return !folder.isEmpty() && MakePrivateFolder(Native(folder)) && IsWritable(folder);
+}
+
 // The user's name is the login name of the account, which stays the same for the whole run.
+// Without one in the environment it is the name of the account the program runs as: an empty
+// name would make every round without a maker count as the user's own.
 QString LoginName() {
     QString name = qEnvironmentVariable("USER");
     if (name.isEmpty())
         name = qEnvironmentVariable("LOGNAME");
+    if (name.isEmpty())
+        if (const passwd* account = ::getpwuid(::getuid()))
+            name = QString::fromLocal8Bit(account->pw_name);
     return name.left(kUserNameCapacity);
 }
 
@@ -126,10 +137,13 @@ bool FrontendApp::StartUp() {
 void FrontendApp::SettlePaths() {
     startPath_ = environment_.startPath;
     gamePath_ = environment_.gamePath;
-    tempPath_ = environment_.systemTempPath.isEmpty() ? gamePath_ : environment_.systemTempPath;
-    if (!IsWritable(tempPath_)) {
-        QDir().mkpath(environment_.fallbackTempPath);
+    // The working copy, the music and the other temporary files live in a folder that no other
+    // account can enter: a file of another account there would be taken for ours.
+    tempPath_ = environment_.systemTempPath;
+    if (!IsPrivateAndWritable(tempPath_)) {
         tempPath_ = environment_.fallbackTempPath;
+        QDir().mkpath(tempPath_);
+        MakePrivateFolder(Native(tempPath_));
     }
     Write(config_, general::kTempPath, tempPath_.toStdString());
     logPath_ = IsWritable(gamePath_) ? gamePath_ : tempPath_;

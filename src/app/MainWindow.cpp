@@ -409,18 +409,20 @@ void MainWindow::PlayMenuMusicAgain() {
 }
 
 void MainWindow::StartRound() {
-    const LaunchServices services{app_.EnginePaths(),
-                                  app_.Catalogue(),
-                                  app_.RoundBeingEdited(),
-                                  app_.Roster(),
-                                  app_.Config(),
-                                  app_.Questions(),
-                                  [this] { WriteEditGroup(EditGroup(), app_.RoundBeingEdited()); }};
+    const LaunchServices services{
+        app_.EnginePaths(),
+        app_.Catalogue(),
+        app_.RoundBeingEdited(),
+        app_.Roster(),
+        app_.Config(),
+        app_.Questions(),
+        [this] { return WriteEditGroup(EditGroup(), app_.RoundBeingEdited()); }};
     const LaunchRequest request{state_ == PageState::RoundOptions, selectedRound_,
                                 record_->isChecked()};
-    const RoundStartHooks hooks{this, [this] { StopMenuMusic(); }, [this] { StartMenuMusic(); },
-                                [this] { EvaluateFinishedRound(); },
-                                [this] { ShowReloadedCatalogue(); }};
+    const RoundStartHooks hooks{
+        this, [this] { StopMenuMusic(); }, [this] { StartMenuMusic(); },
+        [this](const std::vector<int>& players) { EvaluateFinishedRound(players); },
+        [this] { ShowReloadedCatalogue(); }};
     brixo::StartRound(services, request, hooks);
 }
 
@@ -442,14 +444,14 @@ void MainWindow::SaveRound() {
     SetCaption(Str(57474) + u" - "_s + roundTitle_);
 }
 
-void MainWindow::EvaluateFinishedRound() {
+void MainWindow::EvaluateFinishedRound(const std::vector<int>& players) {
     PlayerServices services = app_.Players();
     const EvaluationHooks hooks{[this](int index, QWidget* parent) {
                                     PlayerServices properties = app_.Players();
                                     RunPlayerProperties(properties, index, parent);
                                 },
                                 [this] { PlayerPage().Refill(); }};
-    EvaluateRound(services, app_.PlayerRanks(), this, hooks);
+    EvaluateRound(services, app_.PlayerRanks(), players, this, hooks);
 }
 
 void MainWindow::ShowReloadedCatalogue() {

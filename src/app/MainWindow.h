@@ -96,7 +96,7 @@ private:
     void ImportLegacyPlayers();
     void ShowAbout();
     void PlayMenuMusicAgain();
-    void EvaluateFinishedRound();
+    void EvaluateFinishedRound(const std::vector<int>& players);
     void ShowReloadedCatalogue();
     EditGroupContext EditGroup() const;
 

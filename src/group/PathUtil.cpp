@@ -555,6 +555,19 @@ bool IsWritableFolder(const std::string& folder) {
     return true;
 }
 
+bool MakePrivateFolder(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && IsSeparator(path.back()))
+        path.pop_back();
+    constexpr mode_t kOwnerOnly = S_IRWXU;
+    if (::mkdir(path.c_str(), kOwnerOnly) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (!LstatOk(path, info) || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::chmod(path.c_str(), kOwnerOnly) == 0;
+}
+
 bool ReplaceItem(const std::string& fresh, const std::string& target) {
     struct stat targetInfo {
     }, freshInfo{};

@@ -101,6 +101,11 @@ bool RenameItem(const std::string& from, const std::string& to);
 // must be new, and then loses its old one.
 bool MoveItemNoReplace(const std::string& from, const std::string& to);
 bool IsWritableFolder(const std::string& folder);
+// Makes `folder` (its parent must exist) a folder that only this account can enter: creates it
+// with owner-only rights, or takes an existing one when it is a real folder (no link) of this
+// account, taking away the rights of everybody else. False when the name is held by anything
+// else, such as another account's folder or a link.
+bool MakePrivateFolder(const std::string& folder);
 
 // Whether `name` is a temporary name of our own: a name part, a dot and three digits, as
 // MakeTempFilename and CreateTempSibling make them ("Zavize.000", "~EditRound.017").

@@ -798,6 +798,14 @@ bool Q7Group::Sort(std::string_view order) {
 }
 
 bool Q7Group::Extract(std::string_view pattern, const std::string& target) {
+    return ExtractMatches(pattern, target, false);
+}
+
+bool Q7Group::ExtractNamed(std::string_view entryName, const std::string& target) {
+    return ExtractMatches(entryName, target, true);
+}
+
+bool Q7Group::ExtractMatches(std::string_view pattern, const std::string& target, bool exactName) {
     if (status_ == GroupClosed)
         return false;
     // The matches are taken first: extracting moves the reader, and a folder group hands out
@@ -810,9 +818,14 @@ bool Q7Group::Extract(std::string_view pattern, const std::string& target) {
     std::vector<Match> matches;
     ResetSearch();
     while (const Q7GroupEntry* entry = FindNextEntry(pattern)) {
+        // The pattern ignores letter case: a name asked for exactly is compared byte for byte.
+        if (exactName && entry->FileName != pattern)
+            continue;
         const size_t index = status_ == GroupPacked ? searchIndex_ - 1 : 0;
         matches.push_back({entry->FileName, entry->DiskPath, index});
     }
+    if (exactName && matches.empty())
+        return Fail("Extract: Not found");
     const bool intoFolder = !target.empty() && IsFolder(target);
     for (const Match& match : matches) {
         std::string destination = target;

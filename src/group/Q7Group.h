@@ -114,6 +114,9 @@ public:
     // Writes the matching entries to disk: into `target` when it is a folder, as `target`
     // otherwise, into the current directory without target.
     bool Extract(std::string_view pattern, const std::string& target = {});
+    // Writes the one entry whose name is exactly `entryName` (letter case counts, no wildcards)
+    // as Extract does; fails when there is none.
+    bool ExtractNamed(std::string_view entryName, const std::string& target);
     // Re-orders the entries by the '|'-separated patterns; unmatched entries go last.
     bool Sort(std::string_view order);
 
@@ -165,6 +168,7 @@ private:
     bool CopyBlocks(int64_t size, const std::function<bool(void*, size_t)>& read,
                     const ByteWriter& write, std::string_view readError);
     bool CopyEntryContent(const Q7GroupEntry& entry, const ByteWriter& write);
+    bool ExtractMatches(std::string_view pattern, const std::string& target, bool exactName);
     bool ExtractEntry(const Q7GroupEntry& entry, const std::string& destination);
     bool BuildTable(std::vector<uint8_t>& table);
     bool WriteHeaderAndTable(const std::vector<uint8_t>& table, const ByteWriter& write);

@@ -8,6 +8,8 @@
 #include "StringTable.h"
 #include "UserQuestions.h"
 
+#include <algorithm>
+
 namespace brixo {
 namespace {
 
@@ -35,26 +37,29 @@ void Promote(PlayerServices& services, RankNameList& playerRanks, PlayerEntry& p
 
 } // namespace
 
-void EvaluateRound(PlayerServices& services, RankNameList& playerRanks, QWidget* parent,
-                   const EvaluationHooks& hooks) {
+void EvaluateRound(PlayerServices& services, RankNameList& playerRanks,
+                   const std::vector<int>& players, QWidget* parent, const EvaluationHooks& hooks) {
     PlayerRoster& roster = services.roster;
+    // Only the players the engine was given have files that the round rewrote; they are shown
+    // in roster order.
+    std::vector<int> evaluated;
+    for (int index = 0; index < roster.Count(); ++index)
+        if (std::ranges::find(players, index) != players.end() &&
+            evaluated.size() < EvaluationDialog::kSlots)
+            evaluated.push_back(index);
     std::array<int, EvaluationDialog::kSlots> shownPlayers;
     shownPlayers.fill(-1);
-    size_t used = 0;
-    for (int index = 0; index < roster.Count(); ++index) {
-        if (!roster.Entry(index).participating || used == shownPlayers.size())
-            continue;
+    for (size_t slot = 0; slot < evaluated.size(); ++slot) {
         // A file that cannot be reloaded leaves the player as it was before the round.
-        roster.LoadPlayer({}, index);
-        shownPlayers[used++] = index;
+        roster.LoadPlayer({}, evaluated[slot]);
+        shownPlayers[slot] = evaluated[slot];
     }
 
     EvaluationDialog dialog(roster, shownPlayers, services.look, hooks.openProperties, parent);
     dialog.exec();
 
-    for (int index = 0; index < roster.Count(); ++index)
-        if (roster.Entry(index).participating)
-            Promote(services, playerRanks, roster.Entry(index), parent);
+    for (int index : evaluated)
+        Promote(services, playerRanks, roster.Entry(index), parent);
     if (hooks.refillPlayerList)
         hooks.refillPlayerList();
 }

@@ -5,6 +5,7 @@
 #include "EvaluationDialog.h"
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -20,8 +21,9 @@ struct EvaluationHooks {
     std::function<void()> refillPlayerList;
 };
 
-// Runs the whole evaluation modally. New rank names are stored in `playerRanks`.
-void EvaluateRound(PlayerServices& services, RankNameList& playerRanks, QWidget* parent,
-                   const EvaluationHooks& hooks);
+// Runs the whole evaluation modally for the players the engine was given (roster indices). New
+// rank names are stored in `playerRanks`.
+void EvaluateRound(PlayerServices& services, RankNameList& playerRanks,
+                   const std::vector<int>& players, QWidget* parent, const EvaluationHooks& hooks);
 
 } // namespace brixo

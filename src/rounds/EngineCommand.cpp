@@ -50,15 +50,15 @@ EngineCommand DemoCommand(const QString& gamePath, const QString& roundFile) {
     return command;
 }
 
-QStringList ParticipantFilesBySide(const PlayerRoster& roster) {
-    QStringList files;
+std::vector<int> ParticipantsBySide(const PlayerRoster& roster) {
+    std::vector<int> players;
     for (int side = 0; side < kSides; ++side)
         for (int index = 0; index < roster.Count(); ++index) {
             const PlayerEntry& player = roster.Entry(index);
             if (player.participating && player.info.Side == side)
-                files.append(player.path);
+                players.push_back(index);
         }
-    return files;
+    return players;
 }
 
 } // namespace brixo

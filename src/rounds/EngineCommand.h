@@ -25,8 +25,8 @@ EngineCommand RoundCommand(const QString& gamePath, const QString& roundFile,
 // A demo round played as a replay.
 EngineCommand DemoCommand(const QString& gamePath, const QString& roundFile);
 
-// The player files of the participants ordered by their side 0 to 3, roster order within a
+// The roster indices of the participants ordered by their side 0 to 3, roster order within a
 // side; a participant with any other side is left out.
-QStringList ParticipantFilesBySide(const PlayerRoster& roster);
+std::vector<int> ParticipantsBySide(const PlayerRoster& roster);
 
 } // namespace brixo

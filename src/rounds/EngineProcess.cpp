@@ -11,7 +11,7 @@ namespace brixo {
 AfterEngine ReactionTo(const EngineResult& result, bool replay) {
     if (!result.started)
         return AfterEngine::Nothing;
-    if (result.exitCode == 0)
+    if (result.exitCode == 0 || result.signal != 0)
         return AfterEngine::ShowLog;
     if (result.exitCode == 2 && !replay)
         return AfterEngine::Evaluate;
@@ -33,7 +33,12 @@ EngineResult RunEngine(const EngineCommand& command) {
         return result;
     result.started = true;
     process.waitForFinished(-1);
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (process.exitStatus() == QProcess::NormalExit) {
+        result.exitCode = process.exitCode();
+    } else {
+        // After a crash the process's code is the number of the signal that ended it.
+        result.signal = process.exitCode();
+    }
     return result;
 }
 

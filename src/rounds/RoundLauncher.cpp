@@ -107,22 +107,40 @@ std::optional<PreparedLaunch> RoundLauncher::Prepare(const LaunchRequest& reques
         recordFile = *chosen;
         launch.recorded = true;
     }
-    if (request.fromOptions && services_.writeEditGroup)
-        services_.writeEditGroup();
-    launch.command =
-        RoundCommand(services_.paths.gamePath, RoundFile(request),
-                     ParticipantFilesBySide(services_.roster), launch.replay, recordFile);
+    if (request.fromOptions && services_.writeEditGroup && !services_.writeEditGroup()) {
+        services_.questions.ShowMessage(
+            parent, FormatText(Str("X.WorkingCopyFailed"), {WorkingCopy()}), MessageIcon::Stop);
+        return std::nullopt;
+    }
+    launch.players = ParticipantsBySide(services_.roster);
+    QStringList playerFiles;
+    for (int index : launch.players)
+        playerFiles.append(services_.roster.Entry(index).path);
+    launch.command = RoundCommand(services_.paths.gamePath, RoundFile(request), playerFiles,
+                                  launch.replay, recordFile);
     if (!ParticipantsFit(scenario, parent))
         return std::nullopt;
     return launch;
 }
 
-EngineResult RoundLauncher::Run(const PreparedLaunch& launch) {
-    EraseItem(Native(RunningWorkingCopy()));
-    RenameItem(Native(WorkingCopy()), Native(RunningWorkingCopy()));
-    EngineResult result = RunEngine(launch.command);
-    RenameItem(Native(RunningWorkingCopy()), Native(WorkingCopy()));
-    return result;
+bool RoundLauncher::MoveWorkingCopyAside(const LaunchRequest& request) {
+    const std::string running = Native(RunningWorkingCopy());
+    const std::string working = Native(WorkingCopy());
+    movedAside_ = false;
+    if (FileExists(running) && !EraseItem(running))
+        return false;
+    // Started from the round selection, there need not be a working copy to move.
+    if (!FileExists(working))
+        return !request.fromOptions;
+    movedAside_ = RenameItem(working, running);
+    return movedAside_;
+}
+
+bool RoundLauncher::MoveWorkingCopyBack() {
+    if (!movedAside_)
+        return true;
+    movedAside_ = !RenameItem(Native(RunningWorkingCopy()), Native(WorkingCopy()));
+    return !movedAside_;
 }
 
 } // namespace brixo

@@ -36,8 +36,9 @@ struct LaunchServices {
     PlayerRoster& roster;
     ConfigStore& config; // the earned mission passwords
     UserQuestions& questions;
-    // Writes the round being edited into its working copy (before a start from the options).
-    std::function<void()> writeEditGroup;
+    // Writes the round being edited into its working copy (before a start from the options);
+    // false when it could not be written.
+    std::function<bool()> writeEditGroup;
 };
 
 // What is started: the round selection's round `roundIndex`, or the round being edited.
@@ -51,6 +52,7 @@ struct LaunchRequest {
 struct PreparedLaunch {
     EngineCommand command;
     QString title; // the round's title, naming its logs
+    std::vector<int> players; // the roster indices of the players the engine is given
     bool replay = false;
     bool recorded = false;
 };
@@ -62,8 +64,11 @@ public:
     // Mission access, the record file, the command line and the participant checks. Nothing
     // when the launch is refused (the reason shown over `parent`) or the user cancelled.
     std::optional<PreparedLaunch> Prepare(const LaunchRequest& request, QWidget* parent);
-    // Moves the working copy to "~EditRound.q7s", runs the engine, moves it back.
-    EngineResult Run(const PreparedLaunch& launch);
+    // Erases a leftover "~EditRound.q7s" and moves the working copy to that name for the run.
+    // False when that fails, or when a start from the options finds no working copy.
+    bool MoveWorkingCopyAside(const LaunchRequest& request);
+    // After the run: the working copy gets its own name back. False when that fails.
+    bool MoveWorkingCopyBack();
 
     // The record file proposed for a round file: round path + its title + " (Aufnahme).q7s",
     // numbered " (Aufnahme 2).q7s" and on while that name exists.
@@ -77,6 +82,7 @@ private:
     QString RoundFile(const LaunchRequest& request) const;
 
     LaunchServices services_;
+    bool movedAside_ = false;
 };
 
 } // namespace brixo

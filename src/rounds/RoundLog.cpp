@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,44 +41,96 @@ QString FileNamePart(QString title) {
     return title.left(100);
 }
 
+// A log as the error dialog shows it: whole, or its beginning and its end.
+struct LogExcerpt {
+    QByteArray head;
+    QByteArray tail; // empty unless cut
+    qint64 size = 0;
+    bool cut = false;
+
+    QString CutNote() const {
+        return FormatText(Str("X.LogCut"), {QString::number(head.size() / 1024),
+                                            QString::number(kShownLogTailBytes / 1024),
+                                            QString::number(size / 1024)});
+    }
+};
+
+std::optional<LogExcerpt> ReadExcerpt(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    LogExcerpt excerpt;
+    excerpt.size = file.size();
+    if (excerpt.size <= kShownLogBytes) {
+        excerpt.head = file.readAll();
+        return excerpt;
+    }
+    // An engine writes its error last: a long log keeps its beginning and its end.
+    excerpt.cut = true;
+    excerpt.head = file.read(kShownLogBytes - kShownLogTailBytes);
+    file.seek(excerpt.size - kShownLogTailBytes);
+    excerpt.tail = file.read(kShownLogTailBytes);
+    // The tail starts at a character, not inside one.
+    while (!excerpt.tail.isEmpty() && (static_cast<uchar>(excerpt.tail.front()) & 0xC0) == 0x80)
+        excerpt.tail.remove(0, 1);
+    return excerpt;
+}
+
 } // namespace
 
-void KeepRoundLog(const QString& logPath, const QString& roundTitle, const QDateTime& when) {
-    const QString log = logPath + QString::fromUtf16(kRoundLogName);
-    if (!QFile::exists(log))
+RunLog::RunLog(const QString& logPath) : file_(logPath + QString::fromUtf16(kRoundLogName)) {
+    if (!QFile::remove(file_))
+        leftOver_ = StampOf(file_);
+}
+
+std::optional<RunLog::Stamp> RunLog::StampOf(const QString& file) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return std::nullopt;
+    return Stamp{info.st_ino, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+}
+
+bool RunLog::Written() const {
+    const std::optional<Stamp> now = StampOf(file_);
+    if (!now)
+        return false;
+    // Every write changes the file's change time; a new file has a new number.
+    return !leftOver_ || now->inode != leftOver_->inode ||
+           now->changedSeconds != leftOver_->changedSeconds ||
+           now->changedNanoseconds != leftOver_->changedNanoseconds;
+}
+
+void KeepRoundLog(const RunLog& log, const QString& logPath, const QString& roundTitle,
+                  const QDateTime& when) {
+    if (!log.Written())
+        return;
+    const std::optional<LogExcerpt> excerpt = ReadExcerpt(log.File());
+    if (!excerpt)
         return;
     const QString folder = logPath + QString::fromUtf16(kLogHistoryFolder);
     QDir().mkpath(folder);
     // The time comes first, so that the names sort from the oldest to the newest.
-    QFile::copy(log, folder + when.toString(u"yyyy-MM-dd HH-mm-ss-zzz"_s) + u' ' +
-                         FileNamePart(roundTitle) + u".log"_s);
-    const QStringList kept = QDir(folder).entryList({u"*.log"_s}, QDir::Files, QDir::Name);
-    for (qsizetype i = 0; i + kKeptLogs < kept.size(); ++i)
-        QFile::remove(folder + kept[i]);
-}
-
-void ClearRoundLog(const QString& logPath) {
-    QFile::remove(logPath + QString::fromUtf16(kRoundLogName));
+    QFile kept(folder + when.toString(u"yyyy-MM-dd HH-mm-ss-zzz"_s) + u' ' +
+               FileNamePart(roundTitle) + u".log"_s);
+    if (kept.open(QIODevice::WriteOnly)) {
+        kept.write(excerpt->head);
+        if (excerpt->cut)
+            kept.write("\n\n" + excerpt->CutNote().toUtf8() + "\n\n" + excerpt->tail);
+    }
+    kept.close();
+    const QStringList names = QDir(folder).entryList({u"*.log"_s}, QDir::Files, QDir::Name);
+    for (qsizetype i = 0; i + kKeptLogs < names.size(); ++i)
+        QFile::remove(folder + names[i]);
 }
 
 std::optional<QString> ReadRoundLog(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<LogExcerpt> excerpt = ReadExcerpt(path);
+    if (!excerpt)
         return std::nullopt;
-    if (file.size() <= kShownLogBytes)
-        return DecodeLog(file.readAll());
-    // An engine writes its error last: a long log shows its beginning and its end.
-    const QByteArray head = file.read(kShownLogBytes - kShownLogTailBytes);
-    file.seek(file.size() - kShownLogTailBytes);
-    QByteArray tail = file.read(kShownLogTailBytes);
-    // The tail starts at a character, not inside one.
-    while (!tail.isEmpty() && (static_cast<uchar>(tail.front()) & 0xC0) == 0x80)
-        tail.remove(0, 1);
-    return DecodeLog(head) + u"\n\n"_s +
-           FormatText(Str("X.LogCut"), {QString::number(head.size() / 1024),
-                                        QString::number(kShownLogTailBytes / 1024),
-                                        QString::number(file.size() / 1024)}) +
-           u"\n\n"_s + DecodeLog(tail);
+    if (!excerpt->cut)
+        return DecodeLog(excerpt->head);
+    return DecodeLog(excerpt->head) + u"\n\n"_s + excerpt->CutNote() + u"\n\n"_s +
+           DecodeLog(excerpt->tail);
 }
 
 RoundErrorDialog::RoundErrorDialog(const QString& logText, bool offerRunAgain, QWidget* parent)
@@ -114,14 +167,17 @@ RoundErrorDialog::RoundErrorDialog(const QString& logText, bool offerRunAgain, Q
     ok->setFocus();
 }
 
-bool ShowRoundLog(const QString& logPath, UserQuestions& questions, QWidget* parent,
-                  bool offerRunAgain) {
-    const std::optional<QString> log = ReadRoundLog(logPath + QString::fromUtf16(kRoundLogName));
-    if (!log) {
-        questions.ShowMessage(parent, Str(57410), MessageIcon::Exclamation);
+bool ShowRoundLog(const QString& logFile, const RunEnding& ending, UserQuestions& questions,
+                  QWidget* parent, bool offerRunAgain) {
+    const QString how = ending.how.isEmpty() ? QString() : ending.how + u"\n\n"_s;
+    const std::optional<QString> log =
+        ending.logWritten ? ReadRoundLog(logFile) : std::optional<QString>();
+    if (!log || log->isEmpty()) {
+        const QString text = log ? FormatText(Str("X.LogEmpty"), {logFile}) : Str(57410);
+        questions.ShowMessage(parent, how + text, MessageIcon::Exclamation);
         return false;
     }
-    RoundErrorDialog dialog(*log, offerRunAgain, parent);
+    RoundErrorDialog dialog(how + *log, offerRunAgain, parent);
     return dialog.exec() == RoundErrorDialog::kRunAgain;
 }
 

@@ -24,12 +24,33 @@ inline constexpr int kKeptLogs = 20;
 // Nothing when the file cannot be opened.
 std::optional<QString> ReadRoundLog(const QString& path);
 
-// Keeps a copy of the engine's log as "<time> <round title>.log" in the log history folder and
-// removes all but the newest kKeptLogs there. Nothing happens when the engine left no log.
-void KeepRoundLog(const QString& logPath, const QString& roundTitle, const QDateTime& when);
-// Removes the last run's log before the engine runs again, so that a run that writes no log is
-// not shown the log of an earlier one. That log was kept in the history after its own run.
-void ClearRoundLog(const QString& logPath);
+// The engine's log of one run. Before the run the log of an earlier one is removed; one that
+// cannot be removed stays known, so that it is never taken for this run's log.
+class RunLog {
+public:
+    // Removes log path + "Brixo4.log" left by an earlier run.
+    explicit RunLog(const QString& logPath);
+
+    const QString& File() const { return file_; }
+    // After the run: the engine wrote the log in this run.
+    bool Written() const;
+
+private:
+    struct Stamp {
+        quint64 inode = 0;
+        qint64 changedSeconds = 0, changedNanoseconds = 0;
+    };
+    static std::optional<Stamp> StampOf(const QString& file);
+
+    QString file_;
+    std::optional<Stamp> leftOver_; // the earlier log that could not be removed
+};
+
+// Keeps the run's log as "<time> <round title>.log" in the log history folder, cut as the error
+// dialog shows it, and removes all but the newest kKeptLogs there. Nothing happens when this run
+// wrote no log.
+void KeepRoundLog(const RunLog& log, const QString& logPath, const QString& roundTitle,
+                  const QDateTime& when);
 
 // Dialog 135 "Brixo 4 Fehler": the log text in a read-only edit (1163), OK and, when offered,
 // "Erneut starten", which ends the dialog with kRunAgain.
@@ -42,9 +63,16 @@ public:
     RoundErrorDialog(const QString& logText, bool offerRunAgain, QWidget* parent);
 };
 
-// Shows log path + "Brixo4.log" in the error dialog, or string 57410 when there is none. True
+// How the engine's run ended, for the log shown after it.
+struct RunEnding {
+    bool logWritten = true; // the log file is this run's
+    QString how;            // one line when the engine did not end by itself, else empty
+};
+
+// Shows the run's log in the error dialog, the line on how the engine ended above it. Without a
+// log of this run string 57410 is shown instead, for an empty one a message that says so. True
 // when the user asked to run the same command line again.
-bool ShowRoundLog(const QString& logPath, UserQuestions& questions, QWidget* parent,
-                  bool offerRunAgain = true);
+bool ShowRoundLog(const QString& logFile, const RunEnding& ending, UserQuestions& questions,
+                  QWidget* parent, bool offerRunAgain = true);
 
 } // namespace brixo

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -40,17 +41,29 @@ EngineResult RunHidden(QWidget* window, UserQuestions& questions, const QString&
     return result;
 }
 
+// The line on how the engine ended when it did not end by itself; empty when it did.
+QString HowTheEngineEnded(const EngineResult& result) {
+    if (result.signal == 0)
+        return {};
+    const char* name = ::sigabbrev_np(result.signal);
+    return FormatText(
+        Str("X.EngineSignal"),
+        {QString::number(result.signal), name ? u"SIG"_s + QString::fromLatin1(name) : u"?"_s});
+}
+
 // Keeps the run's log and does what its exit code asks for. True when the user wants the same
 // command line run again.
-bool AfterRun(const QString& logPath, const QString& title, const EngineResult& result, bool replay,
-              UserQuestions& questions, const RoundStartHooks& hooks) {
+bool AfterRun(const RunLog& log, const QString& logPath, const QString& title,
+              const EngineResult& result, bool replay, UserQuestions& questions, QWidget* window,
+              const std::function<void()>& evaluate) {
     if (result.started)
-        KeepRoundLog(logPath, title, QDateTime::currentDateTime());
+        KeepRoundLog(log, logPath, title, QDateTime::currentDateTime());
     switch (ReactionTo(result, replay)) {
     case AfterEngine::ShowLog:
-        return ShowRoundLog(logPath, questions, hooks.window);
+        return ShowRoundLog(log.File(), {log.Written(), HowTheEngineEnded(result)}, questions,
+                            window);
     case AfterEngine::Evaluate:
-        Call(hooks.evaluate);
+        Call(evaluate);
         break;
     case AfterEngine::Nothing:
         break;
@@ -66,16 +79,35 @@ void StartRound(const LaunchServices& services, const LaunchRequest& request,
     const std::optional<PreparedLaunch> launch = launcher.Prepare(request, hooks.window);
     if (!launch)
         return;
+    const std::function<void()> evaluate = [&] {
+        if (hooks.evaluate)
+            hooks.evaluate(launch->players);
+    };
     // The error dialog may ask for the same command line again.
     for (bool again = true; again;) {
-        ClearRoundLog(services.paths.logPath);
+        if (!launcher.MoveWorkingCopyAside(request)) {
+            services.questions.ShowMessage(
+                hooks.window, FormatText(Str("X.WorkingCopyFailed"), {launcher.WorkingCopy()}),
+                MessageIcon::Stop);
+            return;
+        }
+        const RunLog log(services.paths.logPath);
         Call(hooks.stopMusic);
         const EngineResult result =
             RunHidden(hooks.window, services.questions, launch->command.program,
-                      [&] { return launcher.Run(*launch); });
+                      [&] { return RunEngine(launch->command); });
         Call(hooks.startMusic);
-        again = AfterRun(services.paths.logPath, launch->title, result, launch->replay,
-                         services.questions, hooks);
+        const bool movedBack = launcher.MoveWorkingCopyBack();
+        if (!movedBack)
+            services.questions.ShowMessage(
+                hooks.window,
+                FormatText(Str("X.WorkingCopyNotBack"),
+                           {launcher.RunningWorkingCopy(), launcher.WorkingCopy()}),
+                MessageIcon::Exclamation);
+        // A run again would erase the working copy that is still under its running name.
+        again = AfterRun(log, services.paths.logPath, launch->title, result, launch->replay,
+                         services.questions, hooks.window, evaluate) &&
+                movedBack;
     }
     if (launch->recorded) {
         services.catalogue.LoadRoundCatalogue(hooks.window);
@@ -86,13 +118,12 @@ void StartRound(const LaunchServices& services, const LaunchRequest& request,
 void PlayDemo(const LaunchPaths& paths, UserQuestions& questions, const QString& roundFile,
               QWidget* dialog) {
     const EngineCommand command = DemoCommand(paths.gamePath, roundFile);
-    const RoundStartHooks hooks{dialog, {}, {}, {}, {}};
     for (bool again = true; again;) {
-        ClearRoundLog(paths.logPath);
+        const RunLog log(paths.logPath);
         const EngineResult result =
             RunHidden(dialog, questions, command.program, [&] { return RunEngine(command); });
-        again = AfterRun(paths.logPath, QFileInfo(roundFile).completeBaseName(), result, true,
-                         questions, hooks);
+        again = AfterRun(log, paths.logPath, QFileInfo(roundFile).completeBaseName(), result, true,
+                         questions, dialog, {});
     }
 }
 

@@ -11,8 +11,9 @@ struct RoundStartHooks {
     QWidget* window = nullptr; // out of sight while the engine runs, parent of every message
     std::function<void()> stopMusic;
     std::function<void()> startMusic;
-    // Exit code 2 of a round that was no replay.
-    std::function<void()> evaluate;
+    // Exit code 2 of a round that was no replay: evaluates the players the engine was given
+    // (roster indices).
+    std::function<void(const std::vector<int>& players)> evaluate;
     // The catalogue was reloaded after a recording: the round tree is to show it.
     std::function<void()> catalogueReloaded;
 };

@@ -322,9 +322,8 @@ bool RoundCatalogue::SelectRoundForEditing(int roundIndex, const EditingContext&
     } else {
         Q7Group group;
         copied = group.Open(folder->Path) &&
-                 group.Extract(Utf8ToLatin1(round->FileName), workingCopy) && group.Close();
+                 group.ExtractNamed(Utf8ToLatin1(round->FileName), workingCopy) && group.Close();
     }
-    // Extracting an entry that is gone succeeds without writing anything.
     if (!copied || !FileExists(workingCopy))
         return false;
     AddOwnerWrite(workingCopy);

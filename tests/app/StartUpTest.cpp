@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +106,47 @@ TEST(StartUp, UnwritableFoldersFallBack) {
     EXPECT_EQ(harness.Stored(u"General/TempPath"_s).toString(), fallback);
     EXPECT_EQ(harness.Stored(u"General/LogPath"_s).toString(), fallback);
     EXPECT_TRUE(harness.app->ReadOnlyMedium());
+}
+
+TEST(StartUp, TemporaryFolderIsOnlyTheUsersOwn) {
+    // A folder of the user's own that others may enter becomes owner-only.
+    AppHarness own;
+    own.SkipWelcome();
+    ASSERT_TRUE(QFile::setPermissions(own.Path("temp"), QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ReadOther |
+                                                            QFile::WriteOther | QFile::ExeOther));
+    ASSERT_TRUE(own.Make().StartUp());
+    EXPECT_EQ(own.app->TempPath(), own.Path("temp/"));
+    EXPECT_EQ(QFile::permissions(own.Path("temp")) & ~QFile::Permissions(0xF000),
+              QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+
+    // A folder of that name held by another account is never used.
+    AppHarness foreign;
+    foreign.SkipWelcome();
+    if (::chown(foreign.Path("temp").toLocal8Bit().constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "this account cannot give a folder to another account";
+    ASSERT_TRUE(foreign.Make().StartUp());
+    const QString fallback = foreign.Path("cache/Brixo 4/");
+    EXPECT_EQ(foreign.app->TempPath(), fallback);
+    EXPECT_EQ(foreign.Stored(u"General/TempPath"_s).toString(), fallback);
+    EXPECT_EQ(QFile::permissions(fallback) & ~QFile::Permissions(0xF000),
+              QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+TEST(StartUp, UserNameIsTheAccountsWithoutOneInTheEnvironment) {
+    const QByteArray user = qgetenv("USER"), logname = qgetenv("LOGNAME");
+    qunsetenv("USER");
+    qunsetenv("LOGNAME");
+    AppHarness harness;
+    harness.SkipWelcome();
+    const bool started = harness.Make().StartUp();
+    qputenv("USER", user);
+    qputenv("LOGNAME", logname);
+    ASSERT_TRUE(started);
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_TRUE(account);
+    EXPECT_FALSE(harness.app->UserName().isEmpty());
+    EXPECT_EQ(harness.app->UserName(), QString::fromLocal8Bit(account->pw_name));
 }
 
 TEST(StartUp, SettingPathsAreBelowTheGameFolder) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -327,6 +328,65 @@ TEST(TempNameTest, RemoveStaleTempSiblingsTakesOnlyOurStaleLeftovers) {
         writing.Close();
     }
 }
+
+// What the name of a private folder may already hold, and whether the folder is then usable.
+struct PrivateFolderCase {
+    const char* name;
+    std::function<bool(const std::string& path, const std::string& root)> prepare;
+    bool usable;
+};
+
+class PrivateFolderTest : public ::testing::TestWithParam<PrivateFolderCase> {};
+
+TEST_P(PrivateFolderTest, IsOwnerOnlyOrRefused) {
+    const PrivateFolderCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.path("private");
+    if (!c.prepare(path, dir.root()))
+        GTEST_SKIP() << "this account cannot give a folder to another account";
+    ASSERT_EQ(MakePrivateFolder(path + "/"), c.usable);
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    if (c.usable) {
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(info.st_uid, geteuid());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileSystemTest, PrivateFolderTest,
+    ::testing::Values(PrivateFolderCase{"New",
+                                        [](const std::string& path, const std::string&) {
+                                            return !FileExists(path);
+                                        },
+                                        true},
+                      PrivateFolderCase{"OwnFolderOpenToAll",
+                                        [](const std::string& path, const std::string&) {
+                                            return mkdir(path.c_str(), 0777) == 0 &&
+                                                   chmod(path.c_str(), 0777) == 0;
+                                        },
+                                        true},
+                      PrivateFolderCase{"AnotherAccountsFolder",
+                                        [](const std::string& path, const std::string&) {
+                                            return mkdir(path.c_str(), 0700) == 0 &&
+                                                   chown(path.c_str(), 65534, 65534) == 0;
+                                        },
+                                        false},
+                      PrivateFolderCase{"LinkToOwnFolder",
+                                        [](const std::string& path, const std::string& root) {
+                                            const std::string target = root + "elsewhere";
+                                            return mkdir(target.c_str(), 0700) == 0 &&
+                                                   symlink(target.c_str(), path.c_str()) == 0;
+                                        },
+                                        false},
+                      PrivateFolderCase{"File",
+                                        [](const std::string& path, const std::string&) {
+                                            writeFile(path, "not a folder");
+                                            return true;
+                                        },
+                                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brixo

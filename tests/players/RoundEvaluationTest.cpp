@@ -37,9 +37,25 @@ protected:
         for (int i = 0; i < roster.Count(); ++i)
             roster.Entry(i).participating = 1;
     }
-    void Evaluate() {
+    // The roster indices of the participants, as the engine is given them.
+    std::vector<int> Participants() const {
+        std::vector<int> players;
+        for (int i = 0; i < roster.Count(); ++i)
+            if (roster.Entry(i).participating)
+                players.push_back(i);
+        return players;
+    }
+    void Evaluate() { Evaluate(Participants()); }
+    void Evaluate(const std::vector<int>& players) {
         PlayerServices services = Services();
-        EvaluateRound(services, world.playerRanks, nullptr, {nullptr, [this] { ++refills; }});
+        EvaluateRound(services, world.playerRanks, players, nullptr,
+                      {nullptr, [this] { ++refills; }});
+    }
+    int IndexOf(const std::string& name) const {
+        for (int i = 0; i < roster.Count(); ++i)
+            if (roster.Entry(i).Name() == name)
+                return i;
+        return -1;
     }
     PlayerEntry Reloaded(const std::string& file) {
         PlayerEntry entry;
@@ -93,6 +109,39 @@ TEST_F(RoundEvaluationTest, PromotesAtExactPointsByOneRankAtMost) {
     EXPECT_EQ(Reloaded("Exact.q7p").info.Rank, 3);
     EXPECT_EQ(Reloaded("Short.q7p").info.Rank, 2);
     EXPECT_EQ(Reloaded("Far.q7p").info.Rank, 4);
+}
+
+TEST_F(RoundEvaluationTest, OnlyThePlayersTheEngineWasGivenAreReloadedAndPromoted) {
+    const int forRank3 = world.playerRanks.RequiredForRank(3);
+    for (const char* name : {"Given", "Aside"})
+        ASSERT_TRUE(WriteTestPlayer(world.PlayerPath(std::string(name) + ".q7p"),
+                                    {name, forRank3, {}, 2}, world.playerRanks));
+    LoadParticipants();
+    // The file of the player left out changes meanwhile; it was no part of the round.
+    ASSERT_TRUE(WriteTestPlayer(world.PlayerPath("Aside.q7p"), {"Aside", forRank3, {}, 2, "Neu"},
+                                world.playerRanks));
+    QString firstSlot;
+    std::vector<bool> slotsUsed;
+    DialogAnswers answers(
+        {{u"dlg152"_s,
+          [&](QDialog* dialog) {
+              firstSlot = dialog->findChild<QLabel*>(u"1112"_s)->text();
+              for (const char* id : {"1110", "1113", "1116", "1119"})
+                  slotsUsed.push_back(
+                      dialog->findChild<QAbstractButton*>(QString::fromLatin1(id))->isEnabled());
+              dialog->accept();
+          }},
+         {u"dlg146"_s, [](QDialog* d) { TypeAndAccept(d, "1312", u"Ja"_s); }}});
+    Evaluate({IndexOf("Given")});
+
+    EXPECT_TRUE(firstSlot.contains(u"\nGiven\n"_s)) << firstSlot.toStdString();
+    EXPECT_EQ(slotsUsed, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(answers.seen.count(u"dlg146"_s), 1);
+    EXPECT_EQ(Reloaded("Given.q7p").info.Rank, 3);
+    const PlayerEntry aside = Reloaded("Aside.q7p");
+    EXPECT_EQ(aside.info.Rank, 2);
+    EXPECT_EQ(FieldText(aside.info.Comment), "Neu");
+    EXPECT_EQ(FieldText(roster.Entry(IndexOf("Aside")).info.Comment), "");
 }
 
 TEST_F(RoundEvaluationTest, NewRankIsNamedOnceAndEmptyAnswersGiveDefaults) {
@@ -175,7 +224,7 @@ TEST_F(RoundEvaluationTest, SlotButtonOpensThePropertiesOfItsPlayer) {
                                 dialog->accept();
                             }}});
     PlayerServices services = Services();
-    EvaluateRound(services, world.playerRanks, nullptr,
+    EvaluateRound(services, world.playerRanks, Participants(), nullptr,
                   {[&](int index, QWidget* parent) {
                        EXPECT_NE(parent, nullptr);
                        opened.push_back(index);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -101,6 +102,20 @@ protected:
     void InstallEngine() {
         ASSERT_TRUE(QFile::copy(QStringLiteral(ENGINE_PATH), GamePath() + u"Brixo.q7x"_s));
     }
+    // An engine that is a shell script; "$LOG" in `body` stands for its log file.
+    void InstallScriptEngine(const QString& body) {
+        QFile engine(GamePath() + u"Brixo.q7x"_s);
+        ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
+        engine.write("#!/bin/sh\nLOG='" + LogFile().toUtf8() + "'\n" + body.toUtf8() + "\n");
+        engine.close();
+        engine.setPermissions(engine.permissions() | QFile::ExeOwner);
+    }
+    QString LogFile() const { return Path("log/Brixo4.log"); }
+    void WriteOldLog() {
+        QFile old(LogFile());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("Log einer frueheren Runde");
+    }
 
     // A round group in the round folder; a mission password needs the binary record.
     void AddRound(const std::string& fileName, const ScenarioValues& values) {
@@ -143,7 +158,10 @@ protected:
                 roster,
                 *config,
                 questions,
-                [this] { ++editGroupWrites; }};
+                [this] {
+                    ++editGroupWrites;
+                    return editGroupWritten;
+                }};
     }
     std::optional<PreparedLaunch> Prepare(const std::string& round, bool record = false,
                                           bool fromOptions = false) {
@@ -162,6 +180,7 @@ protected:
     EditedRound edited;
     PlayerRoster roster;
     int editGroupWrites = 0;
+    bool editGroupWritten = true;
 };
 
 // ---- command lines ----
@@ -345,11 +364,16 @@ TEST_F(LaunchTest, CancelledRecordStartsNothing) {
 
 struct Counters {
     int stops = 0, starts = 0, evaluations = 0, reloads = 0;
+    std::vector<int> evaluatedPlayers;
 };
 
 RoundStartHooks CountingHooks(QWidget* window, Counters& counters) {
     return {window, [&] { ++counters.stops; }, [&] { ++counters.starts; },
-            [&] { ++counters.evaluations; }, [&] { ++counters.reloads; }};
+            [&](const std::vector<int>& players) {
+                ++counters.evaluations;
+                counters.evaluatedPlayers = players;
+            },
+            [&] { ++counters.reloads; }};
 }
 
 TEST_F(LaunchTest, ExitCodeOneShowsNothingAndEvaluatesNothing) {
@@ -374,12 +398,14 @@ TEST_F(LaunchTest, ExitCodeOneShowsNothingAndEvaluatesNothing) {
 TEST_F(LaunchTest, ExitCodeTwoEvaluatesUnlessReplay) {
     InstallEngine();
     qputenv("BRIXO_ENGINE_EXIT", "2");
-    SetRoster({{"A", 0}});
+    // Only the players the engine was given are evaluated: not one whose side is out of range.
+    SetRoster({{"A", 7}, {"B", 1}, {"C", 0}});
     QWidget window;
     Counters counters;
     StartRound(Services(), {false, RoundIndex("Solo.q7s"), false},
                CountingHooks(&window, counters));
     EXPECT_EQ(counters.evaluations, 1);
+    EXPECT_EQ(counters.evaluatedPlayers, (std::vector<int>{2, 1}));
     StartRound(Services(), {false, RoundIndex("Replay.q7s"), false},
                CountingHooks(&window, counters));
     EXPECT_EQ(counters.evaluations, 1);
@@ -479,21 +505,14 @@ TEST_F(LaunchTest, DemoFailureShowsTheLogAndNothingElse) {
 // ---- the log ----
 
 TEST_F(LaunchTest, MissingLogGivesItsMessage) {
-    ShowRoundLog(Path("log/"), questions, nullptr);
+    ShowRoundLog(Path("log/Brixo4.log"), {}, questions, nullptr);
     EXPECT_EQ(LastMessage(), Str(57410));
 }
 
 TEST_F(LaunchTest, EngineThatWritesNoLogIsNotShownAnEarlierOne) {
-    QFile old(Path("log/Brixo4.log"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("Log einer frueheren Runde");
-    old.close();
+    WriteOldLog();
     // An engine that fails (exit code 0) without writing a log.
-    QFile engine(GamePath() + u"Brixo.q7x"_s);
-    ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
-    engine.write("#!/bin/sh\nexit 0\n");
-    engine.close();
-    engine.setPermissions(engine.permissions() | QFile::ExeOwner);
+    InstallScriptEngine(u"exit 0"_s);
     SetRoster({{"A", 0}});
     QWidget window;
     Counters counters;
@@ -503,6 +522,130 @@ TEST_F(LaunchTest, EngineThatWritesNoLogIsNotShownAnEarlierOne) {
     EXPECT_EQ(watch.shown, 0);
     EXPECT_EQ(LastMessage(), Str(57410));
 }
+
+// Gives a file the immutable attribute for its lifetime: not even root can remove or write it.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString& path)
+        : path_(path), set_(QProcess::execute(u"chattr"_s, {u"+i"_s, path}) == 0) {}
+    ~ImmutableFile() {
+        if (set_)
+            QProcess::execute(u"chattr"_s, {u"-i"_s, path_});
+    }
+    bool IsSet() const { return set_; }
+
+private:
+    QString path_;
+    bool set_;
+};
+
+// What the user is shown after an engine run that failed or ended by a signal.
+struct RunEndCase {
+    const char* name;
+    const char* engine;    // the engine script
+    bool oldLogStays;      // an earlier run's log that cannot be removed
+    const char* dialogLog; // the error dialog's text; nullptr: no dialog
+    const char* message;   // the message instead, "$LOG" the log file; nullptr: none
+};
+
+class RunEndTest : public LaunchTest, public ::testing::WithParamInterface<RunEndCase> {};
+
+TEST_P(RunEndTest, ShowsOnlyWhatThisRunLeft) {
+    const RunEndCase& c = GetParam();
+    InstallScriptEngine(QString::fromUtf8(c.engine));
+    std::optional<ImmutableFile> oldLog;
+    if (c.oldLogStays) {
+        WriteOldLog();
+        oldLog.emplace(LogFile());
+        if (!oldLog->IsSet())
+            GTEST_SKIP() << "the file system cannot keep a file from being removed";
+    }
+    SetRoster({{"A", 0}});
+    QWidget window;
+    Counters counters;
+    ErrorDialogWatch watch;
+    StartRound(Services(), {false, RoundIndex("Solo.q7s"), false},
+               CountingHooks(&window, counters));
+    const QString killed = FormatText(Str("X.EngineSignal"), {u"9"_s, u"SIGKILL"_s}) + u"\n\n"_s;
+    const auto expand = [&](const char* text) {
+        return QString::fromUtf8(text).replace(u"$KILLED"_s, killed).replace(u"$LOG"_s, LogFile());
+    };
+    EXPECT_EQ(counters.evaluations, 0);
+    EXPECT_EQ(watch.shown, c.dialogLog ? 1 : 0);
+    if (c.dialogLog)
+        EXPECT_EQ(watch.log, expand(c.dialogLog));
+    EXPECT_EQ(LastMessage(), c.message ? expand(c.message) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launch, RunEndTest,
+    ::testing::Values(
+        RunEndCase{"FailedRound", "echo 'Karte fehlt' > \"$LOG\"; exit 0", false, "Karte fehlt\n",
+                   nullptr},
+        RunEndCase{"KilledWithALog", "echo 'Runde laeuft' > \"$LOG\"; kill -9 $$", false,
+                   "$KILLEDRunde laeuft\n", nullptr},
+        RunEndCase{"KilledWithoutALog", "kill -9 $$", false, nullptr,
+                   "$KILLEDEs ist ein Fehler aufgetreten, aber es wurde kein Log generiert.\n"
+                   "Extrem-Debugging! TERROR!!!"},
+        RunEndCase{"EmptyLog", ": > \"$LOG\"; exit 0", false, nullptr,
+                   "Es ist ein Fehler aufgetreten, aber das Log \"$LOG\" ist leer (ist die "
+                   "Platte voll?)."},
+        RunEndCase{"EarlierLogThatCannotBeRemoved", "exit 0", true, nullptr,
+                   "Es ist ein Fehler aufgetreten, aber es wurde kein Log generiert.\n"
+                   "Extrem-Debugging! TERROR!!!"},
+        RunEndCase{"OtherExitCodeShowsNothing", "echo 'Ende' > \"$LOG\"; exit 3", false, nullptr,
+                   nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A working copy that cannot be written, moved or freed of a leftover refuses the start.
+struct WorkingCopyCase {
+    const char* name;
+    bool written;       // the round's options could be written into it
+    bool present;       // "~EditRound.tmp" exists
+    bool leftoverStays; // a leftover "~EditRound.q7s" that cannot be erased
+};
+
+class WorkingCopyRefusalTest : public LaunchTest,
+                               public ::testing::WithParamInterface<WorkingCopyCase> {};
+
+TEST_P(WorkingCopyRefusalTest, StartsNothing) {
+    const WorkingCopyCase& c = GetParam();
+    InstallEngine();
+    SetRoster({{"A", 0}});
+    edited.Round = *catalogue.Round(RoundIndex("Solo.q7s"));
+    editGroupWritten = c.written;
+    const QString workingCopy = Path("temp/~EditRound.tmp");
+    if (c.present)
+        ASSERT_TRUE(
+            CopyItem((GamePath() + u"Solo.q7s"_s).toStdString(), workingCopy.toStdString()));
+    std::optional<ImmutableFile> leftover;
+    if (c.leftoverStays) {
+        QFile file(Path("temp/~EditRound.q7s"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Runde eines anderen");
+        file.close();
+        leftover.emplace(file.fileName());
+        if (!leftover->IsSet())
+            GTEST_SKIP() << "the file system cannot keep a file from being erased";
+    }
+    QWidget window;
+    window.show();
+    Counters counters;
+    ErrorDialogWatch watch; // should the engine run after all
+    StartRound(Services(), {true, -1, false}, CountingHooks(&window, counters));
+    EXPECT_EQ(LastMessage(), FormatText(Str("X.WorkingCopyFailed"), {workingCopy}));
+    EXPECT_EQ(counters.stops, 0);
+    EXPECT_FALSE(QFile::exists(LogFile())) << "the engine ran";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(QFile::exists(workingCopy), c.present);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, WorkingCopyRefusalTest,
+                         ::testing::Values(WorkingCopyCase{"NotWritten", false, true, false},
+                                           WorkingCopyCase{"Missing", true, false, false},
+                                           WorkingCopyCase{"LeftoverCannotBeErased", true, true,
+                                                           true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LaunchTest, HugeBinaryLogShowsItsBeginningAndItsEnd) {
     static constexpr char kStart[] = "Anfang\r\nZeile \xe4\x00\x01 Ende\n";
@@ -566,16 +709,34 @@ TEST_F(LaunchTest, LogHistoryKeepsTheNewestTwenty) {
                   u"2026-01-%1 00-00-00-000 Alt.log"_s.arg(i + 1, 2, 10, QChar(u'0')));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     }
-    QFile log(Path("log/Brixo4.log"));
+    const RunLog run(Path("log/"));
+    QFile log(LogFile());
     ASSERT_TRUE(log.open(QIODevice::WriteOnly));
     log.write("Runde a/b");
     log.close();
-    KeepRoundLog(Path("log/"), u"Runde a/b"_s, QDateTime({2026, 12, 13}, {6, 40, 1, 5}));
+    KeepRoundLog(run, Path("log/"), u"Runde a/b"_s, QDateTime({2026, 12, 13}, {6, 40, 1, 5}));
     const QStringList logs =
         QDir(Path("log/Logs")).entryList({u"*.log"_s}, QDir::Files, QDir::Name);
     ASSERT_EQ(logs.size(), kKeptLogs);
     EXPECT_EQ(logs.front(), u"2026-01-07 00-00-00-000 Alt.log"_s);
     EXPECT_EQ(logs.back(), u"2026-12-13 06-40-01-005 Runde a_b.log"_s);
+}
+
+TEST_F(LaunchTest, KeptLogIsCutAsTheDialogShowsIt) {
+    const RunLog run(Path("log/"));
+    const QByteArray bytes = "Anfang\n" + QByteArray(4 * kShownLogBytes, 'x') + "Fehler am Ende\n";
+    QFile log(LogFile());
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write(bytes);
+    log.close();
+    KeepRoundLog(run, Path("log/"), u"Lang"_s, QDateTime({2026, 12, 13}, {6, 40}));
+    QFile kept(Path("log/Logs/2026-12-13 06-40-00-000 Lang.log"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray keptBytes = kept.readAll();
+    EXPECT_LT(keptBytes.size(), kShownLogBytes + 300);
+    EXPECT_TRUE(keptBytes.startsWith("Anfang\nxxx"));
+    EXPECT_TRUE(keptBytes.endsWith("xxxFehler am Ende\n"));
+    EXPECT_EQ(QString::fromUtf8(keptBytes), *ReadRoundLog(LogFile()));
 }
 
 } // namespace

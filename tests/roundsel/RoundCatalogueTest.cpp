@@ -11,6 +11,7 @@
 #include "RoundFixtures.h"
 #include "ScriptedUserQuestions.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -275,6 +276,22 @@ TEST_F(EditingTest, RoundsOfFoldersAreExtracted) {
         EXPECT_EQ(edited.FolderPath,
                   catalogue.Folders()[static_cast<size_t>(round.FolderIndex)].Path);
         EXPECT_EQ(edited.Round.FolderIndex, round.FolderIndex);
+    }
+}
+
+TEST_F(EditingTest, RoundWhoseNameDiffersOnlyInCaseFromAnotherIsExtractedItself) {
+    // Only a folder on disk can hold such names: a packed group holds one entry per name.
+    WriteUnpackedFolder(rounds + "Paar.q7f", {{.fileName = "Weg.q7s", .title = "Klein"},
+                                              {.fileName = "WEG.q7s", .title = "Gross"}});
+    catalogue.LoadRoundCatalogue();
+    for (const auto& [fileName, title] : {std::pair{"Weg.q7s", "Klein"}, {"WEG.q7s", "Gross"}}) {
+        SCOPED_TRACE(fileName);
+        const auto round =
+            std::ranges::find(catalogue.Rounds(), std::string(fileName), &RoundEntry::FileName);
+        ASSERT_NE(round, catalogue.Rounds().end());
+        ASSERT_TRUE(catalogue.SelectRoundForEditing(
+            static_cast<int>(round - catalogue.Rounds().begin()), context, edited));
+        EXPECT_EQ(WorkingTitle(), title);
     }
 }
 

@@ -251,9 +251,14 @@ TEST_F(Q7GroupToolTest, TemporaryFileOfAKilledSaveIsRemovedOnceItsWriterIsGone) 
 
     const pid_t saver = StartTool(Q7GROUP_PATH, dir.root(), {"Big.q7g", "pack", "Big"});
     const std::string temp = dir.path("Big.000");
-    for (int wait = 0; wait < 20000 && !FileExists(temp); ++wait)
+    // The writer locks its file right after creating it and writes only then: once bytes are
+    // there, the lock is held.
+    const auto writing = [&] {
+        return FileExists(temp) && std::filesystem::file_size(temp) > 0;
+    };
+    for (int wait = 0; wait < 20000 && !writing(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(FileExists(temp)) << "the save never started";
+    ASSERT_TRUE(writing()) << "the save never started";
     const int64_t later = (int64_t{std::time(nullptr)} + 3600) * 1'000'000'000;
     EXPECT_EQ(RemoveStaleTempSiblings(dir.root(), later, TempSweep::GroupFilesOnly), 0)
         << "the file is still being written";
