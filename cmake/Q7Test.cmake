@@ -56,3 +56,17 @@ function(q7_add_tests prefix)
         endif()
     endforeach()
 endfunction()
+
+# q7_test_runs(test program NAME) hands `test` the path of the built `program` as the macro NAME
+# and builds the program before the test.
+function(q7_test_runs test program name)
+    target_compile_definitions(${test} PRIVATE ${name}="$<TARGET_FILE:${program}>")
+    add_dependencies(${test} ${program})
+endfunction()
+
+# q7_test_on_demo_game(test) hands `test` the demo game's folder as GAME_DIR (ending with '/')
+# and writes the demo game before the test.
+function(q7_test_on_demo_game test)
+    target_compile_definitions(${test} PRIVATE GAME_DIR="${BRIXO_GAME_DIR}/")
+    add_dependencies(${test} demo_game)
+endfunction()
