@@ -13,6 +13,7 @@
 namespace brixo::fuzz {
 
 using test::TempDir;
+using test::writeFile;
 namespace {
 
 constexpr const char* kEntryName = "Graphics.bmp";
@@ -26,7 +27,7 @@ void WriteGroup(const TempDir& scratch, const std::string& fileName, const uint8
     if (!group.AddFromMemory(kEntryName, std::vector<uint8_t>(data, data + size), false, 0) ||
         !group.CloseToMemory(stream))
         Abort("cannot build the group: " + group.GetError());
-    test::writeFile(scratch.path(fileName), {stream.data(), stream.size()});
+    writeFile(scratch.path(fileName), {stream.data(), stream.size()});
 }
 
 // What must hold for any picture the loader hands back.

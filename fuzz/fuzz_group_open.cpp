@@ -13,6 +13,7 @@
 namespace brixo::fuzz {
 
 using test::TempDir;
+using test::writeFile;
 namespace {
 
 constexpr const char* kChildName = "Child.q7g";
@@ -70,11 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string groupPath = scratch.path("Input.q7g");
     const std::string motherPath = scratch.path("Mother.q7g");
 
-    test::writeFile(scratch.path("Input.q7g"), {data, size});
+    writeFile(scratch.path("Input.q7g"), {data, size});
     WalkGroupAt(groupPath);
 
     const std::vector<uint8_t> mother = MotherStream(data, size);
-    test::writeFile(scratch.path("Mother.q7g"), {mother.data(), mother.size()});
+    writeFile(scratch.path("Mother.q7g"), {mother.data(), mother.size()});
     CheckMotherContent(motherPath, data, size);
     WalkGroupAt(motherPath + "/" + kChildName);
     scratch.sweep();

@@ -15,6 +15,7 @@
 namespace brixo::fuzz {
 
 using test::TempDir;
+using test::writeFile;
 namespace {
 
 void CheckScrambleRoundTrip(const uint8_t* data, size_t size) {
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const TempDir scratch("brixo-fuzz-stream-");
 
     const bool validHeader = CheckCodecs(data, size);
-    test::writeFile(scratch.path("Stream.q7g"), {data, size});
+    writeFile(scratch.path("Stream.q7g"), {data, size});
     const bool opened = WalkGroupAt(scratch.path("Stream.q7g"));
     scratch.sweep();
     if (opened && !validHeader && !HasGzipSignature(data, size)) {

@@ -22,6 +22,7 @@
 namespace brixo::fuzz {
 
 using test::TempDir;
+using test::writeFile;
 namespace {
 
 class YesToAll : public LegacyImportQuestions {
@@ -62,8 +63,8 @@ void CheckImport(const TempDir& scratch, const uint8_t* data, size_t size) {
     scratch.sweep();
     std::filesystem::create_directories(scratch.path("old"));
     std::filesystem::create_directories(scratch.path("players"));
-    test::writeFile(scratch.path("old/Brixo.dat"), {data, size});
-    test::writeFile(scratch.path("old/Faces.dat"), {data, size});
+    writeFile(scratch.path("old/Brixo.dat"), {data, size});
+    writeFile(scratch.path("old/Faces.dat"), {data, size});
 
     MemoryConfigStore store;
     RankNameList playerRanks(store), crewRanks(store);

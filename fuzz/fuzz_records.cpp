@@ -19,6 +19,7 @@
 namespace brixo::fuzz {
 
 using test::TempDir;
+using test::writeFile;
 namespace {
 
 struct Input {
@@ -63,7 +64,7 @@ void CheckFixed(const char* what, bool loaded, const Record& record, const Input
 void CheckBinary(const TempDir& scratch, const Input& input) {
     for (const char* name :
          {"Q7Scenario.q7b", "Q7DefCore.q7b", "ActMap.q7b", "Q7Player.q7b", "Crew.q7o"})
-        test::writeFile(scratch.path(std::string("Binary/") + name), {input.data, input.size});
+        writeFile(scratch.path(std::string("Binary/") + name), {input.data, input.size});
     Q7Group group;
     OpenFolder(group, scratch, "Binary");
 
@@ -91,7 +92,7 @@ void CheckText(const TempDir& scratch, const Input& input) {
     for (const char* name : {"Scenario.txt", "DefCore.txt", "ActMap.txt", "Stone.q7m", "TexMap.txt",
                              "Def.q7d/DefCore.txt", "Def.q7d/ActMap.txt", "Def.q7d/Names.txt",
                              "Def.q7d/DescDE.txt", "Def.q7d/Script.c"})
-        test::writeFile(scratch.path(std::string("Text/") + name), {input.data, input.size});
+        writeFile(scratch.path(std::string("Text/") + name), {input.data, input.size});
     Q7Group group;
     OpenFolder(group, scratch, "Text");
 
