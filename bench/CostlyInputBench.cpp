@@ -10,6 +10,7 @@
 #include "Q7Scenario.h"
 #include "RecordIo.h"
 #include "StdFile.h"
+#include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -24,32 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder for the group files, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "brixo-bench-costly-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        fs::remove_all(root_, error);
-    }
-    std::string Path(const std::string& name) const { return root_ + "/" + name; }
-
-private:
-    std::string root_;
-};
-
-const ScratchFolder& Scratch() {
-    static const ScratchFolder scratch;
+// The folder for the group files, removed at the end.
+const test::TempDir& Scratch() {
+    static const test::TempDir scratch("brixo-bench-costly-");
     return scratch;
 }
 
 // Writes a gzip group file of entries without content, straight from the byte layout, so that
 // names no writer would accept (with '*', repeated) can be made.
 std::string WriteRawGroup(const std::string& name, const std::vector<std::string>& names) {
-    const std::string path = Scratch().Path(name);
+    const std::string path = Scratch().path(name);
     GroupHeader header = NewGroupHeader();
     header.Entries = static_cast<int32_t>(names.size());
     auto headerBytes = EncodeHeader(header);
@@ -129,7 +114,7 @@ std::string ObjectIdText(size_t number) {
 
 // A library of definitions with different ids, each a child group with a core text.
 std::string WriteLibrary(size_t count) {
-    const std::string path = Scratch().Path("Library" + std::to_string(count) + ".q7g");
+    const std::string path = Scratch().path("Library" + std::to_string(count) + ".q7g");
     Q7Group library;
     bool ok = library.Create(path);
     for (size_t i = 0; ok && i < count; ++i) {

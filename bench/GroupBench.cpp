@@ -4,6 +4,7 @@
 #include "Q7Group.h"
 #include "RatioReporter.h"
 #include "SampleFolder.h"
+#include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -31,7 +32,7 @@ struct SampleFile {
 };
 
 struct BenchData {
-    std::string workDir;             // temporary, removed at the end
+    std::string workDir;             // temporary, ending with '/', removed at the end
     SampleFolder sample;             // the folder that is packed
     std::vector<SampleFile> listing; // its files in sorted listing order
     std::string groupPath;           // packed once at start; read by the reading benchmarks
@@ -119,7 +120,7 @@ void ReadSampleFiles(const std::string& root, std::vector<SampleFile>& listing,
 // ---- Writing ----
 
 void BM_Write_PackFolder(benchmark::State& state) {
-    const std::string target = data->workDir + "/Written.q7g";
+    const std::string target = data->workDir + "Written.q7g";
     std::string error;
     for (auto _ : state) {
         if (!PackFolder(data->sample.root, target, error)) {
@@ -132,7 +133,7 @@ void BM_Write_PackFolder(benchmark::State& state) {
 }
 
 void BM_Write_ZlibFiles(benchmark::State& state) {
-    const std::string target = data->workDir + "/Written.gz";
+    const std::string target = data->workDir + "Written.gz";
     for (auto _ : state) {
         if (!GzipFilesOfFolder(data->sample.root, target)) {
             state.SkipWithError("gzip of the files failed");
@@ -144,7 +145,7 @@ void BM_Write_ZlibFiles(benchmark::State& state) {
 }
 
 void BM_Write_ZlibFilesDurable(benchmark::State& state) {
-    const std::string target = data->workDir + "/WrittenDurably.gz";
+    const std::string target = data->workDir + "WrittenDurably.gz";
     for (auto _ : state) {
         if (!GzipFilesOfFolderDurably(data->sample.root, target)) {
             state.SkipWithError("durable gzip of the files failed");
@@ -307,7 +308,7 @@ void RemoveUnpacked(benchmark::State& state, const std::string& folder) {
 }
 
 void BM_Unpack_Group(benchmark::State& state) {
-    const std::string target = data->workDir + "/Unpacked/";
+    const std::string target = data->workDir + "Unpacked/";
     for (auto _ : state) {
         RemoveUnpacked(state, target);
         Q7Group group;
@@ -345,7 +346,7 @@ bool GunzipIntoFiles(const std::string& gzipPath, const std::vector<SampleFile>&
 }
 
 void BM_Unpack_ZlibFiles(benchmark::State& state) {
-    const std::string target = data->workDir + "/UnpackedZlib/";
+    const std::string target = data->workDir + "UnpackedZlib/";
     for (auto _ : state) {
         RemoveUnpacked(state, target);
         if (!GunzipIntoFiles(data->gzipPath, data->listing, target)) {
@@ -390,19 +391,11 @@ std::vector<RatioCheck> RatioChecks() {
     };
 }
 
-// A fresh folder under the system's temporary folder ($TMPDIR or /tmp); empty on failure.
-std::string MakeWorkDir() {
-    std::error_code error;
-    const fs::path temporary = fs::temp_directory_path(error);
-    std::string pattern = ((error ? fs::path("/tmp") : temporary) / "bench_group.XXXXXX").string();
-    return ::mkdtemp(pattern.data()) == nullptr ? std::string() : pattern;
-}
-
 // Generates the sample folder in `workDir` and packs it once as a group and as a gzip stream.
 void Prepare(BenchData& prepared) {
-    prepared.sample = GenerateSampleFolder(prepared.workDir + "/Sample/", kSeed);
-    prepared.groupPath = prepared.workDir + "/Sample.q7g";
-    prepared.gzipPath = prepared.workDir + "/Sample.gz";
+    prepared.sample = GenerateSampleFolder(prepared.workDir + "Sample/", kSeed);
+    prepared.groupPath = prepared.workDir + "Sample.q7g";
+    prepared.gzipPath = prepared.workDir + "Sample.gz";
     ReadSampleFiles(prepared.sample.root, prepared.listing, prepared.contents);
     std::string error;
     if (!PackFolder(prepared.sample.root, prepared.groupPath, error)) {
@@ -429,13 +422,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     BenchData prepared;
-    prepared.workDir = MakeWorkDir();
-    if (prepared.workDir.empty()) {
-        std::fprintf(stderr, "bench_group: cannot create a temporary folder\n");
-        return 1;
-    }
     int status = 0;
     try {
+        brixo::test::TempDir workDir("bench_group.");
+        if (std::getenv("BENCH_KEEP") != nullptr) {
+            workDir.keep();
+            std::printf("Files kept in %s\n", workDir.root().c_str());
+        }
+        prepared.workDir = workDir.root();
         Prepare(prepared);
         data = &prepared;
         RatioReporter reporter(RatioChecks());
@@ -444,12 +438,6 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_group: %s\n", e.what());
         status = 1;
-    }
-    if (std::getenv("BENCH_KEEP") == nullptr) {
-        std::error_code ignored;
-        std::filesystem::remove_all(prepared.workDir, ignored);
-    } else {
-        std::printf("Files kept in %s\n", prepared.workDir.c_str());
     }
     benchmark::Shutdown();
     return status;

@@ -11,6 +11,7 @@
 #include "RecordIo.h"
 #include "ScriptedUserQuestions.h"
 #include "Skin.h"
+#include "TempDir.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -73,16 +74,14 @@ struct BenchWorld {
     BenchWorld() : playerRanks(store), crewRanks(store) {
         playerRanks.Init(kPlayerRanksSection, kPlayerRanks, kPlayerRankFactor);
         crewRanks.Init(kCrewRanksSection, kCrewRanks, kCrewRankFactor);
-        char pattern[] = "/tmp/brixo-playerbench-XXXXXX";
-        root = std::string(mkdtemp(pattern)) + '/';
+        if (std::getenv("BENCH_KEEP"))
+            scratch.keep();
         folder = QString::fromStdString(root + "players/");
         fs::create_directory(root + "players");
         skin.LoadArtwork();
     }
     ~BenchWorld() {
         page.reset();
-        if (!std::getenv("BENCH_KEEP"))
-            fs::remove_all(root);
     }
 
     // Writes the 1000 player files through the real records, each with ten crew members and a
@@ -140,7 +139,8 @@ struct BenchWorld {
     RandomSource random = SeededRandom(kSeed);
     ScriptedUserQuestions questions;
     Skin skin;
-    std::string root;
+    test::TempDir scratch{"brixo-playerbench-"};
+    const std::string root = scratch.root();
     QString folder;
     PlayerRoster roster;
     std::unique_ptr<PlayerListPage> page;

@@ -7,6 +7,7 @@
 #include "RoundSelectionPage.h"
 #include "ScriptedUserQuestions.h"
 #include "Skin.h"
+#include "TempDir.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -108,13 +109,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/brixo-roundsel-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    libraryFolder = pattern + "/";
+    brixo::test::TempDir scratch("brixo-roundsel-");
+    if (qEnvironmentVariableIsSet("BENCH_KEEP"))
+        scratch.keep();
+    libraryFolder = scratch.root();
     std::string error;
     if (!brixo::WriteBigRoundLibrary(libraryFolder, error)) {
         std::fprintf(stderr, "bench_roundsel: %s\n", error.c_str());
@@ -135,7 +133,5 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!qEnvironmentVariableIsSet("BENCH_KEEP"))
-        std::filesystem::remove_all(pattern);
     return 0;
 }

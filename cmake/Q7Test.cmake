@@ -26,3 +26,47 @@ function(q7_add_test name)
             "QT_QPA_PLATFORM=${platform};BRIXO_AUDIO_DRIVER=pulseaudio;PULSE_SERVER=unix:/nonexistent/brixo-tests")
     endif()
 endfunction()
+
+# q7_add_tests(prefix LIBS ... [QT] [XVFB_DISPLAY n] [DEFINITIONS ...]) is how every test folder
+# declares its tests: one test executable per *Test.cpp file of the current folder, named
+# <prefix>_<file name>, linked to LIBS and compiled with DEFINITIONS. QT tests are GUI tests with
+# Qt's test library and moc; files named *X11Test.cpp run on their own Xvfb on display n instead.
+function(q7_add_tests prefix)
+    cmake_parse_arguments(ARG "QT" "XVFB_DISPLAY" "LIBS;DEFINITIONS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+    foreach(source ${tests})
+        get_filename_component(name ${source} NAME_WE)
+        set(target ${prefix}_${name})
+        if(ARG_QT)
+            set(display)
+            if(name MATCHES "X11Test$")
+                if(NOT ARG_XVFB_DISPLAY)
+                    message(FATAL_ERROR "${name} needs an XVFB_DISPLAY for its X server")
+                endif()
+                set(display XVFB_DISPLAY ${ARG_XVFB_DISPLAY})
+            endif()
+            q7_add_test(${target} SOURCES ${source} LIBS ${ARG_LIBS} Qt6::Test GUI ${display})
+            set_target_properties(${target} PROPERTIES AUTOMOC ON)
+            target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+        else()
+            q7_add_test(${target} SOURCES ${source} LIBS ${ARG_LIBS})
+        endif()
+        if(ARG_DEFINITIONS)
+            target_compile_definitions(${target} PRIVATE ${ARG_DEFINITIONS})
+        endif()
+    endforeach()
+endfunction()
+
+# q7_test_runs(test program NAME) hands `test` the path of the built `program` as the macro NAME
+# and builds the program before the test.
+function(q7_test_runs test program name)
+    target_compile_definitions(${test} PRIVATE ${name}="$<TARGET_FILE:${program}>")
+    add_dependencies(${test} ${program})
+endfunction()
+
+# q7_test_on_demo_game(test) hands `test` the demo game's folder as GAME_DIR (ending with '/')
+# and writes the demo game before the test.
+function(q7_test_on_demo_game test)
+    target_compile_definitions(${test} PRIVATE GAME_DIR="${BRIXO_GAME_DIR}/")
+    add_dependencies(${test} demo_game)
+endfunction()

@@ -2,7 +2,7 @@
 // groups, go back, and close. Checks what must hold for any input along the way.
 #include "GroupWalk.h"
 
-#include "ScratchFolder.h"
+#include "Invariant.h"
 
 #include <algorithm>
 #include <array>

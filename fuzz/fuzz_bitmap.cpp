@@ -1,8 +1,9 @@
 // Fuzzes the group bitmap loader on arbitrary bytes stored as a group entry, whole and cut out
 // and scaled by a rectangle taken from the input.
 #include "IndexedBitmap.h"
+#include "Invariant.h"
 #include "Q7Group.h"
-#include "ScratchFolder.h"
+#include "TempDir.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +11,15 @@
 #include <vector>
 
 namespace brixo::fuzz {
+
+using test::TempDir;
+using test::writeFile;
 namespace {
 
 constexpr const char* kEntryName = "Graphics.bmp";
 
 // A group file (the uncompressed stream) holding `data` as its only entry.
-void WriteGroup(const ScratchFolder& scratch, const std::string& fileName, const uint8_t* data,
+void WriteGroup(const TempDir& scratch, const std::string& fileName, const uint8_t* data,
                 size_t size) {
     Q7Group group;
     group.OpenInMemory();
@@ -23,7 +27,7 @@ void WriteGroup(const ScratchFolder& scratch, const std::string& fileName, const
     if (!group.AddFromMemory(kEntryName, std::vector<uint8_t>(data, data + size), false, 0) ||
         !group.CloseToMemory(stream))
         Abort("cannot build the group: " + group.GetError());
-    scratch.Write(fileName, stream.data(), stream.size());
+    writeFile(scratch.path(fileName), {stream.data(), stream.size()});
 }
 
 // What must hold for any picture the loader hands back.
@@ -61,10 +65,10 @@ std::vector<BitmapLoadOptions> OptionsFor(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brixo;
     using namespace brixo::fuzz;
-    static const ScratchFolder scratch("brixo-fuzz-bitmap-");
+    static const TempDir scratch("brixo-fuzz-bitmap-");
     WriteGroup(scratch, "Input.q7g", data, size);
     Q7Group group;
-    if (!group.Open(scratch.FilePath("Input.q7g")))
+    if (!group.Open(scratch.path("Input.q7g")))
         Abort("the group does not open: " + group.GetError());
     for (const BitmapLoadOptions& options : OptionsFor(data, size)) {
         if (!group.AccessEntry(kEntryName))

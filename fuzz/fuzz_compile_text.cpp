@@ -1,10 +1,10 @@
 // Fuzzes the text compiler with every record's name table: text to record, the record back to
 // text, and that text compiled again must give the same record.
 #include "ActionMap.h"
+#include "Invariant.h"
 #include "Material.h"
 #include "Q7DefCore.h"
 #include "Q7Scenario.h"
-#include "ScratchFolder.h"
 #include "TextCompiler.h"
 #include "ValueTypes.h"
 

@@ -1,7 +1,7 @@
 // Fuzzes the BMP loader of the Qt layer on arbitrary file bytes, then draws what it loaded
 // stretched and fitted into a small image and checks where the painting lands.
 #include "Dib.h"
-#include "ScratchFolder.h"
+#include "Invariant.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,9 @@
 // Fuzzes opening and reading a group file, on its own and as a child group inside a mother.
 #include "GroupFormat.h"
 #include "GroupWalk.h"
+#include "Invariant.h"
 #include "Q7Group.h"
-#include "ScratchFolder.h"
+#include "TempDir.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace brixo::fuzz {
+
+using test::TempDir;
+using test::writeFile;
 namespace {
 
 constexpr const char* kChildName = "Child.q7g";
@@ -63,17 +67,17 @@ void CheckMotherContent(const std::string& motherPath, const uint8_t* data, size
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brixo::fuzz;
-    static const ScratchFolder scratch("brixo-fuzz-open-");
-    const std::string groupPath = scratch.FilePath("Input.q7g");
-    const std::string motherPath = scratch.FilePath("Mother.q7g");
+    static const TempDir scratch("brixo-fuzz-open-");
+    const std::string groupPath = scratch.path("Input.q7g");
+    const std::string motherPath = scratch.path("Mother.q7g");
 
-    scratch.Write("Input.q7g", data, size);
+    writeFile(scratch.path("Input.q7g"), {data, size});
     WalkGroupAt(groupPath);
 
     const std::vector<uint8_t> mother = MotherStream(data, size);
-    scratch.Write("Mother.q7g", mother.data(), mother.size());
+    writeFile(scratch.path("Mother.q7g"), {mother.data(), mother.size()});
     CheckMotherContent(motherPath, data, size);
     WalkGroupAt(motherPath + "/" + kChildName);
-    scratch.Sweep();
+    scratch.sweep();
     return 0;
 }

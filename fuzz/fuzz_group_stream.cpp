@@ -2,7 +2,8 @@
 // codecs of header and entry records, and the whole read path over a plain stream.
 #include "GroupFormat.h"
 #include "GroupWalk.h"
-#include "ScratchFolder.h"
+#include "Invariant.h"
+#include "TempDir.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace brixo::fuzz {
+
+using test::TempDir;
+using test::writeFile;
 namespace {
 
 void CheckScrambleRoundTrip(const uint8_t* data, size_t size) {
@@ -97,12 +101,12 @@ bool HasGzipSignature(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brixo::fuzz;
-    static const ScratchFolder scratch("brixo-fuzz-stream-");
+    static const TempDir scratch("brixo-fuzz-stream-");
 
     const bool validHeader = CheckCodecs(data, size);
-    scratch.Write("Stream.q7g", data, size);
-    const bool opened = WalkGroupAt(scratch.FilePath("Stream.q7g"));
-    scratch.Sweep();
+    writeFile(scratch.path("Stream.q7g"), {data, size});
+    const bool opened = WalkGroupAt(scratch.path("Stream.q7g"));
+    scratch.sweep();
     if (opened && !validHeader && !HasGzipSignature(data, size)) {
         Abort("a plain stream without a valid header opens as a group");
     }

@@ -1,6 +1,7 @@
 // Fuzzes the reader of Brixo 3 data and faces files on arbitrary bytes, and the whole import of
 // such a file: whatever the bytes, nothing may be written outside the player folder and every
 // file written there is a player file.
+#include "Invariant.h"
 #include "LegacyDataFile.h"
 #include "LegacyFaces.h"
 #include "LegacyImport.h"
@@ -9,7 +10,7 @@
 #include "Q7Group.h"
 #include "Q7PlayerInfo.h"
 #include "RankNameList.h"
-#include "ScratchFolder.h"
+#include "TempDir.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace brixo::fuzz {
+
+using test::TempDir;
+using test::writeFile;
 namespace {
 
 class YesToAll : public LegacyImportQuestions {
@@ -55,12 +59,12 @@ void CheckFaces(std::span<const uint8_t> bytes) {
     }
 }
 
-void CheckImport(const ScratchFolder& scratch, const uint8_t* data, size_t size) {
-    scratch.Sweep();
-    std::filesystem::create_directories(scratch.FilePath("old"));
-    std::filesystem::create_directories(scratch.FilePath("players"));
-    scratch.Write("old/Brixo.dat", data, size);
-    scratch.Write("old/Faces.dat", data, size);
+void CheckImport(const TempDir& scratch, const uint8_t* data, size_t size) {
+    scratch.sweep();
+    std::filesystem::create_directories(scratch.path("old"));
+    std::filesystem::create_directories(scratch.path("players"));
+    writeFile(scratch.path("old/Brixo.dat"), {data, size});
+    writeFile(scratch.path("old/Faces.dat"), {data, size});
 
     MemoryConfigStore store;
     RankNameList playerRanks(store), crewRanks(store);
@@ -69,8 +73,8 @@ void CheckImport(const ScratchFolder& scratch, const uint8_t* data, size_t size)
     const Q7DefList definitions;
     YesToAll answers;
     const LegacyImportResult result =
-        ImportLegacyPlayers(scratch.FilePath("old/Brixo.dat"),
-                            {scratch.FilePath("players/"),
+        ImportLegacyPlayers(scratch.path("old/Brixo.dat"),
+                            {scratch.path("players/"),
                              "Soll Spieler %s \xfc"
                              "berschrieben werden?",
                              "Namenlos"},
@@ -79,13 +83,13 @@ void CheckImport(const ScratchFolder& scratch, const uint8_t* data, size_t size)
         Abort("the import and the reader disagree about the file");
 
     std::vector<std::string> items;
-    ListFolder(scratch.FilePath(""), items);
+    ListFolder(scratch.path(""), items);
     if (items != std::vector<std::string>{"old", "players"})
         Abort("the import wrote outside the player folder");
-    ListFolder(scratch.FilePath("old"), items);
+    ListFolder(scratch.path("old"), items);
     if (items != std::vector<std::string>{"Brixo.dat", "Faces.dat"})
         Abort("the import wrote beside the data file");
-    ListFolder(scratch.FilePath("players"), items);
+    ListFolder(scratch.path("players"), items);
     if (items.size() > result.Imported.size())
         Abort("more player files than imported players");
     for (const std::string& name : items) {
@@ -93,7 +97,7 @@ void CheckImport(const ScratchFolder& scratch, const uint8_t* data, size_t size)
             Abort("a file that is no player file: " + name);
         Q7Group group;
         Q7PlayerInfo player;
-        if (!group.Open(scratch.FilePath("players/" + name)) || !player.Load(group))
+        if (!group.Open(scratch.path("players/" + name)) || !player.Load(group))
             Abort("an imported player file does not load: " + name);
     }
 }
@@ -103,7 +107,7 @@ void CheckImport(const ScratchFolder& scratch, const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brixo::fuzz;
-    static const ScratchFolder scratch("brixo-fuzz-legacy-");
+    static const TempDir scratch("brixo-fuzz-legacy-");
     const std::span<const uint8_t> bytes(data, size);
     CheckParsed(bytes);
     CheckFaces(bytes);

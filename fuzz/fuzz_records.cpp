@@ -1,13 +1,14 @@
 // Fuzzes loading every record type from arbitrary bytes, stored as the binary entry and as the
 // text entry of a group (folders on disk, read the way the game reads a round or a definition).
 #include "ActionMap.h"
+#include "Invariant.h"
 #include "Material.h"
 #include "Q7Def.h"
 #include "Q7DefCore.h"
 #include "Q7Group.h"
 #include "Q7PlayerInfo.h"
 #include "Q7Scenario.h"
-#include "ScratchFolder.h"
+#include "TempDir.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,9 @@
 #include <string>
 
 namespace brixo::fuzz {
+
+using test::TempDir;
+using test::writeFile;
 namespace {
 
 struct Input {
@@ -36,8 +40,8 @@ struct Input {
     }
 };
 
-void OpenFolder(Q7Group& group, const ScratchFolder& scratch, const std::string& name) {
-    if (!group.Open(scratch.FilePath(name)))
+void OpenFolder(Q7Group& group, const TempDir& scratch, const std::string& name) {
+    if (!group.Open(scratch.path(name)))
         Abort(name + " does not open: " + group.GetError());
 }
 
@@ -57,10 +61,10 @@ void CheckFixed(const char* what, bool loaded, const Record& record, const Input
                std::string(what) + " does not hold the entry's bytes");
 }
 
-void CheckBinary(const ScratchFolder& scratch, const Input& input) {
+void CheckBinary(const TempDir& scratch, const Input& input) {
     for (const char* name :
          {"Q7Scenario.q7b", "Q7DefCore.q7b", "ActMap.q7b", "Q7Player.q7b", "Crew.q7o"})
-        scratch.Write(std::string("Binary/") + name, input.data, input.size);
+        writeFile(scratch.path(std::string("Binary/") + name), {input.data, input.size});
     Q7Group group;
     OpenFolder(group, scratch, "Binary");
 
@@ -84,11 +88,11 @@ void CheckBinary(const ScratchFolder& scratch, const Input& input) {
     group.Close();
 }
 
-void CheckText(const ScratchFolder& scratch, const Input& input) {
+void CheckText(const TempDir& scratch, const Input& input) {
     for (const char* name : {"Scenario.txt", "DefCore.txt", "ActMap.txt", "Stone.q7m", "TexMap.txt",
                              "Def.q7d/DefCore.txt", "Def.q7d/ActMap.txt", "Def.q7d/Names.txt",
                              "Def.q7d/DescDE.txt", "Def.q7d/Script.c"})
-        scratch.Write(std::string("Text/") + name, input.data, input.size);
+        writeFile(scratch.path(std::string("Text/") + name), {input.data, input.size});
     Q7Group group;
     OpenFolder(group, scratch, "Text");
 
@@ -117,10 +121,9 @@ void CheckText(const ScratchFolder& scratch, const Input& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brixo::fuzz;
-    static const ScratchFolder scratch("brixo-fuzz-records-");
-    static const bool folders =
-        std::filesystem::create_directories(scratch.FilePath("Binary")) &&
-        std::filesystem::create_directories(scratch.FilePath("Text/Def.q7d"));
+    static const TempDir scratch("brixo-fuzz-records-");
+    static const bool folders = std::filesystem::create_directories(scratch.path("Binary")) &&
+                                std::filesystem::create_directories(scratch.path("Text/Def.q7d"));
     if (!folders)
         Abort("cannot create the group folders");
     const Input input{data, size};

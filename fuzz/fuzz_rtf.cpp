@@ -1,8 +1,8 @@
 // Fuzzes the RTF reader of the descriptions: any bytes read as a description give a document
 // whose text is no longer than the input and holds no control characters or broken surrogate
 // pairs; and the input taken as text, written out as RTF with escapes, reads back as that text.
+#include "Invariant.h"
 #include "RtfReader.h"
-#include "ScratchFolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>

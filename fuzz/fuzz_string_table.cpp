@@ -1,6 +1,6 @@
 // Fuzzes the string-table reader on arbitrary file bytes: looks up keys, and writes the table
 // back in the file format, which must read back to the same table.
-#include "ScratchFolder.h"
+#include "Invariant.h"
 #include "StringTable.h"
 
 #include <QByteArray>

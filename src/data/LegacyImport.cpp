@@ -5,6 +5,7 @@
 #include "LegacyDataFile.h"
 #include "LegacyFaces.h"
 #include "LegacyText.h"
+#include "NameWithCounter.h"
 #include "ObjectId.h"
 #include "PathUtil.h"
 #include "PlayerNames.h"
@@ -108,12 +109,11 @@ Q7PlayerInfo PlayerRecord(const LegacyPlayer& legacy, const LegacyData& data,
 class CrewNames {
 public:
     std::string Unique(const std::string& name) {
-        std::string candidate = name;
         int& number = nextNumber_.try_emplace(UpperLatin1(name), 2).first->second;
-        while (taken_.contains(UpperLatin1(candidate))) {
-            const std::string suffix = " (" + std::to_string(number++) + ")";
-            candidate = name.substr(0, kMaxNameLength - suffix.size()) + suffix;
-        }
+        const std::string candidate = UnusedName(
+            name, CounterStyle::Bracketed, kMaxNameLength,
+            [this](const std::string& other) { return taken_.contains(UpperLatin1(other)); },
+            number);
         taken_.insert(UpperLatin1(candidate));
         return candidate;
     }

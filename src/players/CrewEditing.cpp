@@ -1,6 +1,7 @@
 // The crew list operations of the crew page.
 #include "CrewEditing.h"
 
+#include "NameWithCounter.h"
 #include "PathUtil.h"
 #include "PlayerNames.h"
 #include "Q7Def.h"
@@ -43,14 +44,9 @@ struct TakenNames {
 };
 
 // `name`, or, when it is taken, `name` with " 2", " 3" ... appended.
-std::string UnusedName(const TakenNames& taken, const CrewEntry& self, const std::string& name) {
-    std::string unused = name.substr(0, kNameCapacity);
-    for (int counter = 2; taken.Contain(self, unused); ++counter) {
-        // The suffix always fits: the name is shortened to make room for it.
-        const std::string suffix = " " + std::to_string(counter);
-        unused = name.substr(0, kNameCapacity - suffix.size()) + suffix;
-    }
-    return unused;
+std::string UnusedCrewName(const TakenNames& taken, const CrewEntry& self, const std::string& name) {
+    return UnusedName(name, CounterStyle::Spaced, kNameCapacity,
+                      [&](const std::string& candidate) { return taken.Contain(self, candidate); });
 }
 
 // The name as renaming makes it from typed text: a file title that fits the record.
@@ -87,7 +83,7 @@ bool RenameCrewMember(std::vector<CrewEntry>& crew, int index, const std::string
     if (title == FieldText(info.Name))
         return false;
     const std::vector<std::string> noKeptEntries;
-    SetFieldText(info.Name, UnusedName({crew, noKeptEntries}, self, title));
+    SetFieldText(info.Name, UnusedCrewName({crew, noKeptEntries}, self, title));
     return true;
 }
 
@@ -95,7 +91,7 @@ void MakeCrewNamesFit(std::vector<CrewEntry>& crew, const std::vector<std::strin
     const TakenNames taken{crew, keptEntries};
     for (CrewEntry& member : crew)
         SetFieldText(member.info.Name,
-                     UnusedName(taken, member, CrewTitle(FieldText(member.info.Name))));
+                     UnusedCrewName(taken, member, CrewTitle(FieldText(member.info.Name))));
 }
 
 QString CrewTypeText(const Q7ObjectInfo& member, const Q7DefList& definitions) {

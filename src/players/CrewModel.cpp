@@ -38,18 +38,18 @@ QVariant CrewModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-    case kSortRole:
+    case SortRole:
         switch (column) {
         case Column::Name:
             return QString::fromLatin1(FieldText(member.Name));
         case Column::Experience:
-            return role == kSortRole ? QVariant(member.Experience)
+            return role == SortRole ? QVariant(member.Experience)
                                      : QVariant(QString::number(member.Experience));
         case Column::Rounds:
-            return role == kSortRole ? QVariant(member.Rounds)
+            return role == SortRole ? QVariant(member.Rounds)
                                      : QVariant(QString::number(member.Rounds));
         case Column::Deaths:
-            return role == kSortRole ? QVariant(member.Deaths)
+            return role == SortRole ? QVariant(member.Deaths)
                                      : QVariant(QString::number(member.Deaths));
         case Column::Count:
             break;
@@ -67,7 +67,7 @@ QVariant CrewModel::data(const QModelIndex& index, int role) const {
         if (column == Column::Name)
             return QString::fromLatin1(FieldText(member.RankName));
         break;
-    case kCrewIndexRole:
+    case CrewIndexRole:
         return index.row();
     default:
         break;

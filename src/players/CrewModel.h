@@ -19,9 +19,10 @@ class CrewModel : public QAbstractTableModel {
 
 public:
     enum class Column { Name, Experience, Rounds, Deaths, Count };
-    // The value a column sorts by (text or number), and the crew index of a row.
-    static constexpr int kSortRole = Qt::UserRole + 1;
-    static constexpr int kCrewIndexRole = Qt::UserRole + 2;
+    enum Role {
+        SortRole = Qt::UserRole, // the value a column sorts by (text or number)
+        CrewIndexRole,           // the crew index of a row
+    };
 
     // `rankImages` are drawn by the crew members' ranks, `stateImages` hold the takes-part mark.
     CrewModel(std::vector<CrewEntry>& crew, const ImageList& rankImages,

@@ -84,7 +84,7 @@ CrewPage::CrewPage(PlayerServices& services, std::vector<CrewEntry>& crew, QWidg
     model_ = new CrewModel(crew, look.SmallImages(), stateImages_, this);
     proxy_ = new ColumnSortProxy({SortRule::Text, SortRule::NumberDescending,
                                   SortRule::NumberDescending, SortRule::NumberDescending},
-                                 CrewModel::kSortRole, this);
+                                 CrewModel::SortRole, this);
     proxy_->setSourceModel(model_);
 
     list_ = new QTreeView(this);
@@ -132,13 +132,9 @@ CrewPage::CrewPage(PlayerServices& services, std::vector<CrewEntry>& crew, QWidg
         UpdateButtons();
     });
 
-    SortBy(config::ReadInt(services.config, config::playercrewpage::kSortColumn));
+    SortBy(proxy_->RememberSortColumn(services.config, config::playercrewpage::kSortColumn));
     FitColumns();
     UpdateButtons();
-}
-
-CrewPage::~CrewPage() {
-    config::Write(services_.config, config::playercrewpage::kSortColumn, proxy_->SortColumn());
 }
 
 std::vector<int> CrewPage::SelectedMembers() const {
@@ -147,7 +143,7 @@ std::vector<int> CrewPage::SelectedMembers() const {
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     std::vector<int> members;
     for (const QModelIndex& row : rows)
-        members.push_back(row.data(CrewModel::kCrewIndexRole).toInt());
+        members.push_back(row.data(CrewModel::CrewIndexRole).toInt());
     return members;
 }
 

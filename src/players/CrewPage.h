@@ -25,7 +25,6 @@ class CrewPage : public QWidget {
 public:
     // Works on `crew` in place (the crew list of the player being edited).
     CrewPage(PlayerServices& services, std::vector<CrewEntry>& crew, QWidget* parent = nullptr);
-    ~CrewPage() override;
 
     QTreeView* List() const { return list_; }
     const CrewModel& Model() const { return *model_; }

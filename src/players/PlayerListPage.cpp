@@ -81,7 +81,7 @@ PlayerListPage::PlayerListPage(PlayerServices services, QWidget* parent)
              QList<QWidget*>{portrait_, participate_, create_, delete_, properties_})
             control->setWhatsThis(services_.contextHelp(control->objectName().toInt()));
 
-    SortBy(config::ReadInt(services_.config, config::playerpage::kSortColumn));
+    SortBy(sorted_->RememberSortColumn(services_.config, config::playerpage::kSortColumn));
     Refill();
 }
 
@@ -161,7 +161,6 @@ void PlayerListPage::SelectPlayer(int rosterIndex) {
 void PlayerListPage::SortBy(int column) {
     sorted_->SortBy(column);
     sorted_->ShowSortIndicator(list_->horizontalHeader());
-    config::Write(services_.config, config::playerpage::kSortColumn, sorted_->SortColumn());
     const QModelIndex current = list_->currentIndex();
     if (current.isValid())
         list_->scrollTo(current);

@@ -4,6 +4,7 @@
 #include "ConfigKeys.h"
 #include "CrewEditing.h"
 #include "FileTrash.h"
+#include "NameWithCounter.h"
 #include "PathUtil.h"
 #include "PlayerNames.h"
 #include "Q7Group.h"
@@ -222,12 +223,8 @@ std::string PlayerRoster::MakeUniquePlayerName(const std::string& base,
     // The name must fit the record's field whole, suffix included: a name cut there afterwards
     // could equal another player's.
     constexpr size_t kCapacity = std::tuple_size_v<decltype(Q7PlayerInfo::Name)> - 1;
-    std::string name = base.substr(0, kCapacity);
-    for (int counter = 2; NameTaken(name, playerFolder); ++counter) {
-        const std::string suffix = " (" + std::to_string(counter) + ")";
-        name = base.substr(0, kCapacity - suffix.size()) + suffix;
-    }
-    return name;
+    return UnusedName(base, CounterStyle::Bracketed, kCapacity,
+                      [&](const std::string& name) { return NameTaken(name, playerFolder); });
 }
 
 int PlayerRoster::CreatePlayer(const PlayerFileContext& context, const std::string& nameText,

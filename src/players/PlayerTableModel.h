@@ -15,10 +15,10 @@ class PlayerTableModel : public QAbstractTableModel {
 
 public:
     enum class Column { Name, Rank, Points, Rounds, Won, Lost, PlayTime, Comment, Count };
-    // The roster index of the row's player (an int).
-    static constexpr int RosterIndexRole = Qt::UserRole;
-    // What the column sorts by: the text, the number, or nothing for the rank.
-    static constexpr int SortRole = Qt::UserRole + 1;
+    enum Role {
+        SortRole = Qt::UserRole, // the text, the number, or nothing for the rank
+        RosterIndexRole,         // the roster index of the row's player (an int)
+    };
 
     // `stateImages` is the state image strip of the list (bitmap 110); both belong to the
     // caller and must outlive the model.

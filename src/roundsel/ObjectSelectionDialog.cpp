@@ -30,14 +30,6 @@ constexpr QSize kIconSize{32, 32};
 // Room for an icon and two lines of its name below it.
 constexpr QSize kIconGrid{100, 84};
 
-ObjectListModel::Column StoredSortColumn(const ConfigStore& config) {
-    const int column = config::ReadInt(config, config::unitselectdlg::kSortColumn);
-    // A column the list does not have sorts by name.
-    if (column < 0 || column >= static_cast<int>(ObjectListModel::Column::Count))
-        return ObjectListModel::Column::Name;
-    return static_cast<ObjectListModel::Column>(column);
-}
-
 ObjectSelectionDialog::ViewMode StoredViewMode(const ConfigStore& config) {
     return config::ReadInt(config, config::unitselectdlg::kViewMode) == 1
                ? ObjectSelectionDialog::ViewMode::Details
@@ -49,7 +41,7 @@ ObjectSelectionDialog::ViewMode StoredViewMode(const ConfigStore& config) {
 ObjectSelectionDialog::ObjectSelectionDialog(const Q7DefList& definitions, ConfigStore& config,
                                              const Skin& skin, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      config_(config), viewMode_(StoredViewMode(config)), sortColumn_(StoredSortColumn(config)),
+      config_(config), viewMode_(StoredViewMode(config)),
       narrowColumns_(config::ReadInt(config, config::general::kNarrowColumns) != 0) {
     setObjectName(u"dlg153"_s);
     resize(kDialogSize);
@@ -57,6 +49,8 @@ ObjectSelectionDialog::ObjectSelectionDialog(const Q7DefList& definitions, Confi
     model_ = new ObjectListModel(definitions, this);
     sorted_ = new ObjectSortModel(this);
     sorted_->setSourceModel(model_);
+    // A column the list does not have sorts by name.
+    sorted_->SortBy(sorted_->RememberSortColumn(config, config::unitselectdlg::kSortColumn));
     BuildViews(skin);
     BuildControls(skin);
     SetListName({});
@@ -64,7 +58,6 @@ ObjectSelectionDialog::ObjectSelectionDialog(const Q7DefList& definitions, Confi
 }
 
 ObjectSelectionDialog::~ObjectSelectionDialog() {
-    config::Write(config_, config::unitselectdlg::kSortColumn, static_cast<int>(sortColumn_));
     config::Write(config_, config::unitselectdlg::kViewMode, static_cast<int>(viewMode_));
 }
 
@@ -223,22 +216,23 @@ void ObjectSelectionDialog::ApplyView() {
 }
 
 void ObjectSelectionDialog::SortList() {
-    sorted_->SortBy(sortColumn_, sortDirection_);
-    // The arrow shows which way the column's contents run: upward for ascending names, and for
-    // values, which come from the highest down with direction +1, the other way round.
-    const bool ascendingContents =
-        sortColumn_ == ObjectListModel::Column::Value ? sortDirection_ < 0 : sortDirection_ > 0;
-    detailView_->header()->setSortIndicator(static_cast<int>(sortColumn_),
-                                            ascendingContents ? Qt::AscendingOrder
-                                                              : Qt::DescendingOrder);
+    sorted_->SortBy(sorted_->SortColumn(), sorted_->sortOrder());
+    sorted_->ShowSortIndicator(detailView_->header());
 }
 
 void ObjectSelectionDialog::ClickColumn(int column) {
     if (column < 0 || column >= static_cast<int>(ObjectListModel::Column::Count))
         return;
-    sortDirection_ = -sortDirection_;
-    sortColumn_ = static_cast<ObjectListModel::Column>(column);
-    SortList();
+    sorted_->ToggleSortBy(column);
+    sorted_->ShowSortIndicator(detailView_->header());
+}
+
+ObjectListModel::Column ObjectSelectionDialog::SortColumn() const {
+    return static_cast<ObjectListModel::Column>(sorted_->SortColumn());
+}
+
+int ObjectSelectionDialog::SortDirection() const {
+    return sorted_->sortOrder() == Qt::AscendingOrder ? 1 : -1;
 }
 
 void ObjectSelectionDialog::FitColumns() {

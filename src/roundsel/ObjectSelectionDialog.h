@@ -46,8 +46,9 @@ public:
     const IdList& Result() const { return result_; }
 
     ViewMode CurrentViewMode() const { return viewMode_; }
-    ObjectListModel::Column SortColumn() const { return sortColumn_; }
-    int SortDirection() const { return sortDirection_; }
+    ObjectListModel::Column SortColumn() const;
+    // +1 or −1; every dialog starts with +1 and each header click turns it round.
+    int SortDirection() const;
 
     void accept() override;
 
@@ -70,9 +71,6 @@ private:
     QRadioButton* iconsButton_ = nullptr;
     QRadioButton* detailsButton_ = nullptr;
     ViewMode viewMode_ = ViewMode::Icons;
-    ObjectListModel::Column sortColumn_ = ObjectListModel::Column::Name;
-    // +1 or −1; every dialog starts with +1 and each header click turns it round.
-    int sortDirection_ = 1;
     bool narrowColumns_ = false;
     IdList result_;
 };

@@ -5,13 +5,12 @@
 
 namespace brixo {
 
-RoundFilterModel::RoundFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    setSortCaseSensitivity(Qt::CaseInsensitive);
-    setSortLocaleAware(true);
-    setDynamicSortFilter(true);
+RoundFilterModel::RoundFilterModel(QObject* parent)
+    // Names in the order of the user's language, as in every list.
+    : ColumnSortProxy({SortRule::Text}, Qt::DisplayRole, parent) {
     // A folder is shown when one of its rounds is.
     setRecursiveFilteringEnabled(true);
-    sort(0);
+    SortBy(0);
 }
 
 void RoundFilterModel::SetSearchText(const QString& text) {
@@ -22,10 +21,9 @@ void RoundFilterModel::SetSearchText(const QString& text) {
     invalidateFilter();
 }
 
-bool RoundFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+bool RoundFilterModel::AcceptsRow(const QModelIndex& item) const {
     if (search_.isEmpty())
         return true;
-    const QModelIndex item = sourceModel()->index(sourceRow, 0, sourceParent);
     if (item.data(RoundTreeModel::KindRole).toInt() ==
         static_cast<int>(RoundTreeModel::Kind::Folder))
         return false;

@@ -2,11 +2,11 @@
 // in every language, file name and maker; a folder stays while one of its rounds matches.
 #pragma once
 
-#include <QSortFilterProxyModel>
+#include "ColumnSortProxy.h"
 
 namespace brixo {
 
-class RoundFilterModel : public QSortFilterProxyModel {
+class RoundFilterModel : public ColumnSortProxy {
     Q_OBJECT
 
 public:
@@ -17,7 +17,7 @@ public:
     bool IsFiltering() const { return !search_.isEmpty(); }
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool AcceptsRow(const QModelIndex& firstColumn) const override;
 
 private:
     QString search_;

@@ -19,9 +19,9 @@ class RoundTreeModel : public QAbstractItemModel {
 public:
     enum class Kind { Folder, Round };
     enum Role {
-        KindRole = Qt::UserRole + 1, // Kind as int
-        IndexRole,                   // index in the catalogue's folder or round list
-        SearchTextRole,              // what the search field looks at (rounds only)
+        KindRole = Qt::UserRole, // Kind as int
+        IndexRole,               // index in the catalogue's folder or round list
+        SearchTextRole,          // what the search field looks at (rounds only)
     };
 
     // `icons` holds the closed folder (0), the open folder (1) and the round icons by number.

@@ -5,6 +5,7 @@
 #include "AppEnvironment.h"
 #include "Clock.h"
 #include "FrontendApp.h"
+#include "GuiTesting.h"
 #include "Q7Group.h"
 #include "QtConfigStore.h"
 #include "QtTestApplication.h"
@@ -16,25 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
 namespace brixo::test {
-
-// Runs `action` on the next modal dialog as soon as it is open.
-inline void WhenModalOpens(std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
-        }
-    });
-    timer->start();
-}
 
 // An application object whose game, temporary, lock and start folders and settings file are
 // all in one temporary folder. Settings may be written before Make().

@@ -5,7 +5,6 @@
 #include "MainWindow.h"
 #include "PathUtil.h"
 #include "PlayerListPage.h"
-#include "PlayerTesting.h"
 #include "QtTestSupport.h"
 #include "RoundSelectionPage.h"
 #include "StringTable.h"

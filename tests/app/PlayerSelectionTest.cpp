@@ -27,15 +27,8 @@ protected:
     }
     // Confirms the player properties sheet as soon as it is open.
     static void CloseSheetWhenOpen() {
-        auto* timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, [timer] {
-            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (sheet == nullptr || sheet->objectName() != u"PlayerPropertiesSheet"_s)
-                return;
-            timer->deleteLater();
-            sheet->accept();
-        });
-        timer->start(10);
+        WhenModalOpens([](QWidget* sheet) { static_cast<QDialog*>(sheet)->accept(); },
+                       u"PlayerPropertiesSheet"_s);
     }
     QStringList Names() const {
         QStringList names;

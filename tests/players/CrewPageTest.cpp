@@ -147,6 +147,8 @@ TEST_F(CrewPageTest, SortingByExperiencePutsTheMostExperiencedFirstAndIsRemember
         EXPECT_EQ(ShownColumn(*page, 0),
                   (QStringList{u"Cäsar"_s, u"Emil"_s, u"Anton"_s, u"Berta"_s, u"Dora"_s}));
         EXPECT_EQ(ShownColumn(*page, 1), (QStringList{u"900"_s, u"50"_s, u"10"_s, u"0"_s, u"0"_s}));
+        // Stored at once, as every list does, not only when the page closes.
+        EXPECT_EQ(world.store.ReadInt("PlayerCrewPage", "SortColumn", 0), 1);
     }
     EXPECT_EQ(world.store.ReadInt("PlayerCrewPage", "SortColumn", 0), 1);
     auto again = MakePage();

@@ -1,6 +1,5 @@
 // What the player tests share: player files written through the real records, a game folder with
-// default portraits, the rank name lists over a settings store in memory, and answers to the
-// modal dialogs.
+// default portraits, and the rank name lists over a settings store in memory.
 #pragma once
 
 #include "ConfigStore.h"
@@ -10,17 +9,12 @@
 #include "RandomSource.h"
 #include "RankNameList.h"
 #include "RecordIo.h"
+#include "GuiTesting.h"
 #include "ScratchTrash.h"
 #include "TempDir.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QString>
-#include <QStringList>
-#include <QTimer>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -131,50 +125,6 @@ public:
     RankNameList crewRanks;
     Q7DefList definitions;
     RandomSource random = SeededRandom(7);
-};
-
-// Answers every modal dialog that opens, in order, with the handler for its object name, and
-// records the names seen.
-class DialogAnswers {
-public:
-    using Handler = std::function<void(QDialog*)>;
-
-    explicit DialogAnswers(std::map<QString, Handler> handlers) : handlers_(std::move(handlers)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            // A later dialog may live at the same address as an earlier one: mark each one.
-            if (dialog == nullptr || dialog->property("answered").toBool())
-                return;
-            dialog->setProperty("answered", true);
-            seen.append(dialog->objectName());
-            const auto handler = handlers_.find(dialog->objectName());
-            if (handler != handlers_.end())
-                handler->second(dialog);
-            else
-                dialog->accept();
-        });
-        timer_.start(5);
-    }
-
-    QStringList seen;
-
-private:
-    std::map<QString, Handler> handlers_;
-    QTimer timer_;
-};
-
-// Keeps a list's type-ahead search under way for as long as the object lives, so that a test of
-// typed names never depends on how fast its keys follow each other.
-class LastingTypeAhead {
-public:
-    LastingTypeAhead() { QApplication::setKeyboardInputInterval(kHour); }
-    ~LastingTypeAhead() { QApplication::setKeyboardInputInterval(previous_); }
-    LastingTypeAhead(const LastingTypeAhead&) = delete;
-    LastingTypeAhead& operator=(const LastingTypeAhead&) = delete;
-
-private:
-    static constexpr int kHour = 3600 * 1000;
-    const int previous_ = QApplication::keyboardInputInterval();
 };
 
 } // namespace brixo::test

@@ -141,9 +141,9 @@ TEST_F(ObjectSelectionTest, ModelsPassTheModelTester) {
                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
     sorted.setSourceModel(&model);
     sorted.SetCategoryMask(kVehicles);
-    sorted.SortBy(ObjectListModel::Column::Value, -1);
+    sorted.SortBy(static_cast<int>(ObjectListModel::Column::Value), Qt::DescendingOrder);
     sorted.SetCategoryMask(kBuildings | kMaterials);
-    sorted.SortBy(ObjectListModel::Column::Name, 1);
+    sorted.SortBy(static_cast<int>(ObjectListModel::Column::Name), Qt::AscendingOrder);
     EXPECT_EQ(sorted.rowCount(), 3);
 }
 
@@ -298,6 +298,8 @@ TEST_F(ObjectSelectionTest, ViewModeAndSortColumnAreRememberedForTheNextDialog) 
         Click(*dialog, "1333");
         EXPECT_EQ(ShownView(*dialog), DetailView(*dialog));
         ClickHeader(*dialog, 1);
+        // Stored at once, as every list does, not only when the dialog closes.
+        EXPECT_EQ(config.ReadInt("UnitSelectDlg", "SortColumn", -1), 1);
     }
     EXPECT_EQ(config.ReadInt("UnitSelectDlg", "ViewMode", -1), 1);
     EXPECT_EQ(config.ReadInt("UnitSelectDlg", "SortColumn", -1), 1);

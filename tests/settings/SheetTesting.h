@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ConfigKeys.h"
+#include "GuiTesting.h"
 #include "OptionsSheet.h"
 #include "QtConfigStore.h"
 #include "QtTestApplication.h"
@@ -13,11 +14,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 namespace brixo::test {
@@ -71,30 +70,5 @@ public:
     std::vector<Language> languages{{QStringLiteral("DE"), QStringLiteral("Deutsch")}};
     std::unique_ptr<OptionsSheet> sheet;
 };
-
-// Lets the event loop run until `done` holds; false when it still does not after `limitMs`
-// (a bound against hanging, not a measure of speed).
-inline bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
-    const QDeadlineTimer limit(limitMs);
-    while (!done()) {
-        if (limit.hasExpired())
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-// The numbered controls inside `page` that Tab stops at, in the order it visits them.
-inline QStringList TabChain(QWidget* page) {
-    QStringList names;
-    for (QWidget* widget = page->nextInFocusChain(); widget != page;
-         widget = widget->nextInFocusChain()) {
-        bool numbered = false;
-        widget->objectName().toInt(&numbered);
-        if (numbered && page->isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus)
-            names.append(widget->objectName());
-    }
-    return names;
-}
 
 } // namespace brixo::test

@@ -1,8 +1,10 @@
-// A temporary directory for one test and whole-file helpers.
+// A scratch folder and whole-file helpers.
 #include "TempDir.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,10 +19,17 @@ Bytes toBytes(std::string_view text) {
     return Bytes(text.begin(), text.end());
 }
 
-TempDir::TempDir() {
-    std::string pattern = "/tmp/q7test-XXXXXX";
+static fs::path temporaryFolder() {
+    std::error_code error;
+    fs::path folder = fs::temp_directory_path(error);
+    return error ? fs::path("/tmp") : folder;
+}
+
+TempDir::TempDir(std::string_view prefix) {
+    std::string pattern = (temporaryFolder() / (std::string(prefix) + "XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
+        throw std::runtime_error("cannot create a scratch folder " + pattern + ": " +
+                                 std::strerror(errno));
     root_ = pattern + "/";
 }
 
@@ -35,6 +44,8 @@ static void makeOwnerWritable(const fs::path& folder) {
 }
 
 TempDir::~TempDir() {
+    if (kept_)
+        return;
     makeOwnerWritable(root_);
     std::error_code error;
     fs::remove_all(root_, error);
@@ -44,12 +55,18 @@ std::string TempDir::path(std::string_view name) const {
     return root_ + std::string(name);
 }
 
+void TempDir::sweep() const {
+    std::error_code error;
+    for (const auto& item : fs::directory_iterator(root_, error))
+        fs::remove_all(item.path(), error);
+}
+
 Bytes readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeFile(const std::string& path, const Bytes& bytes) {
+void writeFile(const std::string& path, std::span<const uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     out.close();

@@ -1,0 +1,102 @@
+// What GUI tests of every folder share: answers to modal dialogs, running the event loop until
+// something holds, the tab chain of a page, and a type-ahead search that does not time out.
+#pragma once
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+namespace brixo::test {
+
+// Runs `action` on the next modal dialog as soon as it is open; with `objectName`, on the next
+// modal dialog of that name.
+inline void WhenModalOpens(std::function<void(QWidget*)> action, const QString& objectName = {}) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, objectName] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog != nullptr && (objectName.isEmpty() || dialog->objectName() == objectName)) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+// Answers every modal dialog that opens, in order, with the handler for its object name, and
+// records the names seen.
+class DialogAnswers {
+public:
+    using Handler = std::function<void(QDialog*)>;
+
+    explicit DialogAnswers(std::map<QString, Handler> handlers) : handlers_(std::move(handlers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // A later dialog may live at the same address as an earlier one: mark each one.
+            if (dialog == nullptr || dialog->property("answered").toBool())
+                return;
+            dialog->setProperty("answered", true);
+            seen.append(dialog->objectName());
+            const auto handler = handlers_.find(dialog->objectName());
+            if (handler != handlers_.end())
+                handler->second(dialog);
+            else
+                dialog->accept();
+        });
+        timer_.start(5);
+    }
+
+    QStringList seen;
+
+private:
+    std::map<QString, Handler> handlers_;
+    QTimer timer_;
+};
+
+// Keeps a list's type-ahead search under way for as long as the object lives, so that a test of
+// typed names never depends on how fast its keys follow each other.
+class LastingTypeAhead {
+public:
+    LastingTypeAhead() { QApplication::setKeyboardInputInterval(kHour); }
+    ~LastingTypeAhead() { QApplication::setKeyboardInputInterval(previous_); }
+    LastingTypeAhead(const LastingTypeAhead&) = delete;
+    LastingTypeAhead& operator=(const LastingTypeAhead&) = delete;
+
+private:
+    static constexpr int kHour = 3600 * 1000;
+    const int previous_ = QApplication::keyboardInputInterval();
+};
+
+// Lets the event loop run until `done` holds; false when it still does not after `limitMs`
+// (a bound against hanging, not a measure of speed).
+inline bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
+    const QDeadlineTimer limit(limitMs);
+    while (!done()) {
+        if (limit.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// The numbered controls inside `page` that Tab stops at, in the order it visits them.
+inline QStringList TabChain(QWidget* page) {
+    QStringList names;
+    for (QWidget* widget = page->nextInFocusChain(); widget != page;
+         widget = widget->nextInFocusChain()) {
+        bool numbered = false;
+        widget->objectName().toInt(&numbered);
+        if (numbered && page->isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus)
+            names.append(widget->objectName());
+    }
+    return names;
+}
+
+} // namespace brixo::test
