@@ -191,7 +191,7 @@ BENCHMARK(BM_GenerateMapWithManyStreaks)->Arg(512)->Arg(2048)->Unit(benchmark::k
 
 // Argument: number of lines "=" in the texture map text, each an entry of its own.
 void BM_LoadTextureMapOfEquals(benchmark::State& state) {
-    const std::string folder = Scratch().Path("Material" + std::to_string(state.range(0)));
+    const std::string folder = Scratch().path("Material" + std::to_string(state.range(0)));
     fs::create_directories(folder);
     std::string text;
     for (int64_t i = 0; i < state.range(0); ++i)
@@ -222,7 +222,7 @@ constexpr size_t kDescriptionCap = 256 * 1024;
 // A packed round whose description is `megabytes` MB of text without blanks (it packs to about
 // a thousandth of that).
 std::string WriteRoundWithHugeDescription(int64_t megabytes) {
-    const std::string path = Scratch().Path("Huge" + std::to_string(megabytes) + ".q7s");
+    const std::string path = Scratch().path("Huge" + std::to_string(megabytes) + ".q7s");
     if (fs::exists(path))
         return path;
     Q7Group round;
