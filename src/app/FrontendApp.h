@@ -159,7 +159,4 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
 };
 
-// The one application object of the process.
-FrontendApp& App();
-
 } // namespace brixo

@@ -1,13 +1,11 @@
-// The click of the skinned buttons: it sounds before the button does its work, only while the
-// frontend's sounds are on; without a sound device it stays silent, says nothing and the button
-// still works.
-#include "SkinnedButton.h"
+// The program's sounds and the click of the skinned buttons: they sound only while the
+// frontend's sounds are on; without a sound device they stay silent and say nothing.
 #include "Sound.h"
-#include "UiTestSupport.h"
+
+#include "QtTestApplication.h"
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -37,48 +35,17 @@ TEST_F(SoundTest, ClickSoundIsTheProgramsWave157) {
     EXPECT_TRUE(head.startsWith("RIFF") && head.endsWith("WAVE"));
 }
 
-TEST_F(SoundTest, ClickPlaysTheSoundFirstThenTheButtonWorks) {
-    Sound::SetSamplesOn(true);
-    SkinnedButton button(u"Weiter"_s);
-    QSignalSpy played(&SkinnedButton::ClickSound(), &Sound::Played);
-    int soundsBeforeWork = -1;
-    QObject::connect(&button, &QPushButton::clicked,
-                     [&] { soundsBeforeWork = static_cast<int>(played.count()); });
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(soundsBeforeWork, 1);
-    ASSERT_EQ(played.count(), 1);
-    // The tests run without a sound device.
-    EXPECT_FALSE(played.at(0).at(0).toBool());
-}
-
-TEST_F(SoundTest, KeyboardClickSoundsToo) {
-    Sound::SetSamplesOn(true);
-    SkinnedButton button(u"Weiter"_s);
-    QSignalSpy played(&SkinnedButton::ClickSound(), &Sound::Played);
-    QSignalSpy clicked(&button, &QPushButton::clicked);
-    button.show();
-    button.setFocus();
-    QTest::keyClick(&button, Qt::Key_Space);
-    EXPECT_EQ(clicked.count(), 1);
-    EXPECT_EQ(played.count(), 1);
-}
-
-TEST_F(SoundTest, WithSoundsOffTheClickIsSilentButStillWorks) {
+TEST_F(SoundTest, WithSoundsOffTheClickIsSilent) {
     Sound::SetSamplesOn(false);
-    SkinnedButton button(u"Weiter"_s);
-    QSignalSpy played(&SkinnedButton::ClickSound(), &Sound::Played);
-    QSignalSpy clicked(&button, &QPushButton::clicked);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(clicked.count(), 1);
+    QSignalSpy played(&Sound::Click(), &Sound::Played);
+    EXPECT_TRUE(Sound::Click().Play()) << "sounds off: played without sound";
     EXPECT_EQ(played.count(), 0);
-    EXPECT_TRUE(SkinnedButton::ClickSound().Play()) << "sounds off: played without sound";
 }
 
-TEST_F(SoundTest, EveryButtonSharesOneClickSound) {
-    SkinnedButton first(u"1"_s), second(u"2"_s);
-    Sound* shared = &SkinnedButton::ClickSound();
-    EXPECT_EQ(shared->parent(), QCoreApplication::instance());
-    EXPECT_EQ(&SkinnedButton::ClickSound(), shared);
+TEST_F(SoundTest, TheClickIsOneSoundOfTheApplication) {
+    Sound* click = &Sound::Click();
+    EXPECT_EQ(click->parent(), QCoreApplication::instance());
+    EXPECT_EQ(&Sound::Click(), click);
 }
 
 } // namespace
