@@ -13,6 +13,7 @@
 #include "PathUtil.h"
 #include "PlayerListPage.h"
 #include "Skin.h"
+#include "SkinnedButton.h"
 #include "Song.h"
 #include "Sound.h"
 #include "StringTable.h"
@@ -33,8 +34,6 @@ namespace brixo {
 using namespace config;
 
 namespace {
-
-FrontendApp* theApp = nullptr;
 
 constexpr int kMinimumColourDepth = 15;
 constexpr qsizetype kUserNameCapacity = 30;
@@ -68,25 +67,19 @@ QString LoginName() {
 
 } // namespace
 
-FrontendApp& App() {
-    Q_ASSERT(theApp);
-    return *theApp;
-}
-
 FrontendApp::FrontendApp(AppEnvironment environment, ConfigStore& config, UserQuestions& questions,
                          const Clock& clock, Skin& skin)
     : environment_(std::move(environment)), config_(config, [this] { ReportUnsavedSettings(); }),
       questions_(questions), clock_(clock), skin_(skin), rounds_(questions), playerRanks_(config_),
       crewRanks_(config_) {
-    theApp = this;
+    // Every skinned button clicks with the program's click sound.
+    SkinnedButton::SetClickHook([] { Sound::Click().Play(); });
 }
 
 FrontendApp::~FrontendApp() {
     mainWindow_.reset();
     welcome_.reset();
     help_.reset();
-    if (theApp == this)
-        theApp = nullptr;
 }
 
 int FrontendApp::Run() {

@@ -165,7 +165,4 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
 };
 
-// The one application object of the process.
-FrontendApp& App();
-
 } // namespace brixo

@@ -79,8 +79,16 @@ QString Str(const char* key) {
     return Strings().Text(QString::fromLatin1(key));
 }
 
+QString NumberedText(const char* prefix, int number) {
+    return Strings().Text(QString::fromLatin1(prefix) + QString::number(number));
+}
+
 QString DialogText(int dialogId, int controlId) {
     return Strings().Text(QStringLiteral("D%1.%2").arg(dialogId).arg(controlId));
+}
+
+QString DialogLabel(int dialogId, int number) {
+    return Strings().Text(QStringLiteral("D%1.s%2").arg(dialogId).arg(number));
 }
 
 std::string ToLatin1(const QString& text) {

@@ -43,6 +43,10 @@ QString Str(const char* key);
 QString FormatText(const QString& format, const QStringList& args);
 // The text of control `controlId` of dialog `dialogId` ("D<dialog>.<control>").
 QString DialogText(int dialogId, int controlId);
+// The text of the numbered key `prefix`<number> ("X.Key32", "X.Color3").
+QString NumberedText(const char* prefix, int number);
+// The label `number` of dialog `dialogId` ("D<dialog>.s<number>"), which has no control number.
+QString DialogLabel(int dialogId, int number);
 // `text` as the Latin-1 bytes the game's records and file names hold.
 std::string ToLatin1(const QString& text);
 

@@ -38,14 +38,13 @@ constexpr QSize kPortraitSize{96, 96};
 QStringList PictureNames(const char* keyPrefix, int count) {
     QStringList names;
     for (int picture = 0; picture < count; ++picture)
-        names.append(Str((keyPrefix + QByteArray::number(picture)).constData()));
+        names.append(NumberedText(keyPrefix, picture));
     return names;
 }
 
 // A label of the page's own ("D147.s<n>") beside `control`, which it names.
 TransparentStatic* LabelFor(QWidget* parent, int label, QWidget* control) {
-    const QByteArray key = "D147.s" + QByteArray::number(label);
-    auto* caption = MakeStatic(parent, 0, Str(key.constData()));
+    auto* caption = MakeStatic(parent, 0, DialogLabel(kPageId, label));
     caption->setBuddy(control);
     control->setAccessibleName(NameOfLabel(caption->text()));
     return caption;
@@ -96,7 +95,7 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     auto* sideRow = new QHBoxLayout;
     auto* sideGroup = new QButtonGroup(this);
     sideRow->addWidget(MakeStatic(this, 1309, DialogText(kPageId, 1309)));
-    const QString sideName = NameOfLabel(Str("D147.s5"));
+    const QString sideName = NameOfLabel(DialogLabel(kPageId, 5));
     for (int side = 0; side < static_cast<int>(sides_.size()); ++side) {
         const int id = 1305 + side;
         auto* radio = new QRadioButton(DialogText(kPageId, id), this);
@@ -110,7 +109,7 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     sideRow->addStretch(1);
     if (info.Side >= 0 && info.Side < static_cast<int>(sides_.size()))
         sides_[static_cast<size_t>(info.Side)]->setChecked(true);
-    auto* sideLabel = MakeStatic(this, 0, Str("D147.s5"));
+    auto* sideLabel = MakeStatic(this, 0, DialogLabel(kPageId, 5));
     sideLabel->setBuddy(sides_[0]);
     grid->addWidget(sideLabel, 4, 0);
     grid->addLayout(sideRow, 4, 1);

@@ -3,6 +3,7 @@
 
 #include "KeyLabel.h"
 #include "PageControls.h"
+#include "StringTable.h"
 #include "VirtualKeys.h"
 
 #include <QKeyEvent>

@@ -144,7 +144,7 @@ QString KeyName(int code) {
         return {};
     // Keys other than letters, digits and function keys are named by the string table, in the
     // interface's language; Qt would name them in English.
-    if (const QString name = Strings().Text(u"X.Key"_s + QString::number(code)); !name.isEmpty())
+    if (const QString name = NumberedText("X.Key", code); !name.isEmpty())
         return name;
     if (const int key = ToQtKey(code))
         return QKeySequence(key).toString(QKeySequence::NativeText);

@@ -3,34 +3,33 @@
 
 #include "Dib.h"
 #include "SkinPainting.h"
-#include "Sound.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QPointer>
 #include <qdrawutil.h>
 
 namespace brixo {
 namespace {
 
 constexpr int kFocusInset = 3; // inside the 2-pixel edge
-constexpr int kClickWave = 157;
+
+std::function<void()>& ClickHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 } // namespace
 
 SkinnedButton::SkinnedButton(const QString& text, const Dib* background, QWidget* parent)
     : QPushButton(text, parent), background_(background) {
-    ClickSound();
-    // Connected before anyone else, so the sound comes first and the button's work after it.
-    connect(this, &QPushButton::clicked, this, [] { ClickSound().Play(); });
+    // Connected before anyone else, so the hook comes first and the button's work after it.
+    connect(this, &QPushButton::clicked, this, [] {
+        if (ClickHook())
+            ClickHook()();
+    });
 }
 
-Sound& SkinnedButton::ClickSound() {
-    // It belongs to the application object, so that it goes before Qt shuts down.
-    static QPointer<Sound> sound;
-    if (!sound)
-        sound = new Sound(kClickWave, QCoreApplication::instance());
-    return *sound;
+void SkinnedButton::SetClickHook(std::function<void()> hook) {
+    ClickHook() = std::move(hook);
 }
 
 void SkinnedButton::SetBackground(const Dib* background) {
@@ -42,7 +41,7 @@ void SkinnedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
     if (background_)
-        background_->DrawToWidget(painter, this);
+        background_->DrawStretched(painter, area);
     const bool pressed = isDown();
     qDrawWinButton(&painter, area, palette(), pressed);
     const int shift = pressed ? 1 : 0;

@@ -1,13 +1,13 @@
 // A push button painted over the button background picture, with an embossed caption; a click
-// plays the click sound before the button does its work.
+// runs the click hook (the application's click sound) before the button does its work.
 #pragma once
 
 #include <QPushButton>
+#include <functional>
 
 namespace brixo {
 
 class Dib;
-class Sound;
 
 class SkinnedButton : public QPushButton {
     Q_OBJECT
@@ -20,8 +20,9 @@ public:
     void SetBackground(const Dib* background);
     const Dib* Background() const { return background_; }
 
-    // The click sound (wave 157) that every skinned button shares, set up with the first one.
-    static Sound& ClickSound();
+    // What every skinned button does on a click before its own work; none by default. The
+    // application plays its click sound here.
+    static void SetClickHook(std::function<void()> hook);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,7 +25,7 @@ bool WindowBackground::eventFilter(QObject* watched, QEvent* event) {
     // paintEvent draws over the picture.
     if (watched == window_ && event->type() == QEvent::Paint && picture_) {
         QPainter painter(window_);
-        picture_->DrawToWidget(painter, window_);
+        picture_->DrawStretched(painter, window_->rect());
     }
     return false;
 }

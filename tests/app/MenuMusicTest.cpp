@@ -1,12 +1,14 @@
 // The menu music of the main window: the demo game's tune in an endless loop, the music switch
 // acting at once after the settings, stop and start around the engine run going on where the
-// music stopped, a missing music group silent; the temporary file goes at shutdown.
+// music stopped, a missing music group silent; the temporary file goes at shutdown. The skinned
+// buttons click with the click sound while the frontend's sounds are on.
 #include "AppTesting.h"
 #include "MainWindow.h"
 #include "MidiSequencer.h"
 #include "MidiTestSupport.h"
 #include "OptionsSheet.h"
 #include "SettingsPage.h"
+#include "SkinnedButton.h"
 #include "Song.h"
 #include "Sound.h"
 
@@ -145,6 +147,25 @@ TEST_F(MenuMusicTest, MusicSwitchActsAtOnceAfterTheSettings) {
     EXPECT_FALSE(Playing());
     EXPECT_FALSE(sequencer.HasOutput());
     EXPECT_TRUE(Sound::SamplesOn());
+}
+
+TEST_F(MenuMusicTest, SkinnedButtonsClickWithTheSoundSwitch) {
+    SetSwitches(0, 1);
+    Open();
+    SkinnedButton button(u"Weiter"_s);
+    QSignalSpy played(&Sound::Click(), &Sound::Played);
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    int soundsBeforeWork = -1;
+    QObject::connect(&button, &QPushButton::clicked,
+                     [&] { soundsBeforeWork = static_cast<int>(played.count()); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(soundsBeforeWork, 1) << "the click sounds before the button's work";
+
+    SetSwitches(0, 0);
+    window->ApplyMenuSettings();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 2);
+    EXPECT_EQ(played.count(), 1) << "sounds off: the click is silent";
 }
 
 TEST_F(MenuMusicTest, MusicSwitchedOffInTheSheetStopsAtOnce) {

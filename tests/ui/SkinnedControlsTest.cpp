@@ -1,6 +1,6 @@
 // Tests of the skinned controls as they appear on screen: the button's picture, edge, embossed
 // caption, pressed and disabled looks and focus rectangle; the tab headers' pictures and
-// captions; labels and windows over the background picture.
+// captions; labels and windows over the background picture; the click hook.
 #include "Dib.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
@@ -8,8 +8,12 @@
 #include "UiTestSupport.h"
 #include "WindowBackground.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -170,6 +174,35 @@ TEST_F(SkinnedControlsTest, WindowPictureShowsThroughTransparentLabels) {
 
     background->SetPicture(nullptr);
     EXPECT_EQ(Grab(window).pixel(75, 30), window.palette().window().color().rgb());
+}
+
+// The hook runs on every click, by mouse or by keyboard, before the button's own work; without a
+// hook the button works all the same.
+TEST_F(SkinnedControlsTest, ClickRunsTheHookBeforeTheButtonsWork) {
+    using Click = std::function<void(SkinnedButton&)>;
+    const std::vector<std::pair<const char*, Click>> clicks{
+        {"mouse", [](SkinnedButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }},
+        {"keyboard", [](SkinnedButton& button) {
+             button.show();
+             button.setFocus();
+             QTest::keyClick(&button, Qt::Key_Space);
+         }}};
+    for (const auto& [how, click] : clicks) {
+        int hookRuns = 0;
+        SkinnedButton::SetClickHook([&hookRuns] { ++hookRuns; });
+        SkinnedButton button(u"Weiter"_s);
+        int runsBeforeWork = -1;
+        QObject::connect(&button, &QPushButton::clicked, [&] { runsBeforeWork = hookRuns; });
+        click(button);
+        EXPECT_EQ(runsBeforeWork, 1) << how;
+        EXPECT_EQ(hookRuns, 1) << how;
+
+        SkinnedButton::SetClickHook({});
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        click(button);
+        EXPECT_EQ(clicked.count(), 1) << how << " without a hook";
+        EXPECT_EQ(hookRuns, 1) << how << " without a hook";
+    }
 }
 
 } // namespace

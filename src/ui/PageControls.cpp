@@ -1,7 +1,8 @@
-// Small builders that the settings pages share.
+// Small builders that the pages and dialogs share.
 #include "PageControls.h"
 
 #include "StringTable.h"
+#include "TransparentStatic.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -21,8 +22,19 @@ template <typename Control> Control* Make(QWidget* parent, int dialogId, int con
 
 } // namespace
 
-QString DialogLabel(int dialogId, int number) {
-    return Strings().Text(QStringLiteral("D%1.s%2").arg(dialogId).arg(number));
+QString NameOfLabel(const QString& caption) {
+    QString name = caption;
+    name.remove(u'&');
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+TransparentStatic* MakeStatic(QWidget* parent, int id, const QString& text) {
+    auto* label = new TransparentStatic(text, parent);
+    if (id != 0)
+        label->setObjectName(QString::number(id));
+    return label;
 }
 
 QString Formatted(const QString& text, int number) {

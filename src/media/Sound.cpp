@@ -2,6 +2,7 @@
 #include "Sound.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -10,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace brixo {
 namespace {
+
+constexpr int kClickWave = 157;
 
 bool samplesOn = true;
 
@@ -37,6 +40,14 @@ bool HasAudioOutput() {
 } // namespace
 
 Sound::Sound(int waveId, QObject* parent) : QObject(parent), waveId_(waveId) {}
+
+Sound& Sound::Click() {
+    // It belongs to the application object, so that it goes before Qt shuts down.
+    static QPointer<Sound> click;
+    if (!click)
+        click = new Sound(kClickWave, QCoreApplication::instance());
+    return *click;
+}
 
 void Sound::SetSamplesOn(bool on) {
     samplesOn = on;

@@ -1,5 +1,6 @@
-// Small builders that the settings pages share: controls named by their number with their
-// caption from the string table, and check boxes bound to a settings value.
+// Small builders that the pages and dialogs share: controls named by their number with their
+// caption from the string table, transparent texts, the names that controls carry for assistive
+// technology, and check boxes bound to a settings value.
 #pragma once
 
 #include "ConfigKeys.h"
@@ -18,9 +19,13 @@ class QWidget;
 namespace brixo {
 
 class ConfigStore;
+class TransparentStatic;
 
-// The dialog's label "D<dialog>.s<number>", which has no control number.
-QString DialogLabel(int dialogId, int number);
+// A label's caption as a control's name: without the mnemonic mark and the closing colon.
+QString NameOfLabel(const QString& caption);
+// A transparent text named after control number `id` (0: a label without number).
+TransparentStatic* MakeStatic(QWidget* parent, int id, const QString& text = {});
+
 // A table text with its printf placeholders (%i, %s) filled.
 QString Formatted(const QString& text, int number);
 QString Formatted(const QString& text, const QString& argument);

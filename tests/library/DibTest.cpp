@@ -8,7 +8,6 @@
 #include "UiTestSupport.h"
 
 #include <QPainter>
-#include <QWidget>
 #include <climits>
 #include <gtest/gtest.h>
 #include <optional>
@@ -384,14 +383,13 @@ TEST(DibTest, DrawStretchesTheWholePictureOrTakesItsTopLeftUnscaled) {
     EXPECT_EQ(part.pixel(0, 4), kCanvas);
 }
 
-TEST(DibTest, DrawsOverWidgetsStretchedOrTiled) {
+TEST(DibTest, DrawsOverAnAreaStretchedOrTiled) {
     const Dib dib = Picture(2, 1, [](int x, int) { return uint32_t(1 + x); });
-    QWidget widget;
-    widget.resize(5, 3);
+    const QRect area(0, 0, 5, 3);
 
     QImage stretched = Canvas(8, 8);
     QPainter painter(&stretched);
-    dib.DrawToWidget(painter, &widget);
+    dib.DrawStretched(painter, area);
     painter.end();
     EXPECT_EQ(test::BoundingBox(stretched, stretched.rect(), [](QRgb p) { return p != kCanvas; }),
               QRect(0, 0, 5, 3));
@@ -400,27 +398,26 @@ TEST(DibTest, DrawsOverWidgetsStretchedOrTiled) {
 
     QImage tiled = Canvas(8, 8);
     painter.begin(&tiled);
-    dib.DrawTiled(painter, &widget);
+    dib.DrawTiled(painter, area);
     painter.end();
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(tiled.pixel(x, y), TableColour(1 + x % 2)) << x << "," << y;
     }
-    EXPECT_EQ(tiled.pixel(5, 0), kCanvas); // the last tile is cut at the widget's edge
+    EXPECT_EQ(tiled.pixel(5, 0), kCanvas); // the last tile is cut at the area's edge
     EXPECT_EQ(tiled.pixel(0, 3), kCanvas);
 }
 
 TEST(DibTest, InvalidPictureDrawsNothing) {
-    QWidget widget;
-    widget.resize(20, 20);
+    const QRect area(0, 0, 20, 20);
     Dib dib;
     dib.LoadMemory(View(With([](BmpFixture& f) { f.bits = 16; }).bytes()));
     QImage canvas = Canvas(20, 20);
     QPainter painter(&canvas);
     QSize drawn(-1, -1);
     dib.Draw(painter, 0, 0, 10, 10);
-    dib.DrawToWidget(painter, &widget);
-    dib.DrawTiled(painter, &widget);
+    dib.DrawStretched(painter, area);
+    dib.DrawTiled(painter, area);
     dib.DrawFitted(painter, QRect(0, 0, 20, 20), &drawn);
     painter.end();
     EXPECT_EQ(drawn, QSize(0, 0));

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
-#include <QWidget>
 #include <cstring>
 #include <optional>
 
@@ -297,18 +296,18 @@ void Dib::Draw(QPainter& painter, int x, int y, int width, int height, bool whol
     painter.drawImage(QRect(x, y, width, height), image_, source);
 }
 
-void Dib::DrawToWidget(QPainter& painter, const QWidget* widget) const {
-    if (!widget->rect().isEmpty()) // an empty widget must not mean the picture's own size
-        Draw(painter, 0, 0, widget->width(), widget->height(), true);
+void Dib::DrawStretched(QPainter& painter, const QRect& area) const {
+    if (!area.isEmpty()) // an empty area must not mean the picture's own size
+        Draw(painter, area.x(), area.y(), area.width(), area.height(), true);
 }
 
-void Dib::DrawTiled(QPainter& painter, const QWidget* widget) const {
+void Dib::DrawTiled(QPainter& painter, const QRect& area) const {
     if (!IsValid())
         return;
     painter.save();
-    painter.setClipRect(widget->rect(), Qt::IntersectClip);
-    for (int y = 0; y < widget->height(); y += Height()) {
-        for (int x = 0; x < widget->width(); x += Width())
+    painter.setClipRect(area, Qt::IntersectClip);
+    for (int y = area.top(); y <= area.bottom(); y += Height()) {
+        for (int x = area.left(); x <= area.right(); x += Width())
             painter.drawImage(x, y, image_);
     }
     painter.restore();

@@ -1,4 +1,4 @@
-// What the tests of this folder share: finding colours in painted pictures.
+// What the tests of painted pictures share: finding colours in them.
 #pragma once
 
 #include "QtTestApplication.h"

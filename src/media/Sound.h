@@ -14,6 +14,9 @@ class Sound : public QObject {
 public:
     explicit Sound(int waveId, QObject* parent = nullptr);
 
+    // The click of the skinned buttons (wave 157): one for the whole program, made on first use.
+    static Sound& Click();
+
     // Whether the frontend's sounds play at all (the menu sample setting).
     static void SetSamplesOn(bool on);
     static bool SamplesOn();

@@ -14,7 +14,6 @@
 class QPainter;
 class QRect;
 class QSize;
-class QWidget;
 
 namespace brixo {
 
@@ -58,10 +57,10 @@ public:
     // width x height part.
     void Draw(QPainter& painter, int x, int y, int width = 0, int height = 0,
               bool wholeSource = true) const;
-    // Stretches the whole picture over the widget.
-    void DrawToWidget(QPainter& painter, const QWidget* widget) const;
-    // Repeats the picture unscaled over the widget, starting at its top-left corner.
-    void DrawTiled(QPainter& painter, const QWidget* widget) const;
+    // Stretches the whole picture over `area` (a widget's rect).
+    void DrawStretched(QPainter& painter, const QRect& area) const;
+    // Repeats the picture unscaled over `area`, starting at its top-left corner.
+    void DrawTiled(QPainter& painter, const QRect& area) const;
     // Fills `rect` white and draws the picture at its top-left corner, as large as it fits with
     // its aspect ratio kept. `outSize` receives the drawn size (0 x 0 when not valid).
     void DrawFitted(QPainter& painter, const QRect& rect, QSize* outSize = nullptr) const;
