@@ -217,7 +217,7 @@ void PlayerListPage::NewPlayer() {
     selected_ = index;
     Refill();
     ToggleParticipation();
-    emit propertiesRequested(index);
+    emit PropertiesRequested(index);
 }
 
 void PlayerListPage::DeleteSelected() {
@@ -236,7 +236,7 @@ void PlayerListPage::DeleteSelected() {
 
 void PlayerListPage::OpenProperties() {
     if (services_.roster.IsValidIndex(selected_))
-        emit propertiesRequested(selected_);
+        emit PropertiesRequested(selected_);
 }
 
 void PlayerListPage::ToggleParticipation() {

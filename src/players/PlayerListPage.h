@@ -41,7 +41,7 @@ public:
 
 signals:
     // The properties sheet is to be opened on roster entry `rosterIndex`.
-    void propertiesRequested(int rosterIndex);
+    void PropertiesRequested(int rosterIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,7 +54,7 @@ RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget*
     model_ = new RoundTreeModel(context.catalogue, *icons_, this);
     model_->SetShowExtendedInfo(
         config::ReadInt(context.config, config::roundpage::kShowExtRoundInfo) != 0);
-    QFont folderFont = context.skin.MenuFont();
+    QFont folderFont = context.look.MenuFont();
     folderFont.setBold(true);
     model_->SetFolderFont(folderFont);
     filter_ = new RoundFilterModel(this);
@@ -68,7 +68,7 @@ RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget*
 RoundSelectionPage::~RoundSelectionPage() = default;
 
 void RoundSelectionPage::BuildControls() {
-    const QFont& font = context_.skin.MenuFont();
+    const QFont& font = context_.look.MenuFont();
     search_ = new QLineEdit(this);
     search_->setObjectName(u"search"_s);
     search_->setClearButtonEnabled(true);
@@ -90,8 +90,8 @@ void RoundSelectionPage::BuildControls() {
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    delete_ = context_.skin.MakeButton(this, 1322, DialogText(151, 1322));
-    reload_ = context_.skin.MakeButton(this, 1328, DialogText(151, 1328));
+    delete_ = context_.look.MakeButton(this, 1322, DialogText(151, 1322));
+    reload_ = context_.look.MakeButton(this, 1328, DialogText(151, 1328));
 
     pictureFrame_ = new QFrame(this);
     pictureFrame_->setObjectName(u"1327"_s);
@@ -298,7 +298,7 @@ void RoundSelectionPage::ShowContextMenu(const QPoint& position) {
     if (!tree_->viewport()->rect().contains(position))
         return;
     QMenu menu(this);
-    menu.setFont(context_.skin.MenuFont());
+    menu.setFont(context_.look.MenuFont());
     QAction* start =
         menu.addAction(Str("M154.RoundTree.0"), this, &RoundSelectionPage::StartRequested);
     QAction* remove =

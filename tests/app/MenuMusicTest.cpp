@@ -6,9 +6,9 @@
 #include "MidiSequencer.h"
 #include "MidiTestSupport.h"
 #include "OptionsSheet.h"
-#include "SettingsPage.h"
 #include "Song.h"
 #include "Sound.h"
+#include "TabPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
