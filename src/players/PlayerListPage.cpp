@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -133,10 +134,11 @@ QPushButton* PlayerListPage::AddButton(int id) {
 }
 
 void PlayerListPage::Refill() {
-    // Emptying the rows drops the selection; the selected player is chosen again right after.
-    refilling_ = true;
-    model_->Reload();
-    refilling_ = false;
+    {
+        // Emptying the rows drops the selection; the selected player is chosen again right after.
+        const QSignalBlocker blocker(list_->selectionModel());
+        model_->Reload();
+    }
     SelectPlayer(selected_);
     FitColumns();
 }
@@ -177,8 +179,6 @@ void PlayerListPage::FitColumns() {
 }
 
 void PlayerListPage::OnSelectionChanged() {
-    if (refilling_)
-        return;
     const QModelIndexList rows = list_->selectionModel()->selectedRows();
     selected_ = rows.isEmpty() ? -1 : rows.first().data(PlayerTableModel::RosterIndexRole).toInt();
     ShowSelection();

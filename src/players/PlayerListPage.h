@@ -69,7 +69,6 @@ private:
     QPushButton* properties_ = nullptr;
     TypeAheadSpace typeAhead_;
     int selected_ = -1;
-    bool refilling_ = false;
 };
 
 } // namespace brixo

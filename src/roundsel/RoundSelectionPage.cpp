@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeView>
@@ -190,20 +191,22 @@ bool RoundSelectionPage::OptionsEditable(int roundIndex) const {
 }
 
 void RoundSelectionPage::ClearTree() {
-    rebuilding_ = true;
     tree_->setUpdatesEnabled(false);
     ShowPresentation(nullptr, {});
-    // The tree holds no catalogue index any more while the catalogue changes.
+    // The tree holds no catalogue index any more while the catalogue changes. Emptying it is no
+    // choice of the user: the selection is made anew when the tree is filled.
+    const QSignalBlocker blocker(tree_->selectionModel());
     model_->Clear();
 }
 
 void RoundSelectionPage::FillTree() {
     shownLoad_ = context_.catalogue.LoadCount();
-    rebuilding_ = true;
     selectedRound_ = -1;
     selectedFolder_ = -1;
-    model_->Refill();
-    rebuilding_ = false;
+    {
+        const QSignalBlocker blocker(tree_->selectionModel());
+        model_->Refill();
+    }
     if (filter_->IsFiltering())
         tree_->expandAll();
     tree_->setUpdatesEnabled(true);
@@ -229,8 +232,6 @@ void RoundSelectionPage::SelectFirstItem() {
 }
 
 void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
-    if (rebuilding_)
-        return;
     selectedRound_ = -1;
     selectedFolder_ = -1;
     const int index = current.isValid() ? current.data(RoundTreeModel::IndexRole).toInt() : -1;

@@ -82,7 +82,6 @@ private:
     const RoundPageContext context_;
     int selectedRound_ = -1;
     int selectedFolder_ = -1;
-    bool rebuilding_ = false;
     int shownLoad_ = -1; // the catalogue load the tree shows
     QString descriptionFont_;
     std::unique_ptr<ImageList> icons_;
