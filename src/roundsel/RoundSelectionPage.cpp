@@ -186,8 +186,8 @@ void RoundSelectionPage::ApplyUserMode(int userMode) {
 
 bool RoundSelectionPage::OptionsEditable(int roundIndex) const {
     const RoundEntry* round = context_.catalogue.Round(roundIndex);
-    return round && (round->Scenario.RoundOptions != 0 ||
-                     QString::fromLatin1(round->Maker) == context_.userName);
+    return round && (round->scenario.RoundOptions != 0 ||
+                     QString::fromLatin1(round->maker) == context_.userName);
 }
 
 void RoundSelectionPage::ClearTree() {
@@ -241,27 +241,27 @@ void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
     if (!round) {
         selectedFolder_ = folder ? index : -1;
         delete_->setEnabled(false);
-        ShowPresentation(folder ? &folder->Presentation : nullptr,
+        ShowPresentation(folder ? &folder->presentation : nullptr,
                          QString::fromLatin1(context_.catalogue.FolderTitle(index)));
         emit RoundSelected(-1, false, {});
         return;
     }
     selectedRound_ = index;
-    const QString title = QString::fromLatin1(FieldText(round->Scenario.Title));
+    const QString title = QString::fromLatin1(FieldText(round->scenario.Title));
     delete_->setEnabled(true);
-    ShowPresentation(&round->Presentation, title);
+    ShowPresentation(&round->presentation, title);
     emit RoundSelected(index, OptionsEditable(index), title);
 }
 
 void RoundSelectionPage::ShowPresentation(const RoundPresentation* presentation,
                                           const QString& title) {
-    const bool withPicture = presentation && !presentation->TitlePicture.isNull();
-    picture_->SetPicture(withPicture ? presentation->TitlePicture : QImage(), title);
+    const bool withPicture = presentation && !presentation->titlePicture.isNull();
+    picture_->SetPicture(withPicture ? presentation->titlePicture : QImage(), title);
     pictureFrame_->setVisible(withPicture);
     QByteArray bytes;
     if (presentation)
-        bytes = QByteArray(reinterpret_cast<const char*>(presentation->Description.data()),
-                           static_cast<qsizetype>(presentation->Description.size()));
+        bytes = QByteArray(reinterpret_cast<const char*>(presentation->description.data()),
+                           static_cast<qsizetype>(presentation->description.size()));
     // Each description is a document of its own, a child of the box. The box deletes only the
     // document it made itself; the one made here goes when the next one replaces it.
     QTextDocument* replaced = description_->document();
@@ -321,14 +321,14 @@ void RoundSelectionPage::DeleteSelectedRound() {
     if (!AskConfirmation(context_.config, context_.questions, 57407, true, this))
         return;
     // A deleted round goes to the desktop's trash, from where it can be had back.
-    const RoundFolderEntry* folder = context_.catalogue.Folder(round->FolderIndex);
+    const RoundFolderEntry* folder = context_.catalogue.Folder(round->folderIndex);
     if (!folder) {
-        if (!MoveToTrashOrErase(round->FileName)) {
+        if (!MoveToTrashOrErase(round->fileName)) {
             context_.questions.ShowMessage(this, Str(57426), MessageIcon::Exclamation);
             return;
         }
-    } else if (!IsFolder(folder->Path) ||
-               !MoveToTrashOrErase(JoinPath(folder->Path, round->FileName))) {
+    } else if (!IsFolder(folder->path) ||
+               !MoveToTrashOrErase(JoinPath(folder->path, round->fileName))) {
         // A packed folder is one file: its rounds cannot be erased one by one.
         context_.questions.ShowMessage(this, Str(57427), MessageIcon::Exclamation);
         return;

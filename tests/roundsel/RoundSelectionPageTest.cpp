@@ -337,7 +337,7 @@ TEST_F(RoundSelectionPageTest, RoundOfAPackedFolderCannotBeDeleted) {
     EXPECT_EQ(questions.AskedQuestions().back().text, Str(57427));
     EXPECT_TRUE(Item(u"Der Pass"_s).isValid());
     EXPECT_EQ(page->SelectedRound(), round);
-    EXPECT_FALSE(catalogue.Rounds()[static_cast<size_t>(round)].Deleted);
+    EXPECT_FALSE(catalogue.Rounds()[static_cast<size_t>(round)].deleted);
 }
 
 TEST_F(RoundSelectionPageTest, LooseRoundThatCannotBeErasedIsReported) {
