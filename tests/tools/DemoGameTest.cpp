@@ -235,7 +235,7 @@ TEST_F(DemoGameTest, TitlesDescriptionsAndPicturesFollowTheirFormats) {
         if (group.AccessEntry("Title.bmp")) {
             const std::optional<IndexedBitmap> picture = LoadBitmapFromGroup(group);
             ASSERT_TRUE(picture) << place;
-            EXPECT_GT(picture->Width, 0);
+            EXPECT_GT(picture->width, 0);
             ++pictures;
         }
     }
@@ -255,12 +255,12 @@ TEST_F(DemoGameTest, TheStaticMapIsAPictureOfTheRoundsSize) {
     ASSERT_TRUE(group.AccessEntry("Landscape.bmp"));
     const std::optional<IndexedBitmap> map = LoadBitmapFromGroup(group);
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->Width, scenario.MapWidth.Std);
-    EXPECT_EQ(map->Height, scenario.MapHeight.Std);
+    EXPECT_EQ(map->width, scenario.MapWidth.Std);
+    EXPECT_EQ(map->height, scenario.MapHeight.Std);
     // Sky above, earth textures (top bit set) at the bottom.
     EXPECT_EQ(map->At(0, 0), 0);
-    EXPECT_GE(map->At(map->Width - 1, map->Height - 1), 128);
-    EXPECT_EQ(map->Palette[0], (PaletteColour{100, 100, 255}));
+    EXPECT_GE(map->At(map->width - 1, map->height - 1), 128);
+    EXPECT_EQ(map->palette[0], (PaletteColour{100, 100, 255}));
 }
 
 TEST_F(DemoGameTest, EveryDefinitionLoadsAndCoversTheObjectsTheGameNames) {
@@ -359,11 +359,11 @@ TEST_F(DemoGameTest, TheBrixo3PlayersImport) {
                              "Namenlos"},
                             answers, {playerRanks, crewRanks, definitions});
     EXPECT_TRUE(result.Succeeded());
-    EXPECT_EQ(result.Imported,
+    EXPECT_EQ(result.imported,
               (std::vector<std::string>{"M\xfcller-Hans", "Gertrud Von Der H\xf6he", "Zavize"}));
     EXPECT_EQ(answers.asked, std::vector<std::string>{"Soll Spieler Zavize \xfc"
                                                       "berschrieben werden?"});
-    for (const std::string& name : result.Imported) {
+    for (const std::string& name : result.imported) {
         Q7Group group;
         ASSERT_TRUE(group.Open(players.path(Latin1ToUtf8(name) + ".q7p"))) << name;
         EXPECT_EQ(group.GetMaker(), name);
@@ -373,8 +373,8 @@ TEST_F(DemoGameTest, TheBrixo3PlayersImport) {
         ASSERT_TRUE(group.AccessEntry("Portrait.bmp")) << name;
         const std::optional<IndexedBitmap> portrait = LoadBitmapFromGroup(group);
         ASSERT_TRUE(portrait) << name;
-        EXPECT_EQ(portrait->Width, 40);
-        EXPECT_EQ(portrait->Height, 50);
+        EXPECT_EQ(portrait->width, 40);
+        EXPECT_EQ(portrait->height, 50);
         group.ResetSearch();
         Q7ObjectInfo crew;
         int loaded = 0;
