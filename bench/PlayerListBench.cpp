@@ -121,15 +121,11 @@ struct BenchWorld {
     }
 
     PlayerServices Services() {
-        return {roster,
-                store,
-                questions,
-                skin,
+        return {{store, questions, skin},
+                roster,
                 {folder, QString::fromStdString(root), "Bench", playerRanks, crewRanks, definitions,
                  random},
-                false,
-                false,
-                {}};
+                false};
     }
 
     MemoryConfigStore store;

@@ -278,7 +278,7 @@ MainWindow& FrontendApp::CreateMainWindow() {
     // Imported players join the roster by loading the whole player folder again.
     // The participants chosen in this run are kept; the list shows the new roster before the
     // message about invalid files waits for the user.
-    QObject::connect(mainWindow_.get(), &MainWindow::playersImported, mainWindow_.get(), [this] {
+    QObject::connect(mainWindow_.get(), &MainWindow::PlayersImported, mainWindow_.get(), [this] {
         roster_.SaveParticipants(config_);
         const QStringList invalid = ReloadRoster();
         mainWindow_->PlayerPage().SelectPlayer(-1);
@@ -321,11 +321,13 @@ QString FrontendApp::ContextHelpText(int id) {
     return Help().ContextText(id);
 }
 
+PageServices FrontendApp::Services() {
+    return {config_,   questions_,     skin_,
+            userMode_, narrowColumns_, [this](int id) { return ContextHelpText(id); }};
+}
+
 PlayerServices FrontendApp::Players() {
-    return {roster_,        config_,
-            questions_,     skin_,
-            PlayerFiles(),  readOnlyMedium_,
-            narrowColumns_, [this](int id) { return ContextHelpText(id); }};
+    return {Services(), roster_, PlayerFiles(), readOnlyMedium_};
 }
 
 void FrontendApp::ShutDown() {

@@ -102,6 +102,8 @@ public:
     // What creating and saving player files needs.
     PlayerFileContext PlayerFiles() const;
     // Everything the player pages and dialogs work with.
+    // The services every page gets, with the values of this moment.
+    PageServices Services();
     PlayerServices Players();
     RoundCatalogue& Catalogue() { return rounds_; }
     // The round whose options are being edited, set by SelectRoundForEditing.

@@ -34,7 +34,7 @@ private:
 // double quotes.
 QString FailureText(const LegacyImportResult& result) {
     QStringList names;
-    for (const std::string& name : result.Failed)
+    for (const std::string& name : result.failed)
         names.append(u'"' + QString::fromLatin1(name) + u'"');
     return names.isEmpty() ? Str(57416) : Str(57416) + u'\n' + names.join(u", "_s) + u'.';
 }
@@ -54,7 +54,7 @@ bool RunLegacyPlayerImport(FrontendApp& app, QWidget* parent) {
         LegacyImportRules{app.PlayerRanks(), app.CrewRanks(), app.Definitions()});
     if (!result.Succeeded())
         app.Questions().ShowMessage(parent, FailureText(result), MessageIcon::Exclamation);
-    return !result.Imported.empty();
+    return !result.imported.empty();
 }
 
 } // namespace brixo

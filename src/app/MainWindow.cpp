@@ -177,8 +177,7 @@ QWidget* MainWindow::Page(int dialogId) {
 
 QWidget* MainWindow::CreatePage(int dialogId) {
     if (dialogId == kRoundSelectionPage) {
-        auto* page = new RoundSelectionPage({app_.Catalogue(), app_.Config(), app_.Questions(),
-                                             app_.Look(), app_.UserMode(), app_.UserName()});
+        auto* page = new RoundSelectionPage({app_.Services(), app_.Catalogue(), app_.UserName()});
         connect(page, &RoundSelectionPage::RoundSelected, this, &MainWindow::SetSelectedRound);
         // The pop-up menu of the tree does what Start and Next do.
         connect(page, &RoundSelectionPage::StartRequested, this, [this] {
@@ -193,7 +192,7 @@ QWidget* MainWindow::CreatePage(int dialogId) {
     }
     if (dialogId == kPlayerListPage) {
         auto* page = new PlayerListPage(app_.Players());
-        connect(page, &PlayerListPage::propertiesRequested, this, [this, page](int index) {
+        connect(page, &PlayerListPage::PropertiesRequested, this, [this, page](int index) {
             PlayerServices services = app_.Players();
             RunPlayerProperties(services, index, this);
             page->Refill();
@@ -345,17 +344,11 @@ void MainWindow::OnTabChanged(int position) {
 
 void MainWindow::ImportLegacyPlayers() {
     if (RunLegacyPlayerImport(app_, this))
-        emit playersImported();
+        emit PlayersImported();
 }
 
 SheetContext MainWindow::OptionsContext() {
-    SheetContext context{app_.Config(), app_.Questions(), app_.Look(), soundStates_};
-    context.languages = app_.Languages();
-    context.userMode = app_.UserMode();
-    context.menuMusic = app_.MenuMusic();
-    context.menuSamples = app_.MenuSamples();
-    context.contextHelp = [this](int id) { return app_.ContextHelpText(id); };
-    return context;
+    return {app_.Services(), soundStates_, app_.Languages(), app_.MenuMusic(), app_.MenuSamples()};
 }
 
 void MainWindow::OpenOptions() {

@@ -74,7 +74,7 @@ public:
 
 signals:
     // The import of Brixo 3 players wrote player files: the players are to be loaded again.
-    void playersImported();
+    void PlayersImported();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

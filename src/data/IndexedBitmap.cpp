@@ -94,8 +94,8 @@ bool ReadPixelData(Q7Group& group, const BmpLayout& layout, std::vector<uint8_t>
 }
 
 bool Inside(const PictureRect& r, const BmpLayout& layout) {
-    return r.X >= 0 && r.Y >= 0 && r.Width > 0 && r.Height > 0 &&
-           int64_t{r.X} + r.Width <= layout.width && int64_t{r.Y} + r.Height <= layout.height;
+    return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 &&
+           int64_t{r.x} + r.width <= layout.width && int64_t{r.y} + r.height <= layout.height;
 }
 
 // Where the source part lands in the target: fitted by whole percent, centred on the side that
@@ -108,14 +108,14 @@ struct Placement {
 };
 
 Placement Fit(const PictureRect& source, int64_t targetWidth, int64_t targetHeight) {
-    const int64_t scaleX = targetWidth * 100 / source.Width;
-    const int64_t scaleY = targetHeight * 100 / source.Height;
+    const int64_t scaleX = targetWidth * 100 / source.width;
+    const int64_t scaleY = targetHeight * 100 / source.height;
     Placement place{0, 0, targetWidth, targetHeight};
     if (scaleY > scaleX) {
-        place.height = std::min(targetWidth * source.Height / source.Width, targetHeight);
+        place.height = std::min(targetWidth * source.height / source.width, targetHeight);
         place.top = (targetHeight - place.height) / 2;
     } else if (scaleY < scaleX) {
-        place.width = std::min(targetHeight * source.Width / source.Height, targetWidth);
+        place.width = std::min(targetHeight * source.width / source.height, targetWidth);
         place.left = (targetWidth - place.width) / 2;
     }
     return place;
@@ -127,32 +127,32 @@ std::optional<IndexedBitmap> LoadBitmapFromGroup(Q7Group& group, const BitmapLoa
     IndexedBitmap bitmap;
     BmpLayout layout;
     std::vector<uint8_t> data;
-    if (!ReadHeaders(group, options.Transparent, layout, bitmap.Palette) ||
+    if (!ReadHeaders(group, options.transparent, layout, bitmap.palette) ||
         !ReadPixelData(group, layout, data))
         return std::nullopt;
 
     const PictureRect source =
-        options.Source.value_or(PictureRect{0, 0, layout.width, layout.height});
+        options.source.value_or(PictureRect{0, 0, layout.width, layout.height});
     if (!Inside(source, layout))
         return std::nullopt;
-    bitmap.Width = options.TargetWidth == -1 ? source.Width : options.TargetWidth;
-    bitmap.Height = options.TargetHeight == -1 ? source.Height : options.TargetHeight;
-    if (bitmap.Width <= 0 || bitmap.Height <= 0)
+    bitmap.width = options.targetWidth == -1 ? source.width : options.targetWidth;
+    bitmap.height = options.targetHeight == -1 ? source.height : options.targetHeight;
+    if (bitmap.width <= 0 || bitmap.height <= 0)
         return std::nullopt;
-    bitmap.Pixels.assign(static_cast<size_t>(bitmap.Width) * static_cast<size_t>(bitmap.Height), 0);
+    bitmap.pixels.assign(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height), 0);
 
     // Rows are stepped as the BMP data stores them, from the bottom up: drawn row b (counted
     // from the bottom of the placed picture) takes source row b × h / drawn height counted from
     // the bottom of the source part. So the bottom rows of part and placement always meet.
-    const Placement place = Fit(source, bitmap.Width, bitmap.Height);
-    const int64_t sourceBottom = int64_t{source.Y} + source.Height - 1; // picture row, top-down
+    const Placement place = Fit(source, bitmap.width, bitmap.height);
+    const int64_t sourceBottom = int64_t{source.y} + source.height - 1; // picture row, top-down
     for (int64_t b = 0; b < place.height; ++b) {
-        const int64_t pictureRow = sourceBottom - b * source.Height / place.height;
+        const int64_t pictureRow = sourceBottom - b * source.height / place.height;
         const uint8_t* sourceRow = data.data() + (layout.height - 1 - pictureRow) * layout.stride;
         uint8_t* targetRow =
-            bitmap.Pixels.data() + (place.top + place.height - 1 - b) * int64_t{bitmap.Width};
+            bitmap.pixels.data() + (place.top + place.height - 1 - b) * int64_t{bitmap.width};
         for (int64_t c = 0; c < place.width; ++c)
-            targetRow[place.left + c] = sourceRow[source.X + c * source.Width / place.width];
+            targetRow[place.left + c] = sourceRow[source.x + c * source.width / place.width];
     }
     return bitmap;
 }
@@ -200,9 +200,9 @@ std::vector<uint8_t> EncodeBmp(int width, int height, std::span<const uint8_t> p
     Put32(bmp, static_cast<uint32_t>(palette.size()));
     Put32(bmp, 0); // all colours important
     for (const PaletteColour& colour : palette) {
-        bmp.push_back(colour.Blue);
-        bmp.push_back(colour.Green);
-        bmp.push_back(colour.Red);
+        bmp.push_back(colour.blue);
+        bmp.push_back(colour.green);
+        bmp.push_back(colour.red);
         bmp.push_back(0);
     }
     for (int y = height - 1; y >= 0; --y) {

@@ -13,9 +13,9 @@ namespace brixo {
 class Q7Group;
 
 struct PaletteColour {
-    uint8_t Red = 0;
-    uint8_t Green = 0;
-    uint8_t Blue = 0;
+    uint8_t red = 0;
+    uint8_t green = 0;
+    uint8_t blue = 0;
     bool operator==(const PaletteColour&) const = default;
 };
 
@@ -24,34 +24,34 @@ inline constexpr PaletteColour kTransparentKey{255, 0, 255};
 
 // A part of a picture in picture coordinates: x from the left, y from the top.
 struct PictureRect {
-    int32_t X = 0;
-    int32_t Y = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
 };
 
-// An 8-bit picture in memory: palette indices stored top-down (Pixels[0] is the top-left pixel,
-// row r starts at r × Width), without the row padding of the BMP data.
+// An 8-bit picture in memory: palette indices stored top-down (pixels[0] is the top-left pixel,
+// row r starts at r × width), without the row padding of the BMP data.
 struct IndexedBitmap {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    std::array<PaletteColour, 256> Palette{};
-    std::vector<uint8_t> Pixels;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::array<PaletteColour, 256> palette{};
+    std::vector<uint8_t> pixels;
 
     uint8_t At(int32_t x, int32_t y) const {
-        return Pixels[static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)];
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
     }
 };
 
 struct BitmapLoadOptions {
     // The part of the picture to take; none takes the whole picture.
-    std::optional<PictureRect> Source;
+    std::optional<PictureRect> source;
     // The size of the result; −1 takes the source's width or height. A source of another
     // aspect ratio is fitted inside and centred, the rest stays palette index 0.
-    int32_t TargetWidth = -1;
-    int32_t TargetHeight = -1;
+    int32_t targetWidth = -1;
+    int32_t targetHeight = -1;
     // Palette entry 0 becomes kTransparentKey.
-    bool Transparent = false;
+    bool transparent = false;
 };
 
 // Reads an uncompressed 8-bit BMP from the group's current position (the caller has positioned

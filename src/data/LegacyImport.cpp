@@ -85,7 +85,7 @@ Q7PlayerInfo PlayerRecord(const LegacyPlayer& legacy, const LegacyData& data,
                           const LegacyImportTarget& target, const RankNameList& playerRanks) {
     Q7PlayerInfo player;
     player.Default(playerRanks);
-    SetFieldText(player.Name, ConvertName(legacy.Name, target.UnnamedPlayer));
+    SetFieldText(player.Name, ConvertName(legacy.Name, target.unnamedPlayer));
     SetFieldText(player.Comment, DosToLatin1(legacy.Comment));
     const int32_t rank = std::max(legacy.Rank, 0);
     player.SetRank(rank, playerRanks);
@@ -131,10 +131,10 @@ std::vector<Q7ObjectInfo> CrewRecords(const LegacyPlayer& legacy, const LegacyIm
     crew.reserve(legacy.Crew.size());
     for (const LegacyCrewMember& member : legacy.Crew) {
         Q7ObjectInfo& record = crew.emplace_back();
-        record.New(IdFromText(kCrewCreature), rules.Definitions, {}, unused);
+        record.New(IdFromText(kCrewCreature), rules.definitions, {}, unused);
         SetFieldText(record.Name, names.Unique(ConvertName(member.Name, kDefaultCrewName)));
         // The crew rank name of the rank and the training that goes with it.
-        record.SetRank(std::max(member.Rank, 0), rules.CrewRanks);
+        record.SetRank(std::max(member.Rank, 0), rules.crewRanks);
         record.Experience = member.Experience;
         record.Rounds = member.Rounds;
     }
@@ -168,27 +168,27 @@ LegacyImportResult ImportLegacyPlayers(const std::string& datFile, const LegacyI
     const std::optional<LegacyData> data = ReadLegacyDataFile(datFile);
     if (!data)
         return result;
-    result.FileRead = true;
+    result.fileRead = true;
 
     const FolderIndex dataFolder(FolderOf(datFile));
     const std::optional<std::string> facesFile = dataFolder.Find(kFacesFile);
     const LegacyFaces faces = facesFile ? LegacyFaces::Read(*facesFile) : LegacyFaces();
 
-    FolderIndex playerFolder(target.PlayerFolder);
+    FolderIndex playerFolder(target.playerFolder);
     for (const LegacyPlayer& legacy : data->Players) {
-        const Q7PlayerInfo player = PlayerRecord(legacy, *data, target, rules.PlayerRanks);
+        const Q7PlayerInfo player = PlayerRecord(legacy, *data, target, rules.playerRanks);
         const std::string name = FieldText(player.Name);
         const std::string fileName = name + std::string(kPlayerFileExtension);
         const bool exists = playerFolder.Find(fileName).has_value();
-        if (exists && !questions.AskYesNo(WithName(target.OverwriteQuestion, name)))
+        if (exists && !questions.AskYesNo(WithName(target.overwriteQuestion, name)))
             continue;
         const std::string path = playerFolder.PathFor(fileName);
         if (WritePlayerFile(path, exists, player, CrewRecords(legacy, rules),
                             faces.PortraitBmp(legacy.Face))) {
-            result.Imported.push_back(name);
+            result.imported.push_back(name);
             playerFolder.Remember(std::filesystem::path(path).filename().string());
         } else {
-            result.Failed.push_back(name);
+            result.failed.push_back(name);
         }
     }
     return result;

@@ -20,31 +20,31 @@ public:
 
 // Where the players go and the texts of the string table that the import uses (Latin-1).
 struct LegacyImportTarget {
-    std::string PlayerFolder;
+    std::string playerFolder;
     // Asked before an existing player file is replaced; "%s" stands for the player's name.
-    std::string OverwriteQuestion;
+    std::string overwriteQuestion;
     // The name of a player whose name has nothing left that can be a file title ("Namenlos").
-    std::string UnnamedPlayer;
+    std::string unnamedPlayer;
 };
 
 // The ranks and creatures that imported players and crew members get.
 struct LegacyImportRules {
-    const RankNameList& PlayerRanks;
-    const RankNameList& CrewRanks;
-    const Q7DefList& Definitions;
+    const RankNameList& playerRanks;
+    const RankNameList& crewRanks;
+    const Q7DefList& definitions;
 };
 
 struct LegacyImportResult {
     // False when the data file is missing, unreadable or no Brixo 3 data file; nothing was
     // written then.
-    bool FileRead = false;
-    std::vector<std::string> Imported; // names of the players whose files were written
-    std::vector<std::string> Failed;   // names of the players whose files could not be written
+    bool fileRead = false;
+    std::vector<std::string> imported; // names of the players whose files were written
+    std::vector<std::string> failed;   // names of the players whose files could not be written
     // Players skipped at the overwrite question are no failure.
-    bool Succeeded() const { return FileRead && Failed.empty(); }
+    bool Succeeded() const { return fileRead && failed.empty(); }
 };
 
-// Imports every player of the data file `datFile` into `target.PlayerFolder`, each as
+// Imports every player of the data file `datFile` into `target.playerFolder`, each as
 // "<name>.q7p". An existing player file is replaced only when the user says Yes, and only by the
 // complete new file; a player whose file cannot be written leaves the old file as it was and is
 // named in the result.

@@ -105,14 +105,14 @@ void AddPresentationReads(OrderedReads& reads, Q7Group& group, RoundPresentation
     const std::string ownDescription = "Desc" + language + ".rtf";
     reads.Add(reads.Has(ownDescription) ? std::string_view(ownDescription) : kAnyDescription,
               [&group, &presentation](const std::string& name) {
-                  group.LoadEntryHead(name, presentation.Description,
+                  group.LoadEntryHead(name, presentation.description,
                                       RoundPresentation::kMaxDescriptionBytes);
               });
     reads.Add(kTitlePictureEntry, [&group, &presentation](const std::string& name) {
         Dib picture;
         // A picture of its own: the reader's image may point into its buffer.
         if (picture.LoadGroupEntry(group, name))
-            presentation.TitlePicture = picture.ToImage().copy();
+            presentation.titlePicture = picture.ToImage().copy();
     });
 }
 
@@ -195,10 +195,10 @@ std::string RoundCatalogue::FolderTitle(int folderIndex) const {
     const RoundFolderEntry* folder = Folder(folderIndex);
     if (!folder)
         return {};
-    const auto title = folder->Titles.find(languageCode_);
-    if (title != folder->Titles.end() && !title->second.empty())
+    const auto title = folder->titles.find(languageCode_);
+    if (title != folder->titles.end() && !title->second.empty())
         return title->second;
-    std::string fileTitle = Utf8ToLatin1(GetFilename(folder->Path));
+    std::string fileTitle = Utf8ToLatin1(GetFilename(folder->path));
     const std::string extension = GetExtension(fileTitle);
     if (!extension.empty())
         fileTitle.resize(fileTitle.size() - extension.size() - 1);
@@ -213,7 +213,7 @@ void RoundCatalogue::LoadRoundCatalogue(QWidget* parent) {
     std::vector<std::string> invalidNames;
     for (const std::string& name : MatchingItems(roundPath_, kFolderPattern)) {
         folders_.push_back({});
-        folders_.back().Path = roundPath_ + name;
+        folders_.back().path = roundPath_ + name;
         if (!LoadRoundFolder(FolderCount() - 1, invalidNames)) {
             folders_.pop_back();
             invalidNames.push_back(name);
@@ -230,7 +230,7 @@ void RoundCatalogue::LoadRoundCatalogue(QWidget* parent) {
             continue;
         }
         group.Close();
-        round.FileName = roundPath_ + name;
+        round.fileName = roundPath_ + name;
         rounds_.push_back(std::move(round));
     }
     if (!invalidNames.empty())
@@ -248,13 +248,13 @@ QString RoundCatalogue::InvalidNamesMessage(const std::vector<std::string>& inva
 
 bool RoundCatalogue::LoadRoundFolder(int folderIndex, std::vector<std::string>& invalidNames) {
     Q7Group group;
-    if (!group.Open(folders_[static_cast<size_t>(folderIndex)].Path))
+    if (!group.Open(folders_[static_cast<size_t>(folderIndex)].path))
         return false;
-    const std::string folderName = GetFilename(folders_[static_cast<size_t>(folderIndex)].Path);
+    const std::string folderName = GetFilename(folders_[static_cast<size_t>(folderIndex)].path);
     OrderedReads reads(group);
     std::string titleText;
     reads.Add(kTitleEntry, [&](const std::string& name) { titleText = ReadText(group, name); });
-    AddPresentationReads(reads, group, folders_[static_cast<size_t>(folderIndex)].Presentation,
+    AddPresentationReads(reads, group, folders_[static_cast<size_t>(folderIndex)].presentation,
                          languageCode_);
     reads.AddEach(kRoundPattern, [&](const std::string& entryName) {
         RoundEntry round;
@@ -264,13 +264,13 @@ bool RoundCatalogue::LoadRoundFolder(int folderIndex, std::vector<std::string>& 
             return;
         }
         child.Close();
-        round.FileName = Latin1ToUtf8(entryName);
-        round.FolderIndex = folderIndex;
-        folders_[static_cast<size_t>(folderIndex)].Rounds.push_back(RoundCount());
+        round.fileName = Latin1ToUtf8(entryName);
+        round.folderIndex = folderIndex;
+        folders_[static_cast<size_t>(folderIndex)].rounds.push_back(RoundCount());
         rounds_.push_back(std::move(round));
     });
     reads.Run();
-    folders_[static_cast<size_t>(folderIndex)].Titles = FolderTitles(titleText);
+    folders_[static_cast<size_t>(folderIndex)].titles = FolderTitles(titleText);
     group.Close();
     return true;
 }
@@ -280,21 +280,21 @@ bool RoundCatalogue::LoadRoundEntry(RoundEntry& round, Q7Group& group) const {
     // The text form is preferred; the record loads from whichever the group has.
     bool scenarioLoaded = false;
     reads.Add(reads.Has(kScenarioTextEntry) ? kScenarioTextEntry : kScenarioBinaryEntry,
-              [&](const std::string&) { scenarioLoaded = round.Scenario.Load(group); });
+              [&](const std::string&) { scenarioLoaded = round.scenario.Load(group); });
     std::string titleText;
     reads.Add(kTitleEntry, [&](const std::string& name) { titleText = ReadText(group, name); });
-    AddPresentationReads(reads, group, round.Presentation, languageCode_);
+    AddPresentationReads(reads, group, round.presentation, languageCode_);
     reads.Run();
     if (!scenarioLoaded) {
-        round.Presentation = {};
+        round.presentation = {};
         return false;
     }
-    round.Maker = group.GetMaker();
-    round.Titles = RoundTitles(titleText);
-    if (const auto title = round.Titles.find(languageCode_); title != round.Titles.end())
-        SetFieldText(round.Scenario.Title, title->second);
-    if (FieldText(round.Scenario.Title).empty())
-        SetFieldText(round.Scenario.Title, ToLatin1(Str(57368)));
+    round.maker = group.GetMaker();
+    round.titles = RoundTitles(titleText);
+    if (const auto title = round.titles.find(languageCode_); title != round.titles.end())
+        SetFieldText(round.scenario.Title, title->second);
+    if (FieldText(round.scenario.Title).empty())
+        SetFieldText(round.scenario.Title, ToLatin1(Str(57368)));
     return true;
 }
 
@@ -302,38 +302,38 @@ void RoundCatalogue::MarkRoundDeleted(int roundIndex) {
     if (!Round(roundIndex))
         return;
     RoundEntry& round = rounds_[static_cast<size_t>(roundIndex)];
-    round.Deleted = true;
-    SetFieldText(round.Scenario.Title, ToLatin1(Str(57356)));
-    round.Presentation = {};
+    round.deleted = true;
+    SetFieldText(round.scenario.Title, ToLatin1(Str(57356)));
+    round.presentation = {};
 }
 
 bool RoundCatalogue::SelectRoundForEditing(int roundIndex, const EditingContext& context,
                                            EditedRound& edited) const {
     const RoundEntry* round = Round(roundIndex);
-    if (!round || round->Deleted)
+    if (!round || round->deleted)
         return false;
-    const std::string workingCopy = WorkingCopyPath(context.TempPath);
+    const std::string workingCopy = WorkingCopyPath(context.tempPath);
     AddOwnerWrite(workingCopy);
     EraseItem(workingCopy);
-    const RoundFolderEntry* folder = Folder(round->FolderIndex);
+    const RoundFolderEntry* folder = Folder(round->folderIndex);
     bool copied = false;
     if (!folder) {
-        copied = CopyItem(round->FileName, workingCopy);
+        copied = CopyItem(round->fileName, workingCopy);
     } else {
         Q7Group group;
-        copied = group.Open(folder->Path) &&
-                 group.ExtractNamed(Utf8ToLatin1(round->FileName), workingCopy) && group.Close();
+        copied = group.Open(folder->path) &&
+                 group.ExtractNamed(Utf8ToLatin1(round->fileName), workingCopy) && group.Close();
     }
     if (!copied || !FileExists(workingCopy))
         return false;
     AddOwnerWrite(workingCopy);
 
-    edited.Round = *round;
-    edited.FolderPath = folder ? folder->Path : std::string();
-    if (context.Definitions) {
-        context.Definitions->RemoveMarked();
-        if (context.UserMode >= kExpertMode)
-            context.Definitions->LoadFile(workingCopy, kRoundDefinitionFlags, context.LanguageCode);
+    edited.round = *round;
+    edited.folderPath = folder ? folder->path : std::string();
+    if (context.definitions) {
+        context.definitions->RemoveMarked();
+        if (context.userMode >= kExpertMode)
+            context.definitions->LoadFile(workingCopy, kRoundDefinitionFlags, context.languageCode);
     }
     return true;
 }

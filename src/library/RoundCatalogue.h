@@ -28,42 +28,42 @@ struct RoundPresentation {
     // is cut there, so a huge entry costs neither memory nor time.
     static constexpr size_t kMaxDescriptionBytes = 256 * 1024;
 
-    std::vector<uint8_t> Description; // RTF bytes, may be empty
-    QImage TitlePicture;              // null when the entry has none
+    std::vector<uint8_t> description; // RTF bytes, may be empty
+    QImage titlePicture;              // null when the entry has none
 };
 
 struct RoundEntry {
-    Q7Scenario Scenario; // its Title is the title in the catalogue's language
+    Q7Scenario scenario; // its Title is the title in the catalogue's language
     // A round directly in the round folder: the full path of its group; a round inside a
     // folder: the name of its entry there. UTF-8.
-    std::string FileName;
-    std::string Maker; // Latin-1, from the group header
-    RoundPresentation Presentation;
-    TitleMap Titles;      // every line of "Title.txt", for searching in all languages
-    int FolderIndex = -1; // the containing folder, −1 for a round directly in the round folder
-    bool Deleted = false; // its file was deleted during this run
+    std::string fileName;
+    std::string maker; // Latin-1, from the group header
+    RoundPresentation presentation;
+    TitleMap titles;      // every line of "Title.txt", for searching in all languages
+    int folderIndex = -1; // the containing folder, −1 for a round directly in the round folder
+    bool deleted = false; // its file was deleted during this run
 };
 
 struct RoundFolderEntry {
-    std::string Path; // full path of the folder's group, UTF-8
-    RoundPresentation Presentation;
-    std::vector<int> Rounds; // indices into the round list
-    TitleMap Titles;
+    std::string path; // full path of the folder's group, UTF-8
+    RoundPresentation presentation;
+    std::vector<int> rounds; // indices into the round list
+    TitleMap titles;
 };
 
 // The round whose options are being edited: a copy of its catalogue entry and where it came
 // from. Its working copy is the group "~EditRound.tmp" in the temporary folder.
 struct EditedRound {
-    RoundEntry Round;
-    std::string FolderPath; // the folder group it came from; empty for a loose round
+    RoundEntry round;
+    std::string folderPath; // the folder group it came from; empty for a loose round
 };
 
 // What selecting a round for editing needs from the application.
 struct EditingContext {
-    std::string TempPath; // ends with '/'
-    int UserMode = 0;     // 2 and higher: the round's own object definitions are loaded
-    std::string LanguageCode;
-    Q7DefList* Definitions = nullptr;
+    std::string tempPath; // ends with '/'
+    int userMode = 0;     // 2 and higher: the round's own object definitions are loaded
+    std::string languageCode;
+    Q7DefList* definitions = nullptr;
 };
 
 class RoundCatalogue {

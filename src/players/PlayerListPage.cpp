@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -133,10 +134,11 @@ QPushButton* PlayerListPage::AddButton(int id) {
 }
 
 void PlayerListPage::Refill() {
-    // Emptying the rows drops the selection; the selected player is chosen again right after.
-    refilling_ = true;
-    model_->Reload();
-    refilling_ = false;
+    {
+        // Emptying the rows drops the selection; the selected player is chosen again right after.
+        const QSignalBlocker blocker(list_->selectionModel());
+        model_->Reload();
+    }
     SelectPlayer(selected_);
     FitColumns();
 }
@@ -176,8 +178,6 @@ void PlayerListPage::FitColumns() {
 }
 
 void PlayerListPage::OnSelectionChanged() {
-    if (refilling_)
-        return;
     const QModelIndexList rows = list_->selectionModel()->selectedRows();
     selected_ = rows.isEmpty() ? -1 : rows.first().data(PlayerTableModel::RosterIndexRole).toInt();
     ShowSelection();
@@ -216,7 +216,7 @@ void PlayerListPage::NewPlayer() {
     selected_ = index;
     Refill();
     ToggleParticipation();
-    emit propertiesRequested(index);
+    emit PropertiesRequested(index);
 }
 
 void PlayerListPage::DeleteSelected() {
@@ -235,7 +235,7 @@ void PlayerListPage::DeleteSelected() {
 
 void PlayerListPage::OpenProperties() {
     if (services_.roster.IsValidIndex(selected_))
-        emit propertiesRequested(selected_);
+        emit PropertiesRequested(selected_);
 }
 
 void PlayerListPage::ToggleParticipation() {

@@ -41,7 +41,7 @@ public:
 
 signals:
     // The properties sheet is to be opened on roster entry `rosterIndex`.
-    void propertiesRequested(int rosterIndex);
+    void PropertiesRequested(int rosterIndex);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +69,6 @@ private:
     QPushButton* properties_ = nullptr;
     TypeAheadSpace typeAhead_;
     int selected_ = -1;
-    bool refilling_ = false;
 };
 
 } // namespace brixo

@@ -49,10 +49,10 @@ QString RoundLauncher::RoundFile(const LaunchRequest& request) const {
     if (request.fromOptions)
         return RunningWorkingCopy();
     const RoundEntry& round = *services_.catalogue.Round(request.roundIndex);
-    const QString name = QString::fromStdString(round.FileName);
-    if (round.FolderIndex < 0)
+    const QString name = QString::fromStdString(round.fileName);
+    if (round.folderIndex < 0)
         return name;
-    return QString::fromStdString(services_.catalogue.Folder(round.FolderIndex)->Path) + u'/' +
+    return QString::fromStdString(services_.catalogue.Folder(round.folderIndex)->path) + u'/' +
            name;
 }
 
@@ -84,11 +84,11 @@ bool RoundLauncher::ParticipantsFit(const Q7Scenario& scenario, QWidget* parent)
 
 std::optional<PreparedLaunch> RoundLauncher::Prepare(const LaunchRequest& request,
                                                      QWidget* parent) {
-    const RoundEntry* round = request.fromOptions ? &services_.edited.Round
+    const RoundEntry* round = request.fromOptions ? &services_.edited.round
                                                   : services_.catalogue.Round(request.roundIndex);
     if (round == nullptr)
         return std::nullopt;
-    const Q7Scenario& scenario = round->Scenario;
+    const Q7Scenario& scenario = round->scenario;
     if (RoundCatalogue::IsMissionLocked(
             scenario, ReadText(services_.config, config::general::kMissionPasswords))) {
         services_.questions.ShowMessage(parent, Str(57429), MessageIcon::Stop);
@@ -101,7 +101,7 @@ std::optional<PreparedLaunch> RoundLauncher::Prepare(const LaunchRequest& reques
     if (request.record) {
         // The record is named after the round's own file, also when it runs from the options.
         std::optional<QString> chosen =
-            AskRecordFile(QString::fromStdString(round->FileName), parent);
+            AskRecordFile(QString::fromStdString(round->fileName), parent);
         if (!chosen)
             return std::nullopt;
         recordFile = *chosen;

@@ -85,9 +85,9 @@ bool UpdateTitleText(Q7Group& group, const EditGroupContext& context, const Q7Sc
 // The save dialog until the user accepts a place; nothing when cancelled.
 std::optional<QString> AskPlace(const SaveServices& services, QWidget* parent) {
     QString folder = services.roundPath;
-    if (!services.edited.FolderPath.empty() && IsFolder(services.edited.FolderPath))
-        folder = Slashed(QString::fromStdString(services.edited.FolderPath));
-    const QString title = QString::fromLatin1(FieldText(services.edited.Round.Scenario.Title));
+    if (!services.edited.folderPath.empty() && IsFolder(services.edited.folderPath))
+        folder = Slashed(QString::fromStdString(services.edited.folderPath));
+    const QString title = QString::fromLatin1(FieldText(services.edited.round.scenario.Title));
     for (;;) {
         // A name that is not taken yet: accepting the proposal never replaces a round, and
         // an unpacked round's own folder is never proposed as the place of the new one.
@@ -108,7 +108,7 @@ std::optional<QString> AskPlace(const SaveServices& services, QWidget* parent) {
 bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited) {
     if (context.storeOptionPages)
         context.storeOptionPages();
-    Q7Scenario& scenario = edited.Round.Scenario;
+    Q7Scenario& scenario = edited.round.scenario;
     RoundCatalogue::AddGoalObjects(scenario);
     scenario.VersionType = 2;
     scenario.Version = kFrontendVersion;
@@ -117,7 +117,7 @@ bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited) {
         return false;
     // Every step runs even when one fails; the result tells whether all of them succeeded.
     bool written = scenario.Save(group);
-    if (edited.Round.Maker != context.userName && edited.Round.Maker != kFolderMaker) {
+    if (edited.round.maker != context.userName && edited.round.maker != kFolderMaker) {
         for (int pattern : {57512, 57511, 57509})
             written = group.Delete(ToLatin1(Str(pattern))) && written;
     }
@@ -139,8 +139,8 @@ std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) 
     const QString title = QFileInfo(*chosen).completeBaseName();
     const QString target = WithRoundExtension(*chosen);
     EditedRound& edited = services.edited;
-    const std::string formerTitle = FieldText(edited.Round.Scenario.Title);
-    SetFieldText(edited.Round.Scenario.Title, ToLatin1(title));
+    const std::string formerTitle = FieldText(edited.round.scenario.Title);
+    SetFieldText(edited.round.scenario.Title, ToLatin1(title));
 
     bool saved = false;
     {
@@ -153,15 +153,15 @@ std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) 
     }
     if (!saved) {
         // The round was not saved under the new title: it keeps the one it had.
-        SetFieldText(edited.Round.Scenario.Title, formerTitle);
+        SetFieldText(edited.round.scenario.Title, formerTitle);
         services.questions.ShowMessage(parent, FormatText(Str("X.RoundNotSaved"), {target}),
                                        MessageIcon::Exclamation);
         return std::nullopt;
     }
     // Further edits and saves go on from the saved round.
-    edited.Round.FileName = target.toStdString();
-    edited.Round.FolderIndex = -1;
-    edited.FolderPath.clear();
+    edited.round.fileName = target.toStdString();
+    edited.round.folderIndex = -1;
+    edited.folderPath.clear();
     return title;
 }
 

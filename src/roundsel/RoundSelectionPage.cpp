@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeView>
@@ -54,7 +55,7 @@ RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget*
     model_ = new RoundTreeModel(context.catalogue, *icons_, this);
     model_->SetShowExtendedInfo(
         config::ReadInt(context.config, config::roundpage::kShowExtRoundInfo) != 0);
-    QFont folderFont = context.skin.MenuFont();
+    QFont folderFont = context.look.MenuFont();
     folderFont.setBold(true);
     model_->SetFolderFont(folderFont);
     filter_ = new RoundFilterModel(this);
@@ -68,7 +69,7 @@ RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget*
 RoundSelectionPage::~RoundSelectionPage() = default;
 
 void RoundSelectionPage::BuildControls() {
-    const QFont& font = context_.skin.MenuFont();
+    const QFont& font = context_.look.MenuFont();
     search_ = new QLineEdit(this);
     search_->setObjectName(u"search"_s);
     search_->setClearButtonEnabled(true);
@@ -90,8 +91,8 @@ void RoundSelectionPage::BuildControls() {
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    delete_ = context_.skin.MakeButton(this, 1322, DialogText(151, 1322));
-    reload_ = context_.skin.MakeButton(this, 1328, DialogText(151, 1328));
+    delete_ = context_.look.MakeButton(this, 1322, DialogText(151, 1322));
+    reload_ = context_.look.MakeButton(this, 1328, DialogText(151, 1328));
 
     pictureFrame_ = new QFrame(this);
     pictureFrame_->setObjectName(u"1327"_s);
@@ -185,25 +186,27 @@ void RoundSelectionPage::ApplyUserMode(int userMode) {
 
 bool RoundSelectionPage::OptionsEditable(int roundIndex) const {
     const RoundEntry* round = context_.catalogue.Round(roundIndex);
-    return round && (round->Scenario.RoundOptions != 0 ||
-                     QString::fromLatin1(round->Maker) == context_.userName);
+    return round && (round->scenario.RoundOptions != 0 ||
+                     QString::fromLatin1(round->maker) == context_.userName);
 }
 
 void RoundSelectionPage::ClearTree() {
-    rebuilding_ = true;
     tree_->setUpdatesEnabled(false);
     ShowPresentation(nullptr, {});
-    // The tree holds no catalogue index any more while the catalogue changes.
+    // The tree holds no catalogue index any more while the catalogue changes. Emptying it is no
+    // choice of the user: the selection is made anew when the tree is filled.
+    const QSignalBlocker blocker(tree_->selectionModel());
     model_->Clear();
 }
 
 void RoundSelectionPage::FillTree() {
     shownLoad_ = context_.catalogue.LoadCount();
-    rebuilding_ = true;
     selectedRound_ = -1;
     selectedFolder_ = -1;
-    model_->Refill();
-    rebuilding_ = false;
+    {
+        const QSignalBlocker blocker(tree_->selectionModel());
+        model_->Refill();
+    }
     if (filter_->IsFiltering())
         tree_->expandAll();
     tree_->setUpdatesEnabled(true);
@@ -229,8 +232,6 @@ void RoundSelectionPage::SelectFirstItem() {
 }
 
 void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
-    if (rebuilding_)
-        return;
     selectedRound_ = -1;
     selectedFolder_ = -1;
     const int index = current.isValid() ? current.data(RoundTreeModel::IndexRole).toInt() : -1;
@@ -240,27 +241,27 @@ void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
     if (!round) {
         selectedFolder_ = folder ? index : -1;
         delete_->setEnabled(false);
-        ShowPresentation(folder ? &folder->Presentation : nullptr,
+        ShowPresentation(folder ? &folder->presentation : nullptr,
                          QString::fromLatin1(context_.catalogue.FolderTitle(index)));
         emit RoundSelected(-1, false, {});
         return;
     }
     selectedRound_ = index;
-    const QString title = QString::fromLatin1(FieldText(round->Scenario.Title));
+    const QString title = QString::fromLatin1(FieldText(round->scenario.Title));
     delete_->setEnabled(true);
-    ShowPresentation(&round->Presentation, title);
+    ShowPresentation(&round->presentation, title);
     emit RoundSelected(index, OptionsEditable(index), title);
 }
 
 void RoundSelectionPage::ShowPresentation(const RoundPresentation* presentation,
                                           const QString& title) {
-    const bool withPicture = presentation && !presentation->TitlePicture.isNull();
-    picture_->SetPicture(withPicture ? presentation->TitlePicture : QImage(), title);
+    const bool withPicture = presentation && !presentation->titlePicture.isNull();
+    picture_->SetPicture(withPicture ? presentation->titlePicture : QImage(), title);
     pictureFrame_->setVisible(withPicture);
     QByteArray bytes;
     if (presentation)
-        bytes = QByteArray(reinterpret_cast<const char*>(presentation->Description.data()),
-                           static_cast<qsizetype>(presentation->Description.size()));
+        bytes = QByteArray(reinterpret_cast<const char*>(presentation->description.data()),
+                           static_cast<qsizetype>(presentation->description.size()));
     // Each description is a document of its own, a child of the box. The box deletes only the
     // document it made itself; the one made here goes when the next one replaces it.
     QTextDocument* replaced = description_->document();
@@ -298,7 +299,7 @@ void RoundSelectionPage::ShowContextMenu(const QPoint& position) {
     if (!tree_->viewport()->rect().contains(position))
         return;
     QMenu menu(this);
-    menu.setFont(context_.skin.MenuFont());
+    menu.setFont(context_.look.MenuFont());
     QAction* start =
         menu.addAction(Str("M154.RoundTree.0"), this, &RoundSelectionPage::StartRequested);
     QAction* remove =
@@ -320,14 +321,14 @@ void RoundSelectionPage::DeleteSelectedRound() {
     if (!AskConfirmation(context_.config, context_.questions, 57407, true, this))
         return;
     // A deleted round goes to the desktop's trash, from where it can be had back.
-    const RoundFolderEntry* folder = context_.catalogue.Folder(round->FolderIndex);
+    const RoundFolderEntry* folder = context_.catalogue.Folder(round->folderIndex);
     if (!folder) {
-        if (!MoveToTrashOrErase(round->FileName)) {
+        if (!MoveToTrashOrErase(round->fileName)) {
             context_.questions.ShowMessage(this, Str(57426), MessageIcon::Exclamation);
             return;
         }
-    } else if (!IsFolder(folder->Path) ||
-               !MoveToTrashOrErase(JoinPath(folder->Path, round->FileName))) {
+    } else if (!IsFolder(folder->path) ||
+               !MoveToTrashOrErase(JoinPath(folder->path, round->fileName))) {
         // A packed folder is one file: its rounds cannot be erased one by one.
         context_.questions.ShowMessage(this, Str(57427), MessageIcon::Exclamation);
         return;

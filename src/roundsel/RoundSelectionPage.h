@@ -3,6 +3,8 @@
 // users, reloading the catalogue.
 #pragma once
 
+#include "PageServices.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -15,23 +17,16 @@ class QTreeView;
 
 namespace brixo {
 
-class ConfigStore;
 class ImageList;
 class RoundCatalogue;
 class RoundFilterModel;
 class RoundTreeModel;
-class Skin;
 class TitlePictureView;
-class UserQuestions;
 struct RoundPresentation;
 
 // What the page needs from the application.
-struct RoundPageContext {
+struct RoundPageContext : PageServices {
     RoundCatalogue& catalogue;
-    ConfigStore& config;
-    UserQuestions& questions;
-    const Skin& skin;
-    int userMode = 0;
     QString userName; // a round made by the user may always have its options edited
 };
 
@@ -87,7 +82,6 @@ private:
     const RoundPageContext context_;
     int selectedRound_ = -1;
     int selectedFolder_ = -1;
-    bool rebuilding_ = false;
     int shownLoad_ = -1; // the catalogue load the tree shows
     QString descriptionFont_;
     std::unique_ptr<ImageList> icons_;

@@ -40,15 +40,15 @@ void RoundTreeModel::Refill() {
     for (int folder = 0; folder < catalogue_.FolderCount(); ++folder) {
         Node node{Kind::Folder, folder, {}};
         std::vector<Node> rounds;
-        for (int round : catalogue_.Folders()[static_cast<size_t>(folder)].Rounds)
-            if (!catalogue_.Rounds()[static_cast<size_t>(round)].Deleted)
+        for (int round : catalogue_.Folders()[static_cast<size_t>(folder)].rounds)
+            if (!catalogue_.Rounds()[static_cast<size_t>(round)].deleted)
                 rounds.push_back({Kind::Round, round, {}});
         top_.push_back(std::move(node));
         children_.push_back(std::move(rounds));
     }
     for (int round = 0; round < catalogue_.RoundCount(); ++round) {
         const RoundEntry& entry = catalogue_.Rounds()[static_cast<size_t>(round)];
-        if (entry.FolderIndex < 0 && !entry.Deleted) {
+        if (entry.folderIndex < 0 && !entry.deleted) {
             top_.push_back({Kind::Round, round, {}});
             children_.emplace_back();
         }
@@ -115,18 +115,18 @@ Qt::ItemFlags RoundTreeModel::flags(const QModelIndex& index) const {
 }
 
 QString RoundTreeModel::RoundText(const RoundEntry& round) const {
-    QString text = QString::fromLatin1(FieldText(round.Scenario.Title));
+    QString text = QString::fromLatin1(FieldText(round.scenario.Title));
     if (showExtendedInfo_)
-        text += u" ("_s + QString::fromStdString(GetFilename(round.FileName)) + u", "_s +
-                QString::fromLatin1(round.Maker) + u')';
+        text += u" ("_s + QString::fromStdString(GetFilename(round.fileName)) + u", "_s +
+                QString::fromLatin1(round.maker) + u')';
     return text;
 }
 
 QString RoundTreeModel::SearchText(const RoundEntry& round) const {
-    QStringList parts{QString::fromLatin1(FieldText(round.Scenario.Title)),
-                      QString::fromStdString(GetFilename(round.FileName)),
-                      QString::fromLatin1(round.Maker)};
-    for (const auto& [language, title] : round.Titles)
+    QStringList parts{QString::fromLatin1(FieldText(round.scenario.Title)),
+                      QString::fromStdString(GetFilename(round.fileName)),
+                      QString::fromLatin1(round.maker)};
+    for (const auto& [language, title] : round.titles)
         parts.append(QString::fromLatin1(title));
     return parts.join(u'\n');
 }
@@ -149,7 +149,7 @@ QVariant RoundTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole: {
         const int image =
             folder ? (openFolders_.contains(node->index) ? kOpenFolderImage : kClosedFolderImage)
-                   : round->Scenario.Icon;
+                   : round->scenario.Icon;
         return icons_.Icon(image);
     }
     case Qt::FontRole:

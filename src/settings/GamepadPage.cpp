@@ -46,9 +46,8 @@ QString Text(Label label) {
 } // namespace
 
 GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
-    : SettingsPage(parent), config_(context.config),
-      test_(MakePushButton(this, kDialogId, kTestButton)), pads_(new QLabel(this)),
-      status_(new QLabel(this)) {
+    : TabPage(parent), config_(context.config), test_(MakePushButton(this, kDialogId, kTestButton)),
+      pads_(new QLabel(this)), status_(new QLabel(this)) {
     auto* explanation = new QLabel(Text(Explanation), this);
     explanation->setWordWrap(true);
 
@@ -67,8 +66,6 @@ GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
             field->setReadOnly(true);
         } else {
             field->setValidator(digits);
-            field->setText(QString::number(
-                config::ReadInt(config_, config::controls::PadKey(kPad, command.number))));
             fields_.insert(command.number, field);
         }
         field->installEventFilter(this);
@@ -105,6 +102,12 @@ GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
 
 GamepadPage::~GamepadPage() = default;
 
+void GamepadPage::Fill() {
+    for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
+        it.value()->setText(
+            QString::number(config::ReadInt(config_, config::controls::PadKey(kPad, it.key()))));
+}
+
 bool GamepadPage::eventFilter(QObject* watched, QEvent* event) {
     // "Test" puts the button into the field that had the focus last. A direction-pad field takes
     // no button: while one has the focus, "Test" is off, so that no other field is written.
@@ -113,7 +116,7 @@ bool GamepadPage::eventFilter(QObject* watched, QEvent* event) {
         lastFocused_ = fields_.key(field) != 0 ? field : nullptr;
         UpdateTestButton();
     }
-    return SettingsPage::eventFilter(watched, event);
+    return TabPage::eventFilter(watched, event);
 }
 
 void GamepadPage::keyPressEvent(QKeyEvent* event) {
@@ -123,7 +126,7 @@ void GamepadPage::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    SettingsPage::keyPressEvent(event);
+    TabPage::keyPressEvent(event);
 }
 
 void GamepadPage::UpdateTestButton() {
@@ -132,7 +135,7 @@ void GamepadPage::UpdateTestButton() {
 }
 
 void GamepadPage::showEvent(QShowEvent* event) {
-    SettingsPage::showEvent(event);
+    TabPage::showEvent(event);
     // The gamepads are looked at only once the page is shown.
     if (!input_)
         input_ = std::make_unique<GamepadInput>();
@@ -141,7 +144,7 @@ void GamepadPage::showEvent(QShowEvent* event) {
 }
 
 void GamepadPage::hideEvent(QHideEvent* event) {
-    SettingsPage::hideEvent(event);
+    TabPage::hideEvent(event);
     if (Waiting())
         StopTest({});
     poll_.stop();
@@ -205,7 +208,7 @@ void GamepadPage::Poll() {
         StopTest(Text(TimedOut));
 }
 
-std::optional<SettingsPage::Refusal> GamepadPage::Check() const {
+std::optional<TabPage::Refusal> GamepadPage::Check() const {
     for (QLineEdit* field : fields_) {
         bool number = false;
         const int value = field->text().toInt(&number);
@@ -215,7 +218,7 @@ std::optional<SettingsPage::Refusal> GamepadPage::Check() const {
     return std::nullopt;
 }
 
-void GamepadPage::Store(SheetOutcome&) {
+void GamepadPage::Store() {
     for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
         config::Write(config_, config::controls::PadKey(kPad, it.key()),
                       it.value()->text().toInt());

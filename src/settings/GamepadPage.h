@@ -2,7 +2,8 @@
 // number of a pressed button.
 #pragma once
 
-#include "SettingsPage.h"
+#include "SheetContext.h"
+#include "TabPage.h"
 
 #include <QDeadlineTimer>
 #include <QMap>
@@ -17,7 +18,7 @@ namespace brixo {
 
 class GamepadInput;
 
-class GamepadPage : public SettingsPage {
+class GamepadPage : public TabPage {
     Q_OBJECT
 
 public:
@@ -29,13 +30,14 @@ public:
 
     int DialogId() const override { return kDialogId; }
     std::optional<Refusal> Check() const override;
-    void Store(SheetOutcome& outcome) override;
+    void Store() override;
 
     // How long "Test" waits for a button.
     void SetTestTimeout(int milliseconds) { testTimeoutMs_ = milliseconds; }
     bool Waiting() const { return waitingFor_ != nullptr; }
 
 protected:
+    void Fill() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,15 +11,11 @@ namespace brixo {
 using namespace config::graphics;
 
 GraphicsPage::GraphicsPage(const SheetContext& context, QWidget* parent)
-    : SettingsPage(parent), config_(context.config),
-      storedResolution_(config::ReadInt(config_, kResolution)),
-      storedSmoke_(config::ReadInt(config_, kSmoke)), switches_{{1204, kAnnounceDeath},
-                                                                {1206, kAnnounceStuck},
-                                                                {1238, kLargeSkydefs},
-                                                                {1239, kMergeSplitscreens},
-                                                                {1275, kTrackProjectiles},
-                                                                {1262, kShowBaseCommandOptions},
-                                                                {1207, kColorAnimation}} {
+    : TabPage(parent),
+      config_(context.config), switches_{{1204, kAnnounceDeath},    {1206, kAnnounceStuck},
+                                         {1238, kLargeSkydefs},     {1239, kMergeSplitscreens},
+                                         {1275, kTrackProjectiles}, {1262, kShowBaseCommandOptions},
+                                         {1207, kColorAnimation}} {
     auto* layout = new QHBoxLayout(this);
     auto* choices = new QVBoxLayout;
     QGroupBox* resolution = MakeGroup(this, kDialogId, 1);
@@ -28,17 +24,15 @@ GraphicsPage::GraphicsPage(const SheetContext& context, QWidget* parent)
                                       kDialogId, QList<int>{1254, 1255, 1256, 1257});
     // The smallest resolution is no longer offered; a stored one is still shown.
     resolution_->Button(0)->setEnabled(false);
-    resolution_->Show(storedResolution_);
     QGroupBox* smoke = MakeGroup(this, kDialogId, 2);
     smoke_ = std::make_unique<RadioChoice>(smoke, static_cast<QBoxLayout*>(smoke->layout()),
                                            kDialogId, QList<int>{1264, 1265, 1266});
-    smoke_->Show(storedSmoke_);
     choices->addWidget(resolution);
     choices->addWidget(smoke);
     choices->addStretch(1);
 
     auto* boxes = new QVBoxLayout;
-    LoadCheckBoxes(switches_, config_, kDialogId, this, boxes);
+    MakeCheckBoxes(switches_, kDialogId, this, boxes);
     boxes->addStretch(1);
     layout->addLayout(choices);
     layout->addLayout(boxes, 1);
@@ -46,7 +40,15 @@ GraphicsPage::GraphicsPage(const SheetContext& context, QWidget* parent)
 
 GraphicsPage::~GraphicsPage() = default;
 
-void GraphicsPage::Store(SheetOutcome&) {
+void GraphicsPage::Fill() {
+    storedResolution_ = config::ReadInt(config_, kResolution);
+    storedSmoke_ = config::ReadInt(config_, kSmoke);
+    resolution_->Show(storedResolution_);
+    smoke_->Show(storedSmoke_);
+    LoadCheckBoxes(switches_, config_);
+}
+
+void GraphicsPage::Store() {
     StoreCheckBoxes(switches_, config_);
     config::Write(config_, kSmoke, smoke_->Value(storedSmoke_));
     config::Write(config_, kResolution, resolution_->Value(storedResolution_));

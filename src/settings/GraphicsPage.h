@@ -2,13 +2,14 @@
 #pragma once
 
 #include "PageControls.h"
-#include "SettingsPage.h"
+#include "SheetContext.h"
+#include "TabPage.h"
 
 #include <memory>
 
 namespace brixo {
 
-class GraphicsPage : public SettingsPage {
+class GraphicsPage : public TabPage {
     Q_OBJECT
 
 public:
@@ -18,14 +19,17 @@ public:
     ~GraphicsPage() override;
 
     int DialogId() const override { return kDialogId; }
-    void Store(SheetOutcome& outcome) override;
+    void Store() override;
+
+protected:
+    void Fill() override;
 
 private:
     ConfigStore& config_;
     std::unique_ptr<RadioChoice> resolution_;
     std::unique_ptr<RadioChoice> smoke_;
-    int storedResolution_;
-    int storedSmoke_;
+    int storedResolution_ = 0;
+    int storedSmoke_ = 0;
     QList<BoundCheckBox> switches_;
 };
 

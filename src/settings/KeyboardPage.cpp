@@ -28,9 +28,8 @@ constexpr int kRowsPerColumn = 5;
 } // namespace
 
 KeyboardPage::KeyboardPage(const SheetContext& context, QWidget* parent)
-    : SettingsPage(parent), config_(context.config), questions_(context.questions),
+    : TabPage(parent), config_(context.config), questions_(context.questions),
       blocks_(new QButtonGroup(this)) {
-    keys_.Load(config_);
 
     auto* blockColumn = new QVBoxLayout;
     for (int block = 1; block <= KeyTable::kBlocks; ++block) {
@@ -71,8 +70,10 @@ KeyboardPage::KeyboardPage(const SheetContext& context, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(blockColumn);
     layout->addWidget(commands, 1);
+}
 
-    // The first switch only loads: there is nothing shown yet to be saved.
+void KeyboardPage::Fill() {
+    keys_.Load(config_);
     skipSaving_ = true;
     blocks_->button(1)->setChecked(true);
     SwitchToBlock(1);
@@ -94,11 +95,8 @@ void KeyboardPage::ResetAll() {
                                MessageButtons::OkCancel) != Answer::Ok)
         return;
     config::WriteDefaultKeyboard(config_);
-    keys_.Load(config_);
     // The edits shown are dropped in favour of the defaults.
-    skipSaving_ = true;
-    blocks_->button(1)->setChecked(true);
-    SwitchToBlock(1);
+    Fill();
 }
 
 void KeyboardPage::OnKeyChanged(int command, int code) {
@@ -123,7 +121,7 @@ void KeyboardPage::ShowConflicts() {
     }
 }
 
-void KeyboardPage::Store(SheetOutcome&) {
+void KeyboardPage::Store() {
     SwitchToBlock(1);
     blocks_->button(1)->setChecked(true);
 }

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "KeyTable.h"
-#include "SettingsPage.h"
+#include "SheetContext.h"
+#include "TabPage.h"
 
 class QButtonGroup;
 class QLabel;
@@ -12,7 +13,7 @@ namespace brixo {
 
 class KeyField;
 
-class KeyboardPage : public SettingsPage {
+class KeyboardPage : public TabPage {
     Q_OBJECT
 
 public:
@@ -21,9 +22,13 @@ public:
     KeyboardPage(const SheetContext& context, QWidget* parent);
 
     int DialogId() const override { return kDialogId; }
-    void Store(SheetOutcome& outcome) override;
+    void Store() override;
 
     int CurrentBlock() const { return block_; }
+
+protected:
+    // Reads all keys and shows the first block, dropping the edits shown.
+    void Fill() override;
 
 private:
     // Saves the block shown (unless its edits are to be dropped) and shows block `block`.

@@ -9,14 +9,13 @@
 
 namespace brixo {
 
-ModePage::ModePage(const SheetContext& context, QWidget* parent)
-    : SettingsPage(parent), config_(context.config), questions_(context.questions),
+ModePage::ModePage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent)
+    : TabPage(parent), config_(context.config), questions_(context.questions), outcome_(outcome),
       currentMode_(context.userMode) {
     QGroupBox* group = MakeGroup(this, kDialogId, 1);
     // Beginner, advanced, professional: the user modes 0, 1, 2.
     mode_ = std::make_unique<RadioChoice>(group, static_cast<QBoxLayout*>(group->layout()),
                                           kDialogId, QList<int>{1242, 1240, 1241});
-    mode_->Show(currentMode_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addStretch(1);
@@ -24,12 +23,16 @@ ModePage::ModePage(const SheetContext& context, QWidget* parent)
 
 ModePage::~ModePage() = default;
 
-void ModePage::Store(SheetOutcome& outcome) {
+void ModePage::Fill() {
+    mode_->Show(currentMode_);
+}
+
+void ModePage::Store() {
     const int mode = mode_->Value(currentMode_);
     config::Write(config_, config::general::kUserMode, mode);
     if (mode == kProfessional && currentMode_ < kProfessional)
         questions_.ShowMessage(this, Str(57498), MessageIcon::Exclamation);
-    outcome.userMode = mode;
+    outcome_.userMode = mode;
 }
 
 } // namespace brixo

@@ -2,28 +2,34 @@
 #pragma once
 
 #include "PageControls.h"
-#include "SettingsPage.h"
+#include "SheetContext.h"
+#include "TabPage.h"
 
 #include <memory>
 
 namespace brixo {
 
-class ModePage : public SettingsPage {
+class ModePage : public TabPage {
     Q_OBJECT
 
 public:
     static constexpr int kDialogId = 141;
     static constexpr int kProfessional = 2;
 
-    ModePage(const SheetContext& context, QWidget* parent);
+    // OK puts the chosen mode into `outcome`.
+    ModePage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent);
     ~ModePage() override;
 
     int DialogId() const override { return kDialogId; }
-    void Store(SheetOutcome& outcome) override;
+    void Store() override;
+
+protected:
+    void Fill() override;
 
 private:
     ConfigStore& config_;
     UserQuestions& questions_;
+    SheetOutcome& outcome_;
     const int currentMode_;
     std::unique_ptr<RadioChoice> mode_;
 };

@@ -54,11 +54,11 @@ OptionsSheet::OptionsSheet(const SheetContext& context, QWidget* parent)
     tabs_->setUsesScrollButtons(false);
 
     AddPage(new GraphicsPage(context_, this), kGraphicsIcon);
-    AddPage(new SoundPage(context_, this), kSoundIcon);
+    AddPage(new SoundPage(context_, outcome_, this), kSoundIcon);
     AddPage(new KeyboardPage(context_, this), kKeyboardIcon);
     AddPage(new GamepadPage(context_, this), kGamepadIcon);
     AddPage(new ProgramPage(context_, this), kProgramIcon);
-    AddPage(new ModePage(context_, this), kModeIcon);
+    AddPage(new ModePage(context_, outcome_, this), kModeIcon);
     opened_.insert(pages_.first());
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0)
@@ -74,15 +74,16 @@ OptionsSheet::OptionsSheet(const SheetContext& context, QWidget* parent)
     AttachContextHelp();
 }
 
-void OptionsSheet::AddPage(SettingsPage* page, int icon) {
+void OptionsSheet::AddPage(TabPage* page, int icon) {
     page->setObjectName(u"dlg"_s + QString::number(page->DialogId()));
     const int index = tabs_->addTab(page, TabIcons().Icon(icon), DialogText(page->DialogId(), 0));
     tabs_->setTabToolTip(index, QString(tabs_->tabText(index)).remove(u'&'));
     pages_.append(page);
+    page->Load(context_.userMode);
 }
 
-SettingsPage* OptionsSheet::Page(int dialogId) const {
-    for (SettingsPage* page : pages_)
+TabPage* OptionsSheet::Page(int dialogId) const {
+    for (TabPage* page : pages_)
         if (page->DialogId() == dialogId)
             return page;
     return nullptr;
@@ -101,7 +102,7 @@ void OptionsSheet::AttachContextHelp() {
 }
 
 void OptionsSheet::accept() {
-    for (SettingsPage* page : pages_) {
+    for (TabPage* page : pages_) {
         if (!opened_.contains(page))
             continue;
         if (const auto refusal = page->Check()) {
@@ -113,9 +114,9 @@ void OptionsSheet::accept() {
             return;
         }
     }
-    for (SettingsPage* page : pages_)
+    for (TabPage* page : pages_)
         if (opened_.contains(page))
-            page->Store(outcome_);
+            page->Store();
     QDialog::accept();
 }
 

@@ -11,7 +11,7 @@ class QTabWidget;
 
 namespace brixo {
 
-class SettingsPage;
+class TabPage;
 
 class OptionsSheet : public QDialog {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     const SheetOutcome& Outcome() const { return outcome_; }
     QTabWidget* Tabs() const { return tabs_; }
     // The page of dialog `dialogId` (139 graphics ... 141 mode).
-    SettingsPage* Page(int dialogId) const;
+    TabPage* Page(int dialogId) const;
 
     void accept() override;
 
@@ -31,15 +31,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void AddPage(SettingsPage* page, int icon);
+    void AddPage(TabPage* page, int icon);
     void AttachContextHelp();
 
     SheetContext context_;
     SheetOutcome outcome_;
     QTabWidget* tabs_;
-    QList<SettingsPage*> pages_;
+    QList<TabPage*> pages_;
     // Only pages that were shown take part in OK.
-    QSet<SettingsPage*> opened_;
+    QSet<TabPage*> opened_;
 };
 
 } // namespace brixo

@@ -44,15 +44,11 @@ QLabel* Buddy(const QString& text, QWidget* control, QWidget* parent) {
 } // namespace
 
 ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
-    : SettingsPage(parent), config_(context.config),
-      questions_(context.questions), menuFont_{Text(config::ReadText(config_, kFEFontName)),
-                                               config::ReadInt(config_, kFEFontSize), kMenuFontMin,
-                                               kMenuFontMax},
-      gameFont_{Text(config::ReadText(config_, kRXFontName)), config::ReadInt(config_, kRXFontSize),
-                kGameFontMin, kGameFontMax},
-      language_(new QComboBox(this)), shownDialogs_(new ShownDialogsModel(config_, this)) {
+    : TabPage(parent), config_(context.config), questions_(context.questions),
+      languages_(context.languages), menuFont_{{}, kMenuFontDefault, kMenuFontMin, kMenuFontMax},
+      gameFont_{{}, kGameFontDefault, kGameFontMin, kGameFontMax}, language_(new QComboBox(this)),
+      shownDialogs_(new ShownDialogsModel(config_, this)) {
     language_->setObjectName(u"1237"_s);
-    FillLanguages(context.languages);
     connect(language_, &QComboBox::currentIndexChanged, this, [this] { restartNeeded_ = true; });
 
     QGroupBox* fonts = MakeGroup(this, kDialogId, 1);
@@ -74,7 +70,6 @@ ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
         font.field = new QLineEdit(fonts);
         font.field->setObjectName(QString::number(row.field));
         font.field->setReadOnly(true);
-        ShowFont(font);
         QPushButton* choose = MakePushButton(fonts, kDialogId, row.choose);
         QPushButton* reset = MakePushButton(fonts, kDialogId, row.reset);
         connect(choose, &QPushButton::clicked, this,
@@ -106,6 +101,16 @@ ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
     layout->addWidget(dialogs, 1);
 }
 
+void ProgramPage::Fill() {
+    menuFont_.face = Text(config::ReadText(config_, kFEFontName));
+    menuFont_.size = config::ReadInt(config_, kFEFontSize);
+    gameFont_.face = Text(config::ReadText(config_, kRXFontName));
+    gameFont_.size = config::ReadInt(config_, kRXFontSize);
+    ShowFont(menuFont_);
+    ShowFont(gameFont_);
+    FillLanguages(languages_);
+}
+
 void ProgramPage::FillLanguages(std::vector<Language> languages) {
     // The language of the settings file is selected: the program's own is the one it started
     // with and may be older. A stored language whose bundle is missing stays selectable, so
@@ -119,7 +124,7 @@ void ProgramPage::FillLanguages(std::vector<Language> languages) {
     std::sort(languages.begin(), languages.end(), [](const Language& a, const Language& b) {
         return a.code + u": "_s + a.name < b.code + u": "_s + b.name;
     });
-    const QSignalBlocker blocker(language_);
+    language_->clear();
     for (const Language& language : languages) {
         language_->addItem(language.code + u": "_s + language.name, language.code);
         if (isStored(language))
@@ -152,7 +157,7 @@ void ProgramPage::ShowFont(const FontChoice& font) {
         FormatText(Str("X.FontFaceAndSize"), {font.face, QString::number(font.size)}));
 }
 
-void ProgramPage::Store(SheetOutcome&) {
+void ProgramPage::Store() {
     if (language_->currentIndex() >= 0)
         config::Write(config_, kLanguage, language_->currentData().toString().toStdString());
     config::Write(config_, kFEFontName, menuFont_.face.toStdString());

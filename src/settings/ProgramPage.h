@@ -2,7 +2,8 @@
 // and start-up dialogs are shown.
 #pragma once
 
-#include "SettingsPage.h"
+#include "SheetContext.h"
+#include "TabPage.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,7 +13,7 @@ namespace brixo {
 
 class ShownDialogsModel;
 
-class ProgramPage : public SettingsPage {
+class ProgramPage : public TabPage {
     Q_OBJECT
 
 public:
@@ -21,9 +22,12 @@ public:
     ProgramPage(const SheetContext& context, QWidget* parent);
 
     int DialogId() const override { return kDialogId; }
-    void Store(SheetOutcome& outcome) override;
+    void Store() override;
 
     bool RestartNeeded() const { return restartNeeded_; }
+
+protected:
+    void Fill() override;
 
 private:
     // A face name with its size in points, shown in a read-only field; the sizes the font dialog
@@ -42,6 +46,7 @@ private:
 
     ConfigStore& config_;
     UserQuestions& questions_;
+    const std::vector<Language> languages_;
     bool restartNeeded_ = false;
     FontChoice menuFont_;
     FontChoice gameFont_;

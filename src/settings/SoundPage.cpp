@@ -20,24 +20,22 @@ enum GameSwitch { Sound, SoundLoops, Music, Speech, Subtitles };
 
 } // namespace
 
-SoundPage::SoundPage(const SheetContext& context, QWidget* parent)
-    : SettingsPage(parent), config_(context.config), questions_(context.questions),
-      remembered_(context.soundStates), storedLoops_(config::ReadInt(config_, kRXSoundLoops) != 0),
-      storedSubtitles_(config::ReadInt(config_, kRXSubtitles) != 0), game_{{1271, kRXSound},
-                                                                           {1269, kRXSoundLoops},
-                                                                           {1270, kRXMusic},
-                                                                           {1272, kRXSpeech},
-                                                                           {1273, kRXSubtitles}} {
+SoundPage::SoundPage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent)
+    : TabPage(parent), config_(context.config), questions_(context.questions),
+      remembered_(context.soundStates), outcome_(outcome), menuMusicOn_(context.menuMusic),
+      menuSamplesOn_(context.menuSamples), game_{{1271, kRXSound},
+                                                 {1269, kRXSoundLoops},
+                                                 {1270, kRXMusic},
+                                                 {1272, kRXSpeech},
+                                                 {1273, kRXSubtitles}} {
     QGroupBox* game = MakeGroup(this, kDialogId, 1);
-    LoadCheckBoxes(game_, config_, kDialogId, game, static_cast<QBoxLayout*>(game->layout()));
+    MakeCheckBoxes(game_, kDialogId, game, static_cast<QBoxLayout*>(game->layout()));
     connect(game_[Sound].box, &QCheckBox::clicked, this, &SoundPage::OnSoundClicked);
     connect(game_[Speech].box, &QCheckBox::clicked, this, &SoundPage::OnSpeechClicked);
 
     QGroupBox* menu = MakeGroup(this, kDialogId, 2);
     menuSamples_ = MakeCheckBox(menu, kDialogId, 1268);
-    menuSamples_->setChecked(context.menuSamples);
     menuMusic_ = MakeCheckBox(menu, kDialogId, 1267);
-    menuMusic_->setChecked(context.menuMusic);
     menu->layout()->addWidget(menuSamples_);
     menu->layout()->addWidget(menuMusic_);
 
@@ -54,6 +52,14 @@ SoundPage::SoundPage(const SheetContext& context, QWidget* parent)
     left->addStretch(1);
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
+}
+
+void SoundPage::Fill() {
+    storedLoops_ = config::ReadInt(config_, kRXSoundLoops) != 0;
+    storedSubtitles_ = config::ReadInt(config_, kRXSubtitles) != 0;
+    LoadCheckBoxes(game_, config_);
+    menuSamples_->setChecked(menuSamplesOn_);
+    menuMusic_->setChecked(menuMusicOn_);
 }
 
 // Without sound effects the looping effects are always off; the state they had is remembered
@@ -90,11 +96,11 @@ void SoundPage::OnVolumeControl() {
         questions_.ShowMessage(this, DialogLabel(kDialogId, 3), MessageIcon::Information);
 }
 
-void SoundPage::Store(SheetOutcome& outcome) {
-    outcome.menuMusic = menuMusic_->isChecked();
-    outcome.menuSamples = menuSamples_->isChecked();
-    config::Write(config_, kFEMusic, outcome.menuMusic ? 1 : 0);
-    config::Write(config_, kFESamples, outcome.menuSamples ? 1 : 0);
+void SoundPage::Store() {
+    outcome_.menuMusic = menuMusic_->isChecked();
+    outcome_.menuSamples = menuSamples_->isChecked();
+    config::Write(config_, kFEMusic, outcome_.menuMusic ? 1 : 0);
+    config::Write(config_, kFESamples, outcome_.menuSamples ? 1 : 0);
     StoreCheckBoxes(game_, config_);
 }
 

@@ -2,22 +2,27 @@
 #pragma once
 
 #include "PageControls.h"
-#include "SettingsPage.h"
+#include "SheetContext.h"
+#include "TabPage.h"
 
 class QCheckBox;
 
 namespace brixo {
 
-class SoundPage : public SettingsPage {
+class SoundPage : public TabPage {
     Q_OBJECT
 
 public:
     static constexpr int kDialogId = 143;
 
-    SoundPage(const SheetContext& context, QWidget* parent);
+    // OK puts the menu's music and sound effects into `outcome`.
+    SoundPage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent);
 
     int DialogId() const override { return kDialogId; }
-    void Store(SheetOutcome& outcome) override;
+    void Store() override;
+
+protected:
+    void Fill() override;
 
 private:
     void OnSoundClicked(bool on);
@@ -27,8 +32,11 @@ private:
     ConfigStore& config_;
     UserQuestions& questions_;
     RememberedSoundStates& remembered_;
-    const bool storedLoops_;
-    const bool storedSubtitles_;
+    SheetOutcome& outcome_;
+    const bool menuMusicOn_;
+    const bool menuSamplesOn_;
+    bool storedLoops_ = false;
+    bool storedSubtitles_ = false;
     QList<BoundCheckBox> game_;
     QCheckBox* menuSamples_;
     QCheckBox* menuMusic_;

@@ -8,7 +8,7 @@
 namespace brixo {
 namespace {
 
-const QRgb kKey = qRgb(kTransparentKey.Red, kTransparentKey.Green, kTransparentKey.Blue);
+const QRgb kKey = qRgb(kTransparentKey.red, kTransparentKey.green, kTransparentKey.blue);
 constexpr QRgb kClear = 0; // transparent black
 
 bool IsKey(QRgb colour) {
@@ -39,17 +39,17 @@ QImage WithTransparentKey(QImage image) {
 }
 
 QImage ToImage(const IndexedBitmap& bitmap, KeyColour key) {
-    const qint64 pixels = qint64{bitmap.Width} * bitmap.Height;
-    if (bitmap.Width <= 0 || bitmap.Height <= 0 ||
-        static_cast<qint64>(bitmap.Pixels.size()) < pixels)
+    const qint64 pixels = qint64{bitmap.width} * bitmap.height;
+    if (bitmap.width <= 0 || bitmap.height <= 0 ||
+        static_cast<qint64>(bitmap.pixels.size()) < pixels)
         return {};
-    QImage image(bitmap.Width, bitmap.Height, QImage::Format_Indexed8);
+    QImage image(bitmap.width, bitmap.height, QImage::Format_Indexed8);
     if (image.isNull())
         return image;
-    image.setColorTable(ToColourTable(bitmap.Palette));
-    for (int y = 0; y < bitmap.Height; ++y)
-        std::memcpy(image.scanLine(y), bitmap.Pixels.data() + qint64{y} * bitmap.Width,
-                    static_cast<size_t>(bitmap.Width));
+    image.setColorTable(ToColourTable(bitmap.palette));
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(image.scanLine(y), bitmap.pixels.data() + qint64{y} * bitmap.width,
+                    static_cast<size_t>(bitmap.width));
     return key == KeyColour::Transparent ? WithTransparentKey(std::move(image)) : image;
 }
 

@@ -69,13 +69,17 @@ QGroupBox* MakeGroup(QWidget* parent, int dialogId, int labelNumber) {
     return group;
 }
 
-void LoadCheckBoxes(QList<BoundCheckBox>& boxes, const ConfigStore& config, int dialogId,
-                    QWidget* parent, QBoxLayout* layout) {
+void MakeCheckBoxes(QList<BoundCheckBox>& boxes, int dialogId, QWidget* parent,
+                    QBoxLayout* layout) {
     for (BoundCheckBox& bound : boxes) {
         bound.box = MakeCheckBox(parent, dialogId, bound.controlId);
-        bound.box->setChecked(config::ReadInt(config, bound.key) != 0);
         layout->addWidget(bound.box);
     }
+}
+
+void LoadCheckBoxes(const QList<BoundCheckBox>& boxes, const ConfigStore& config) {
+    for (const BoundCheckBox& bound : boxes)
+        bound.box->setChecked(config::ReadInt(config, bound.key) != 0);
 }
 
 void StoreCheckBoxes(const QList<BoundCheckBox>& boxes, ConfigStore& config) {

@@ -44,9 +44,10 @@ struct BoundCheckBox {
     QCheckBox* box = nullptr;
 };
 
-// Makes the check boxes into `layout`, each checked when its value is not 0.
-void LoadCheckBoxes(QList<BoundCheckBox>& boxes, const ConfigStore& config, int dialogId,
-                    QWidget* parent, QBoxLayout* layout);
+// Makes the check boxes into `layout`.
+void MakeCheckBoxes(QList<BoundCheckBox>& boxes, int dialogId, QWidget* parent, QBoxLayout* layout);
+// Checks each box whose value is not 0.
+void LoadCheckBoxes(const QList<BoundCheckBox>& boxes, const ConfigStore& config);
 // Writes 1 for each checked box, else 0.
 void StoreCheckBoxes(const QList<BoundCheckBox>& boxes, ConfigStore& config);
 

@@ -19,7 +19,7 @@ QList<QRgb> ToColourTable(const std::array<PaletteColour, 256>& palette) {
     QList<QRgb> colours;
     colours.reserve(static_cast<qsizetype>(palette.size()));
     for (const PaletteColour& colour : palette)
-        colours.append(qRgb(colour.Red, colour.Green, colour.Blue));
+        colours.append(qRgb(colour.red, colour.green, colour.blue));
     return colours;
 }
 

@@ -21,7 +21,7 @@ protected:
         harness.SkipWelcome();
         ASSERT_TRUE(harness.Make().StartUp());
         window = &harness.app->CreateMainWindow();
-        spy = std::make_unique<QSignalSpy>(window, &MainWindow::playersImported);
+        spy = std::make_unique<QSignalSpy>(window, &MainWindow::PlayersImported);
         // Only the command's own questions count.
         asked = harness.questions.AskedQuestions().size();
     }

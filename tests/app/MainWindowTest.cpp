@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, RoundWithoutWorkingCopyStaysOnTheRoundPage) {
     window.SetSelectedRound(2, true, u"Runde C"_s);
     Click(1197);
     EXPECT_EQ(window.State(), MainWindow::PageState::RoundOptions);
-    EXPECT_EQ(harness.app->RoundBeingEdited().Round.FileName,
+    EXPECT_EQ(harness.app->RoundBeingEdited().round.fileName,
               harness.Path("game/C.q7s").toStdString());
     EXPECT_TRUE(QFile::exists(harness.Path("temp/~EditRound.tmp")));
 }

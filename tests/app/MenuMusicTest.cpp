@@ -7,10 +7,10 @@
 #include "MidiSequencer.h"
 #include "MidiTestSupport.h"
 #include "OptionsSheet.h"
-#include "SettingsPage.h"
 #include "SkinnedButton.h"
 #include "Song.h"
 #include "Sound.h"
+#include "TabPage.h"
 
 #include <QAbstractButton>
 #include <QAction>

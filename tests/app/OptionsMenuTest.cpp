@@ -3,8 +3,8 @@
 #include "AppTesting.h"
 #include "MainWindow.h"
 #include "OptionsSheet.h"
-#include "SettingsPage.h"
 #include "StringTable.h"
+#include "TabPage.h"
 
 #include <QAction>
 #include <QComboBox>

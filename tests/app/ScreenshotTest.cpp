@@ -17,9 +17,9 @@
 #include "RecordIo.h"
 #include "RoundLog.h"
 #include "RoundSelectionPage.h"
-#include "SettingsPage.h"
 #include "SkinnedTab.h"
 #include "StringTable.h"
+#include "TabPage.h"
 #include "WelcomeDialog.h"
 
 #include <QFile>

@@ -175,7 +175,7 @@ TEST(StartUp, RoundCatalogueIsLoadedFromTheRoundFolder) {
     const RoundCatalogue& catalogue = harness.app->Catalogue();
     EXPECT_EQ(catalogue.RoundPath(), harness.Path("game/Runden/").toStdString());
     ASSERT_EQ(catalogue.RoundCount(), 1);
-    EXPECT_EQ(catalogue.Rounds()[0].FileName, harness.Path("game/Runden/Eins.q7s").toStdString());
+    EXPECT_EQ(catalogue.Rounds()[0].fileName, harness.Path("game/Runden/Eins.q7s").toStdString());
     // The invalid round is named before the missing object definitions are reported.
     ASSERT_EQ(harness.questions.Count(u"message"_s), 2);
     EXPECT_EQ(harness.questions.AskedQuestions().front().text, Str(57419) + u"\"Kaputt.q7s\". "_s);

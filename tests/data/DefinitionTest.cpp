@@ -286,17 +286,17 @@ TEST_F(DefinitionTest, LoadsEverythingTheFlagsAskFor) {
 
     // Graphics.bmp: 64 × 32, rows numbered from the top, odd columns marked with 64.
     ASSERT_TRUE(def.Bitmap);
-    ASSERT_EQ(def.Bitmap->Width, 64);
-    ASSERT_EQ(def.Bitmap->Height, 32);
+    ASSERT_EQ(def.Bitmap->width, 64);
+    ASSERT_EQ(def.Bitmap->height, 32);
     EXPECT_EQ(def.Bitmap->At(0, 0), 1);
     EXPECT_EQ(def.Bitmap->At(1, 0), 65);
     EXPECT_EQ(def.Bitmap->At(0, 31), 32);
-    EXPECT_EQ(def.Bitmap->Palette[0], (PaletteColour{0, 255, 0}));
+    EXPECT_EQ(def.Bitmap->palette[0], (PaletteColour{0, 255, 0}));
     // The icon: 32 × 16 in the middle of 32 × 32, colour 0 as the magenta key.
     ASSERT_TRUE(def.Icon);
-    ASSERT_EQ(def.Icon->Width, 32);
-    ASSERT_EQ(def.Icon->Height, 32);
-    EXPECT_EQ(def.Icon->Palette[0], kTransparentKey);
+    ASSERT_EQ(def.Icon->width, 32);
+    ASSERT_EQ(def.Icon->height, 32);
+    EXPECT_EQ(def.Icon->palette[0], kTransparentKey);
     EXPECT_EQ(def.Icon->At(5, 7), 0);
     EXPECT_EQ(def.Icon->At(5, 8), 2);
     EXPECT_EQ(def.Icon->At(5, 23), 32);
@@ -334,8 +334,8 @@ TEST_F(DefinitionTest, OptionalPartsMayBeMissing) {
     EXPECT_EQ(flint.Description, std::nullopt);   // no DescUS.txt
     EXPECT_TRUE(flint.Actions.Actions.empty());
     ASSERT_TRUE(flint.Bitmap); // no Picture: the top-left Width × Height, here all of it
-    EXPECT_EQ(flint.Bitmap->Width, 40);
-    EXPECT_EQ(flint.Bitmap->Height, 20);
+    EXPECT_EQ(flint.Bitmap->width, 40);
+    EXPECT_EQ(flint.Bitmap->height, 20);
     ASSERT_TRUE(flint.Load(library, "Flint.q7d", DefDescription, "DE"));
     EXPECT_EQ(flint.Description, "Ein harter  Stein. ");
 
@@ -353,8 +353,8 @@ TEST_F(DefinitionTest, PictureSelectsThePartOfTheGraphics) {
     ASSERT_TRUE(hut.Load(Open(GoldenLibrary()), "Hut.q7d", DefBitmap | DefIcon, "DE"));
     const auto sheet = [](int x, int y) { return uint8_t((y * 40 + x) % 250 + 1); };
     ASSERT_TRUE(hut.Bitmap);
-    ASSERT_EQ(hut.Bitmap->Width, 16);
-    ASSERT_EQ(hut.Bitmap->Height, 8);
+    ASSERT_EQ(hut.Bitmap->width, 16);
+    ASSERT_EQ(hut.Bitmap->height, 8);
     EXPECT_EQ(hut.Bitmap->At(0, 0), sheet(8, 4));
     EXPECT_EQ(hut.Bitmap->At(15, 7), sheet(23, 11));
     ASSERT_TRUE(hut.Icon);

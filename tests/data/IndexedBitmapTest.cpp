@@ -95,11 +95,11 @@ protected:
 TEST_F(IndexedBitmapTest, ReadsPaletteAndRowsTopDown) {
     const auto bitmap = Load(BmpBytes().size(3, 2).bytes());
     ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->Width, 3);
-    EXPECT_EQ(bitmap->Height, 2);
-    EXPECT_EQ(bitmap->Pixels, (Bytes{1, 2, 3, 17, 18, 19}));
-    EXPECT_EQ(bitmap->Palette[0], (PaletteColour{0, 255, 0}));
-    EXPECT_EQ(bitmap->Palette[200], (PaletteColour{200, 55, 100}));
+    EXPECT_EQ(bitmap->width, 3);
+    EXPECT_EQ(bitmap->height, 2);
+    EXPECT_EQ(bitmap->pixels, (Bytes{1, 2, 3, 17, 18, 19}));
+    EXPECT_EQ(bitmap->palette[0], (PaletteColour{0, 255, 0}));
+    EXPECT_EQ(bitmap->palette[200], (PaletteColour{200, 55, 100}));
 }
 
 TEST_F(IndexedBitmapTest, LoadsFromAFolderGroupToo) {
@@ -112,24 +112,24 @@ TEST_F(IndexedBitmapTest, LoadsFromAFolderGroupToo) {
     ASSERT_NE(group.AccessEntry("Title.bmp"), nullptr);
     const auto bitmap = LoadBitmapFromGroup(group, {});
     ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->Pixels, (Bytes{1, 2, 3, 4, 17, 18, 19, 20}));
+    EXPECT_EQ(bitmap->pixels, (Bytes{1, 2, 3, 4, 17, 18, 19, 20}));
 }
 
 TEST_F(IndexedBitmapTest, TransparencyTurnsColourZeroMagenta) {
     const auto bitmap = Load(BmpBytes().bytes(), Options(std::nullopt, -1, -1, true));
     ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->Palette[0], (PaletteColour{255, 0, 255}));
-    EXPECT_EQ(bitmap->Palette[1], (PaletteColour{1, 254, 0}));
+    EXPECT_EQ(bitmap->palette[0], (PaletteColour{255, 0, 255}));
+    EXPECT_EQ(bitmap->palette[1], (PaletteColour{1, 254, 0}));
 }
 
 TEST_F(IndexedBitmapTest, SkipsToThePixelOffsetAndAcceptsLongerInformationHeaders) {
     const auto gapped = Load(BmpBytes().withGap(6).bytes());
     ASSERT_TRUE(gapped);
-    EXPECT_EQ(gapped->Pixels, (Bytes{1, 2, 3, 4, 17, 18, 19, 20}));
+    EXPECT_EQ(gapped->pixels, (Bytes{1, 2, 3, 4, 17, 18, 19, 20}));
     const auto v5 = Load(BmpBytes().info(124).bytes());
     ASSERT_TRUE(v5);
-    EXPECT_EQ(v5->Pixels, gapped->Pixels);
-    EXPECT_EQ(v5->Palette[3], (PaletteColour{3, 252, 1}));
+    EXPECT_EQ(v5->pixels, gapped->pixels);
+    EXPECT_EQ(v5->palette[3], (PaletteColour{3, 252, 1}));
 }
 
 // The bytes with the little-endian `value` written over `count` bytes at `offset`.
@@ -177,8 +177,8 @@ TEST_F(IndexedBitmapTest, AWidePictureIsFittedIntoTheIconAndCentredVertically) {
         BmpBytes().size(64, 32).pixels([](int x, int y) { return uint8_t(y + 1 + (x % 2) * 64); });
     const auto icon = Load(wide.bytes(), Options(std::nullopt, 32, 32, true));
     ASSERT_TRUE(icon);
-    ASSERT_EQ(icon->Width, 32);
-    ASSERT_EQ(icon->Height, 32);
+    ASSERT_EQ(icon->width, 32);
+    ASSERT_EQ(icon->height, 32);
     for (int y = 0; y < 32; ++y) {
         // Rows are stepped from the bottom: the bottom drawn row (23) takes the bottom source
         // row (32), each row above skips one source row.
@@ -208,8 +208,8 @@ TEST_F(IndexedBitmapTest, CropsInPictureCoordinatesAndScalesTheCut) {
 
     const auto cut = Load(sheet.bytes(), Options(part));
     ASSERT_TRUE(cut);
-    ASSERT_EQ(cut->Width, 16);
-    ASSERT_EQ(cut->Height, 8);
+    ASSERT_EQ(cut->width, 16);
+    ASSERT_EQ(cut->height, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x)
             ASSERT_EQ(cut->At(x, y), sheetPixel(8 + x, 4 + y)) << x << "," << y;
@@ -240,7 +240,7 @@ TEST_F(IndexedBitmapTest, ARectangleReachingOnePixelBeyondThePictureFails) {
           PictureRect{0, -1, 4, 4}, PictureRect{0, 0, 0, 4}, PictureRect{0, 0, 4, 0},
           PictureRect{INT32_MAX, 0, 4, 4}})
         EXPECT_FALSE(Load(sheet, Options(r)))
-            << r.X << "," << r.Y << " " << r.Width << "x" << r.Height;
+            << r.x << "," << r.y << " " << r.width << "x" << r.height;
     EXPECT_FALSE(Load(sheet, Options(std::nullopt, 0, 32)));
 }
 

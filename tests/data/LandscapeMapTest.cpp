@@ -353,10 +353,10 @@ TEST(MapBitmapTest, ReadsBackThroughTheBitmapLoader) {
     ASSERT_NE(group.AccessEntry("Landscape.bmp"), nullptr);
     const std::optional<IndexedBitmap> bitmap = LoadBitmapFromGroup(group);
     ASSERT_TRUE(bitmap.has_value());
-    EXPECT_EQ(bitmap->Width, 5);
-    EXPECT_EQ(bitmap->Height, 2);
-    EXPECT_EQ(bitmap->Pixels, pixels);
-    EXPECT_EQ(bitmap->Palette, BuildMapPalette(textures, materials));
+    EXPECT_EQ(bitmap->width, 5);
+    EXPECT_EQ(bitmap->height, 2);
+    EXPECT_EQ(bitmap->pixels, pixels);
+    EXPECT_EQ(bitmap->palette, BuildMapPalette(textures, materials));
 }
 
 TEST(MapBitmapTest, RefusesEmptySizesAndTooFewPixels) {

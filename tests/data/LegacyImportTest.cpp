@@ -290,7 +290,7 @@ TEST_F(LegacyImportTest, PlayerRecordCrewAndPortraitAreConverted) {
     data.rankNames = {"Neuling", "Lehrling", "K\x94nner"};
     const LegacyImportResult result = Import(data);
     EXPECT_TRUE(result.Succeeded());
-    EXPECT_EQ(result.Imported, std::vector<std::string>{"Kunibert Von Der Au"});
+    EXPECT_EQ(result.imported, std::vector<std::string>{"Kunibert Von Der Au"});
     EXPECT_TRUE(answers.asked.empty());
 
     const DecodedGroup group = Decoded(PlayerFile("Kunibert Von Der Au"));
@@ -422,7 +422,7 @@ TEST_F(LegacyImportTest, NoAtTheOverwriteQuestionKeepsTheFileAndGoesOn) {
     EXPECT_EQ(answers.asked, std::vector<std::string>{"Soll Spieler Hans \xfc"
                                                       "berschrieben werden?"});
     EXPECT_EQ(test::readFile(PlayerFile("Hans")), test::toBytes("the old file"));
-    EXPECT_EQ(result.Imported, std::vector<std::string>{"Otto"});
+    EXPECT_EQ(result.imported, std::vector<std::string>{"Otto"});
     Decoded(PlayerFile("Otto"));
 }
 
@@ -437,7 +437,7 @@ TEST_F(LegacyImportTest, AFileThatCameMeanwhileIsNeverReplacedUnasked) {
     answers.whileAsking = [this] { test::writeFile(PlayerFile("Otto"), "came meanwhile"); };
     const LegacyImportResult result = Import(data);
     EXPECT_FALSE(result.Succeeded());
-    EXPECT_EQ(result.Failed, std::vector<std::string>{"Otto"});
+    EXPECT_EQ(result.failed, std::vector<std::string>{"Otto"});
     EXPECT_EQ(answers.asked.size(), 1u);
     EXPECT_EQ(test::readFile(PlayerFile("Otto")), test::toBytes("came meanwhile"));
     EXPECT_EQ(test::listFolder(PlayerFolder()), (std::vector<std::string>{"Hans.q7p", "Otto.q7p"}));
@@ -462,10 +462,10 @@ TEST_F(LegacyImportTest, PlayerWhoseFileCannotBeWrittenIsReportedAndTheOthersGoO
     data.players = {Player("otto"), Player("anna")};
     answers.answers = {true};
     const LegacyImportResult result = Import(data);
-    EXPECT_TRUE(result.FileRead);
+    EXPECT_TRUE(result.fileRead);
     EXPECT_FALSE(result.Succeeded());
-    EXPECT_EQ(result.Failed, std::vector<std::string>{"Otto"});
-    EXPECT_EQ(result.Imported, std::vector<std::string>{"Anna"});
+    EXPECT_EQ(result.failed, std::vector<std::string>{"Otto"});
+    EXPECT_EQ(result.imported, std::vector<std::string>{"Anna"});
     EXPECT_EQ(test::readFile(PlayerFile("Otto") + "/keep.txt"), test::toBytes("kept"));
     EXPECT_EQ(test::listFolder(PlayerFolder()), (std::vector<std::string>{"Anna.q7p", "Otto.q7p"}));
 }
@@ -501,27 +501,27 @@ TEST_F(LegacyImportTest, FacesAreOptionalAndFoundInAnyCase) {
 }
 
 TEST_F(LegacyImportTest, UnreadableDataFilesFailTheWholeImportAndWriteNothing) {
-    EXPECT_FALSE(ImportFile(dir.path("old/missing.dat")).FileRead);
-    EXPECT_FALSE(ImportFile(dir.path("old")).FileRead);
+    EXPECT_FALSE(ImportFile(dir.path("old/missing.dat")).fileRead);
+    EXPECT_FALSE(ImportFile(dir.path("old")).fileRead);
 
     LegacyDataBytes data;
     data.players = {Player("a")};
     data.version = '6';
-    EXPECT_FALSE(Import(data).FileRead);
+    EXPECT_FALSE(Import(data).fileRead);
     data.version = '5';
     data.signature = "BRIXO 4.x DAT-File";
-    EXPECT_FALSE(Import(data).FileRead);
+    EXPECT_FALSE(Import(data).fileRead);
 
     // Players that fit, then a crew that does not: nothing of the file is taken.
     LegacyDataBytes truncated;
     truncated.players = {Player("first"),
                          Player("second", [](LegacyPlayerBytes& p) { p.crewCount = 5; })};
-    EXPECT_FALSE(Import(truncated).FileRead);
+    EXPECT_FALSE(Import(truncated).fileRead);
 
     Bytes huge = LegacyDataBytes{}.file();
     huge.resize(kMaxLegacyFileSize + 1, 0);
     test::writeFile(dir.path("old/Huge.dat"), huge);
-    EXPECT_FALSE(ImportFile(dir.path("old/Huge.dat")).FileRead);
+    EXPECT_FALSE(ImportFile(dir.path("old/Huge.dat")).fileRead);
 
     EXPECT_TRUE(test::listFolder(PlayerFolder()).empty());
 }

@@ -24,18 +24,18 @@ TEST(BigLibraryTest, EveryRoundAndFolderIsRead) {
     ASSERT_EQ(catalogue.FolderCount(), 20);
     ASSERT_EQ(catalogue.RoundCount(), 1200);
     for (const RoundFolderEntry& folder : catalogue.Folders()) {
-        EXPECT_EQ(folder.Rounds.size(), 50u) << folder.Path;
-        EXPECT_FALSE(folder.Presentation.Description.empty()) << folder.Path;
-        EXPECT_FALSE(folder.Presentation.TitlePicture.isNull()) << folder.Path;
+        EXPECT_EQ(folder.rounds.size(), 50u) << folder.path;
+        EXPECT_FALSE(folder.presentation.description.empty()) << folder.path;
+        EXPECT_FALSE(folder.presentation.titlePicture.isNull()) << folder.path;
     }
     for (const RoundEntry& round : catalogue.Rounds()) {
-        EXPECT_FALSE(round.Presentation.TitlePicture.isNull()) << round.FileName;
-        const std::string description(round.Presentation.Description.begin(),
-                                      round.Presentation.Description.end());
-        EXPECT_NE(description.find("of the big library"), std::string::npos) << round.FileName;
-        EXPECT_EQ(round.Titles.size(), 2u) << round.FileName;
+        EXPECT_FALSE(round.presentation.titlePicture.isNull()) << round.fileName;
+        const std::string description(round.presentation.description.begin(),
+                                      round.presentation.description.end());
+        EXPECT_NE(description.find("of the big library"), std::string::npos) << round.fileName;
+        EXPECT_EQ(round.titles.size(), 2u) << round.fileName;
     }
-    EXPECT_EQ(FieldText(catalogue.Rounds().back().Scenario.Title), "Golden Gorge 1200");
+    EXPECT_EQ(FieldText(catalogue.Rounds().back().scenario.Title), "Golden Gorge 1200");
 }
 
 } // namespace

@@ -32,13 +32,13 @@ protected:
     }
     const RoundEntry* Find(const std::string& fileName) const {
         for (const RoundEntry& round : catalogue.Rounds())
-            if (GetFilename(round.FileName) == fileName)
+            if (GetFilename(round.fileName) == fileName)
                 return &round;
         return nullptr;
     }
     std::string Title(const std::string& fileName) const {
         const RoundEntry* round = Find(fileName);
-        return round ? FieldText(round->Scenario.Title) : "<missing>";
+        return round ? FieldText(round->scenario.Title) : "<missing>";
     }
 
     TempDir dir;
@@ -74,7 +74,7 @@ TEST_F(RoundCatalogueTest, RoundTitleLinesMaySeparateByLineFeedAloneAndTheLastOn
     WriteRound(dir.root(), {.fileName = "A.q7s", .title = "X", .titleText = "DE:Eins\nDE:Zwei"});
     Load();
     EXPECT_EQ(Title("A.q7s"), "Zwei");
-    EXPECT_EQ(Find("A.q7s")->Titles.at("DE"), "Zwei");
+    EXPECT_EQ(Find("A.q7s")->titles.at("DE"), "Zwei");
 }
 
 TEST_F(RoundCatalogueTest, FoldersReadTitlesDescriptionPictureAndTheirRounds) {
@@ -87,23 +87,23 @@ TEST_F(RoundCatalogueTest, FoldersReadTitlesDescriptionPictureAndTheirRounds) {
     Load();
     ASSERT_EQ(catalogue.FolderCount(), 1);
     const RoundFolderEntry& folder = catalogue.Folders()[0];
-    EXPECT_EQ(folder.Path, dir.path("Feldzug.q7f"));
+    EXPECT_EQ(folder.path, dir.path("Feldzug.q7f"));
     EXPECT_EQ(catalogue.FolderTitle(0), "Der lange Feldzug");
-    EXPECT_EQ(folder.Titles.at("US"), "The Campaign");
+    EXPECT_EQ(folder.titles.at("US"), "The Campaign");
     // The only description is the English one: it is shown for German as well.
-    EXPECT_EQ(Bytes2Text(folder.Presentation.Description), "{\\rtf1 english}");
-    EXPECT_FALSE(folder.Presentation.TitlePicture.isNull());
-    ASSERT_EQ(folder.Rounds.size(), 2u);
-    const RoundEntry& second = catalogue.Rounds()[static_cast<size_t>(folder.Rounds[1])];
-    EXPECT_EQ(second.FileName, "2 Pass.q7s");
-    EXPECT_EQ(second.FolderIndex, 0);
-    EXPECT_FALSE(second.Presentation.TitlePicture.isNull());
-    EXPECT_EQ(second.Presentation.TitlePicture.width(), 16);
+    EXPECT_EQ(Bytes2Text(folder.presentation.description), "{\\rtf1 english}");
+    EXPECT_FALSE(folder.presentation.titlePicture.isNull());
+    ASSERT_EQ(folder.rounds.size(), 2u);
+    const RoundEntry& second = catalogue.Rounds()[static_cast<size_t>(folder.rounds[1])];
+    EXPECT_EQ(second.fileName, "2 Pass.q7s");
+    EXPECT_EQ(second.folderIndex, 0);
+    EXPECT_FALSE(second.presentation.titlePicture.isNull());
+    EXPECT_EQ(second.presentation.titlePicture.width(), 16);
     const RoundEntry* loose = Find("Lose.q7s");
     ASSERT_NE(loose, nullptr);
-    EXPECT_EQ(loose->FileName, dir.path("Lose.q7s"));
-    EXPECT_EQ(loose->FolderIndex, -1);
-    EXPECT_TRUE(loose->Presentation.TitlePicture.isNull());
+    EXPECT_EQ(loose->fileName, dir.path("Lose.q7s"));
+    EXPECT_EQ(loose->folderIndex, -1);
+    EXPECT_TRUE(loose->presentation.titlePicture.isNull());
     EXPECT_EQ(questions.Count(u"message"_s), 0);
 }
 
@@ -115,8 +115,8 @@ TEST_F(RoundCatalogueTest, DescriptionOfTheLanguageIsPreferred) {
                             .title = "B",
                             .descriptions = {{"DescAA.rtf", "first"}, {"DescUS.rtf", "english"}}});
     Load();
-    EXPECT_EQ(Bytes2Text(Find("A.q7s")->Presentation.Description), "german");
-    EXPECT_EQ(Bytes2Text(Find("B.q7s")->Presentation.Description), "first");
+    EXPECT_EQ(Bytes2Text(Find("A.q7s")->presentation.description), "german");
+    EXPECT_EQ(Bytes2Text(Find("B.q7s")->presentation.description), "first");
 }
 
 // A description longer than the cap keeps its beginning up to the cap; shorter ones stay whole.
@@ -136,7 +136,7 @@ TEST_F(RoundCatalogueTest, LongDescriptionsAreCutAtTheCap) {
     Load();
     for (const auto& round : cases) {
         ASSERT_NE(Find(round.fileName), nullptr) << round.fileName;
-        EXPECT_EQ(Bytes2Text(Find(round.fileName)->Presentation.Description),
+        EXPECT_EQ(Bytes2Text(Find(round.fileName)->presentation.description),
                   text.substr(0, std::min(round.size, kCap)))
             << round.fileName;
     }
@@ -148,7 +148,7 @@ TEST_F(RoundCatalogueTest, FolderWithoutTitleShowsItsFileTitle) {
     Load();
     ASSERT_EQ(catalogue.FolderCount(), 1);
     EXPECT_EQ(catalogue.FolderTitle(0), "Inselwelt");
-    EXPECT_EQ(catalogue.Folders()[0].Rounds.size(), 1u);
+    EXPECT_EQ(catalogue.Folders()[0].rounds.size(), 1u);
 }
 
 TEST_F(RoundCatalogueTest, WorkingCopiesOfTheEditorAreNeitherListedNorReported) {
@@ -188,7 +188,7 @@ TEST_F(RoundCatalogueTest, ReloadStartsAfresh) {
     catalogue.MarkRoundDeleted(0);
     Load();
     ASSERT_EQ(catalogue.RoundCount(), 2);
-    EXPECT_FALSE(catalogue.Rounds()[0].Deleted);
+    EXPECT_FALSE(catalogue.Rounds()[0].deleted);
 }
 
 TEST_F(RoundCatalogueTest, DeletedRoundsStayInPlaceFlaggedAndEmptied) {
@@ -201,10 +201,10 @@ TEST_F(RoundCatalogueTest, DeletedRoundsStayInPlaceFlaggedAndEmptied) {
     catalogue.MarkRoundDeleted(0);
     ASSERT_EQ(catalogue.RoundCount(), 2);
     const RoundEntry& round = catalogue.Rounds()[0];
-    EXPECT_TRUE(round.Deleted);
-    EXPECT_EQ(FieldText(round.Scenario.Title), "!!! Objekt ist eigentlich gel\xf6scht  !!!");
-    EXPECT_TRUE(round.Presentation.Description.empty());
-    EXPECT_TRUE(round.Presentation.TitlePicture.isNull());
+    EXPECT_TRUE(round.deleted);
+    EXPECT_EQ(FieldText(round.scenario.Title), "!!! Objekt ist eigentlich gel\xf6scht  !!!");
+    EXPECT_TRUE(round.presentation.description.empty());
+    EXPECT_TRUE(round.presentation.titlePicture.isNull());
     EXPECT_EQ(Title("B.q7s"), "B");
 }
 
@@ -216,9 +216,9 @@ protected:
         std::filesystem::create_directories(dir.path("rounds"));
         std::filesystem::create_directories(dir.path("temp"));
         rounds = dir.path("rounds/");
-        context.TempPath = dir.path("temp/");
-        context.LanguageCode = "DE";
-        context.Definitions = &definitions;
+        context.tempPath = dir.path("temp/");
+        context.languageCode = "DE";
+        context.definitions = &definitions;
         WriteRound(rounds,
                    {.fileName = "Lose.q7s",
                     .title = "Lose",
@@ -235,7 +235,7 @@ protected:
     }
     int IndexOf(const std::string& title) const {
         for (int i = 0; i < catalogue.RoundCount(); ++i)
-            if (FieldText(catalogue.Rounds()[static_cast<size_t>(i)].Scenario.Title) == title)
+            if (FieldText(catalogue.Rounds()[static_cast<size_t>(i)].scenario.Title) == title)
                 return i;
         return -1;
     }
@@ -243,7 +243,7 @@ protected:
     std::string WorkingTitle() const {
         Q7Group group;
         Q7Scenario scenario;
-        if (!group.Open(RoundCatalogue::WorkingCopyPath(context.TempPath)) || !scenario.Load(group))
+        if (!group.Open(RoundCatalogue::WorkingCopyPath(context.tempPath)) || !scenario.Load(group))
             return "<unreadable>";
         return FieldText(scenario.Title);
     }
@@ -258,11 +258,11 @@ TEST_F(EditingTest, LooseRoundIsCopied) {
     ASSERT_EQ(catalogue.RoundCount(), 4);
     ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Lose"), context, edited));
     EXPECT_EQ(WorkingTitle(), "Lose");
-    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Lose");
-    EXPECT_EQ(edited.Round.FileName, rounds + "Lose.q7s");
-    EXPECT_EQ(edited.Round.Maker, "Kunibert");
-    EXPECT_EQ(edited.Round.FolderIndex, -1);
-    EXPECT_EQ(edited.FolderPath, "");
+    EXPECT_EQ(FieldText(edited.round.scenario.Title), "Lose");
+    EXPECT_EQ(edited.round.fileName, rounds + "Lose.q7s");
+    EXPECT_EQ(edited.round.maker, "Kunibert");
+    EXPECT_EQ(edited.round.folderIndex, -1);
+    EXPECT_EQ(edited.folderPath, "");
 }
 
 TEST_F(EditingTest, RoundsOfFoldersAreExtracted) {
@@ -273,9 +273,9 @@ TEST_F(EditingTest, RoundsOfFoldersAreExtracted) {
         ASSERT_TRUE(catalogue.SelectRoundForEditing(index, context, edited));
         EXPECT_EQ(WorkingTitle(), title);
         const RoundEntry& round = catalogue.Rounds()[static_cast<size_t>(index)];
-        EXPECT_EQ(edited.FolderPath,
-                  catalogue.Folders()[static_cast<size_t>(round.FolderIndex)].Path);
-        EXPECT_EQ(edited.Round.FolderIndex, round.FolderIndex);
+        EXPECT_EQ(edited.folderPath,
+                  catalogue.Folders()[static_cast<size_t>(round.folderIndex)].path);
+        EXPECT_EQ(edited.round.folderIndex, round.folderIndex);
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(EditingTest, RoundWhoseNameDiffersOnlyInCaseFromAnotherIsExtractedItself)
     for (const auto& [fileName, title] : {std::pair{"Weg.q7s", "Klein"}, {"WEG.q7s", "Gross"}}) {
         SCOPED_TRACE(fileName);
         const auto round =
-            std::ranges::find(catalogue.Rounds(), std::string(fileName), &RoundEntry::FileName);
+            std::ranges::find(catalogue.Rounds(), std::string(fileName), &RoundEntry::fileName);
         ASSERT_NE(round, catalogue.Rounds().end());
         ASSERT_TRUE(catalogue.SelectRoundForEditing(
             static_cast<int>(round - catalogue.Rounds().begin()), context, edited));
@@ -299,8 +299,8 @@ TEST_F(EditingTest, AWorkingCopyThatCannotBeMadeLeavesTheEditedRoundAlone) {
     ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Lose"), context, edited));
     std::filesystem::remove(rounds + "Gepackt.q7f");
     EXPECT_FALSE(catalogue.SelectRoundForEditing(IndexOf("Innen"), context, edited));
-    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Lose");
-    EXPECT_FALSE(FileExists(RoundCatalogue::WorkingCopyPath(context.TempPath)));
+    EXPECT_EQ(FieldText(edited.round.scenario.Title), "Lose");
+    EXPECT_FALSE(FileExists(RoundCatalogue::WorkingCopyPath(context.tempPath)));
 
     std::filesystem::remove_all(rounds + "Offen.q7f/Datei.q7s");
     EXPECT_FALSE(catalogue.SelectRoundForEditing(IndexOf("Datei"), context, edited));
@@ -315,7 +315,7 @@ TEST_F(EditingTest, ExpertsGetTheRoundsOwnObjectsUntilTheNextRound) {
     const ObjectId own = IdFromText("OWN1");
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
-        context.UserMode = mode;
+        context.userMode = mode;
         ASSERT_TRUE(catalogue.SelectRoundForEditing(IndexOf("Lose"), context, edited));
         const Q7Def* def = definitions.GetDef(own);
         EXPECT_EQ(def != nullptr, mode == 2);

@@ -53,8 +53,10 @@ protected:
             crew.push_back(Member(name));
     }
     PlayerServices Services() {
-        return {roster,          world.store, questions, look,
-                world.Context(), false,       false,     [](int) { return QString(); }};
+        return {{world.store, questions, look, 0, false, [](int) { return QString(); }},
+                roster,
+                world.Context(),
+                false};
     }
     // The crew page on `crew`, shown.
     std::unique_ptr<CrewPage> MakePage() {

@@ -63,7 +63,7 @@ protected:
                                     world.playerRanks));
     }
     PlayerServices Services() {
-        return {roster, world.store, questions, skin, world.Context(), readOnly, narrow, {}};
+        return {{world.store, questions, skin, 0, narrow}, roster, world.Context(), readOnly};
     }
     PlayerListPage& Open() {
         roster.LoadAllPlayers(world.PlayerFolder());
@@ -194,7 +194,7 @@ TEST_F(PlayerListPageTest, RowsShowTheRecordsAndCarryTheirRosterIndex) {
 TEST_F(PlayerListPageTest, ThreeNewPlayersGetTheirFilesTakePartAndAskForProperties) {
     world.WriteGraphics();
     Open();
-    QSignalSpy properties(page.get(), &PlayerListPage::propertiesRequested);
+    QSignalSpy properties(page.get(), &PlayerListPage::PropertiesRequested);
     for (int i = 0; i < 3; ++i)
         Click(1285);
     EXPECT_EQ(Names(),
@@ -471,7 +471,7 @@ TEST_F(PlayerListPageTest, ContextMenuOffersTheCommandsBySelection) {
     // Its entries act like the buttons.
     ContextMenu(RowCentre(RowOf(u"B"_s)), u"1286"_s);
     EXPECT_EQ(Participants(), QStringList{u"B"_s});
-    QSignalSpy properties(page.get(), &PlayerListPage::propertiesRequested);
+    QSignalSpy properties(page.get(), &PlayerListPage::PropertiesRequested);
     ContextMenu(RowCentre(RowOf(u"B"_s)), u"1292"_s);
     ASSERT_EQ(properties.count(), 1);
     EXPECT_EQ(properties.first().first().toInt(), page->SelectedIndex());
@@ -486,7 +486,7 @@ TEST_F(PlayerListPageTest, KeyboardAloneReachesEveryCommand) {
     ASSERT_EQ(page->SelectedIndex(), 0);
     QTest::keyClick(list, Qt::Key_Space);
     EXPECT_EQ(Participants(), QStringList{Names().first()});
-    QSignalSpy properties(page.get(), &PlayerListPage::propertiesRequested);
+    QSignalSpy properties(page.get(), &PlayerListPage::PropertiesRequested);
     QTest::keyClick(list, Qt::Key_Return, Qt::AltModifier);
     ASSERT_EQ(properties.count(), 1);
     EXPECT_EQ(properties.first().first().toInt(), 0);
@@ -521,7 +521,7 @@ TEST_F(PlayerListPageTest, FocusedListSelectsTheRowItFocuses) {
     EXPECT_TRUE(CommandsEnabled());
     QTest::keyClick(list, Qt::Key_Space);
     EXPECT_EQ(Participants(), QStringList{u"A"_s});
-    QSignalSpy properties(page.get(), &PlayerListPage::propertiesRequested);
+    QSignalSpy properties(page.get(), &PlayerListPage::PropertiesRequested);
     QTest::keyClick(list, Qt::Key_Return, Qt::AltModifier);
     ASSERT_EQ(properties.count(), 1);
     EXPECT_EQ(Q(roster.Entry(properties.first().first().toInt()).Name()), u"A"_s);

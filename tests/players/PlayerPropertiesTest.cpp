@@ -40,9 +40,10 @@ protected:
     }
     PlayerServices Services() {
         return {
-            roster,          world.store, questions, look,
-            world.Context(), readOnly,    false,     [](int id) {
-                    return u"Hilfe %1"_s.arg(id); }};
+            {world.store, questions, look, 0, false, [](int id) { return u"Hilfe %1"_s.arg(id); }},
+            roster,
+            world.Context(),
+            readOnly};
     }
     void Run() {
         PlayerServices services = Services();

@@ -28,8 +28,10 @@ void TypeAndAccept(QDialog* dialog, const char* field, const QString& text) {
 class RoundEvaluationTest : public ::testing::Test {
 protected:
     PlayerServices Services() {
-        return {roster,          world.store, questions, look,
-                world.Context(), false,       false,     [](int) { return QString(); }};
+        return {{world.store, questions, look, 0, false, [](int) { return QString(); }},
+                roster,
+                world.Context(),
+                false};
     }
     // Loads the players' files and lets all of them take part.
     void LoadParticipants() {

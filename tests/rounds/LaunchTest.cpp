@@ -136,7 +136,7 @@ protected:
 
     int RoundIndex(const std::string& fileName) const {
         for (int i = 0; i < catalogue.RoundCount(); ++i)
-            if (GetFilename(catalogue.Round(i)->FileName) == fileName)
+            if (GetFilename(catalogue.Round(i)->fileName) == fileName)
                 return i;
         return -1;
     }
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LaunchTest, RoundBeingEditedRunsFromTheWorkingCopyName) {
     SetRoster({{"Anna", 0}});
-    edited.Round = *catalogue.Round(RoundIndex("Solo.q7s"));
+    edited.round = *catalogue.Round(RoundIndex("Solo.q7s"));
     const std::optional<PreparedLaunch> launch = Prepare("Solo.q7s", false, true);
     ASSERT_TRUE(launch);
     EXPECT_EQ(launch->command.text, GamePath() + u"Brixo.q7x \""_s + Path("temp/") +
@@ -265,8 +265,8 @@ TEST_F(LaunchTest, RoundBeingEditedRunsFromTheWorkingCopyName) {
 
 TEST_F(LaunchTest, RecordOfTheRoundBeingEditedIsProposedUnderTheRoundsOwnName) {
     SetRoster({{"Anna", 0}});
-    edited.Round = *catalogue.Round(RoundIndex("Melee.q7s"));
-    edited.Round.Scenario.Mode = 0;
+    edited.round = *catalogue.Round(RoundIndex("Melee.q7s"));
+    edited.round.scenario.Mode = 0;
     questions.Queue(Path("records/x"));
     ASSERT_TRUE(Prepare("Melee.q7s", true, true));
     RoundLauncher launcher(Services());
@@ -415,7 +415,7 @@ TEST_F(LaunchTest, WorkingCopyIsRenamedForTheRunAndBack) {
     InstallEngine();
     qputenv("BRIXO_ENGINE_EXIT", "1");
     SetRoster({{"A", 0}});
-    edited.Round = *catalogue.Round(RoundIndex("Solo.q7s"));
+    edited.round = *catalogue.Round(RoundIndex("Solo.q7s"));
     ASSERT_TRUE(CopyItem((GamePath() + u"Solo.q7s"_s).toStdString(),
                          Path("temp/~EditRound.tmp").toStdString()));
     // A leftover of an interrupted run is erased first.
@@ -435,7 +435,7 @@ TEST_F(LaunchTest, WorkingCopyIsRenamedForTheRunAndBack) {
 
 TEST_F(LaunchTest, MissingEngineIsNamedAndTheWindowComesBack) {
     SetRoster({{"A", 0}});
-    edited.Round = *catalogue.Round(RoundIndex("Solo.q7s"));
+    edited.round = *catalogue.Round(RoundIndex("Solo.q7s"));
     ASSERT_TRUE(CopyItem((GamePath() + u"Solo.q7s"_s).toStdString(),
                          Path("temp/~EditRound.tmp").toStdString()));
     QWidget window;
@@ -612,7 +612,7 @@ TEST_P(WorkingCopyRefusalTest, StartsNothing) {
     const WorkingCopyCase& c = GetParam();
     InstallEngine();
     SetRoster({{"A", 0}});
-    edited.Round = *catalogue.Round(RoundIndex("Solo.q7s"));
+    edited.round = *catalogue.Round(RoundIndex("Solo.q7s"));
     editGroupWritten = c.written;
     const QString workingCopy = Path("temp/~EditRound.tmp");
     if (c.present)

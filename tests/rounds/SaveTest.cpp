@@ -59,9 +59,9 @@ protected:
         ASSERT_TRUE(group.SetMaker(maker));
         ASSERT_TRUE(group.SetPassword("geheim"));
         ASSERT_TRUE(group.Close());
-        edited.Round.Scenario = scenario;
-        edited.Round.Maker = maker;
-        edited.Round.FileName = "Alte Runde.q7s";
+        edited.round.scenario = scenario;
+        edited.round.maker = maker;
+        edited.round.fileName = "Alte Runde.q7s";
     }
 
     SaveServices Services(bool readOnly = false) {
@@ -89,7 +89,7 @@ protected:
     }
     int CatalogueIndex(const QString& path) const {
         for (int i = 0; i < catalogue.RoundCount(); ++i)
-            if (QString::fromStdString(catalogue.Round(i)->FileName) == path)
+            if (QString::fromStdString(catalogue.Round(i)->fileName) == path)
                 return i;
         return -1;
     }
@@ -115,12 +115,12 @@ TEST_F(SaveTest, SavedInTheRoundFolderWithoutAQuestion) {
     EXPECT_EQ(stores, 1);
     const int index = CatalogueIndex(Path("rounds/Test.q7s"));
     ASSERT_GE(index, 0);
-    EXPECT_EQ(FieldText(catalogue.Round(index)->Scenario.Title), "Test");
-    EXPECT_EQ(catalogue.Round(index)->Scenario.MaxPlayer, 3);
-    EXPECT_EQ(catalogue.Round(index)->Scenario.VersionType, 2);
-    EXPECT_EQ(catalogue.Round(index)->Scenario.Version, (std::array<int32_t, 3>{4, 1, 0}));
-    EXPECT_EQ(edited.Round.FileName, Path("rounds/Test.q7s").toStdString());
-    EXPECT_EQ(edited.Round.FolderIndex, -1);
+    EXPECT_EQ(FieldText(catalogue.Round(index)->scenario.Title), "Test");
+    EXPECT_EQ(catalogue.Round(index)->scenario.MaxPlayer, 3);
+    EXPECT_EQ(catalogue.Round(index)->scenario.VersionType, 2);
+    EXPECT_EQ(catalogue.Round(index)->scenario.Version, (std::array<int32_t, 3>{4, 1, 0}));
+    EXPECT_EQ(edited.round.fileName, Path("rounds/Test.q7s").toStdString());
+    EXPECT_EQ(edited.round.folderIndex, -1);
     // The working copy stays for further edits.
     EXPECT_TRUE(QFile::exists(Path("temp/~EditRound.tmp")));
 }
@@ -206,7 +206,7 @@ TEST_F(SaveTest, ExistingRoundStaysWhenTheUserDoesNotReplaceIt) {
         // Back in the dialog, which is cancelled then.
         EXPECT_EQ(asked.Count(u"save"_s), 2) << chosen;
         EXPECT_EQ(readFile(existing.toStdString()), toBytes("die alte Runde")) << chosen;
-        EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Alte Runde") << chosen;
+        EXPECT_EQ(FieldText(edited.round.scenario.Title), "Alte Runde") << chosen;
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(SaveTest, ProposalIsAFreeNameBesideTheRound) {
             writeFile(place.path(file), "da");
         for (const char* folder : c.folders)
             QDir().mkpath(Q(place.path(folder)));
-        edited.FolderPath = *c.folderPath ? place.path(c.folderPath) : std::string();
+        edited.folderPath = *c.folderPath ? place.path(c.folderPath) : std::string();
         ScriptedUserQuestions asked;
         const SaveServices services{
             {Path("temp/"), kUser, {}, "DE"}, Q(place.path("rounds/")), catalogue, edited, asked};
@@ -254,7 +254,7 @@ TEST_F(SaveTest, OwnRoundIsListedUnderTheTitleItWasSavedWith) {
     ASSERT_EQ(Save(), u"Test"_s);
     const int index = CatalogueIndex(Path("rounds/Test.q7s"));
     ASSERT_GE(index, 0);
-    EXPECT_EQ(FieldText(catalogue.Round(index)->Scenario.Title), "Test");
+    EXPECT_EQ(FieldText(catalogue.Round(index)->scenario.Title), "Test");
     Q7Group group;
     ASSERT_TRUE(group.Open(Path("rounds/Test.q7s").toStdString()));
     std::string titles;
@@ -271,7 +271,7 @@ TEST_F(SaveTest, ReadOnlyMediumSavesNothing) {
 TEST_F(SaveTest, CancelSavesNothing) {
     EXPECT_FALSE(Save());
     EXPECT_EQ(questions.Count(u"message"_s), 0);
-    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Alte Runde");
+    EXPECT_EQ(FieldText(edited.round.scenario.Title), "Alte Runde");
 }
 
 TEST_F(SaveTest, FailedCopyIsReportedAndTheRoundStaysWhereItWas) {
@@ -281,8 +281,8 @@ TEST_F(SaveTest, FailedCopyIsReportedAndTheRoundStaysWhereItWas) {
     EXPECT_FALSE(Save());
     EXPECT_EQ(questions.AskedQuestions().back().text,
               FormatText(Str("X.RoundNotSaved"), {Path("rounds/Mine.q7f/fehlt/X.q7s")}));
-    EXPECT_EQ(edited.Round.FileName, "Alte Runde.q7s");
-    EXPECT_EQ(FieldText(edited.Round.Scenario.Title), "Alte Runde");
+    EXPECT_EQ(edited.round.fileName, "Alte Runde.q7s");
+    EXPECT_EQ(FieldText(edited.round.scenario.Title), "Alte Runde");
 }
 
 TEST_F(SaveTest, MissingWorkingCopyIsReported) {
@@ -317,7 +317,7 @@ TEST_F(SaveTest, FullDiskKeepsTheReplacedRoundAndReportsTheFailure) {
         EraseItem(working);
         if (c.unpacked) {
             WriteTree(working, {{"Scenario.txt", "[Head]\r\n"}, {"Landscape.bmp", c.landscape}});
-            edited.Round.Maker = "Open directory";
+            edited.round.maker = "Open directory";
         } else {
             MakeWorkingCopy(kUser);
             Q7Group group;
@@ -335,7 +335,7 @@ TEST_F(SaveTest, FullDiskKeepsTheReplacedRoundAndReportsTheFailure) {
             const bool saved = Save().has_value();
             const bool reported = questions.AskedQuestions().back().text == failure;
             return std::string(saved ? "saved|" : "not saved|") +
-                   (reported ? "reported|" : "silent|") + FieldText(edited.Round.Scenario.Title);
+                   (reported ? "reported|" : "silent|") + FieldText(edited.round.scenario.Title);
         });
         EXPECT_EQ(report, "not saved|reported|Alte Runde") << c.name;
         EXPECT_EQ(readFile(Path("rounds/Da.q7s").toStdString()), toBytes("die alte Runde"))
@@ -349,7 +349,7 @@ TEST_F(SaveTest, FullDiskKeepsTheReplacedRoundAndReportsTheFailure) {
 }
 
 TEST_F(SaveTest, GoalObjectsAreAddedWhenWritten) {
-    edited.Round.Scenario.CooperativeGoal = 2;
+    edited.round.scenario.CooperativeGoal = 2;
     ASSERT_TRUE(WriteEditGroup({Path("temp/"), kUser, {}, "DE"}, edited));
     Q7Group group;
     ASSERT_TRUE(group.Open(Path("temp/~EditRound.tmp").toStdString()));

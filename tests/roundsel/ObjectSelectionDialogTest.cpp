@@ -62,9 +62,9 @@ std::unique_ptr<Q7Def> MakeDef(const DefSpec& spec) {
     def->Description = spec.description;
     if (spec.withIcon) {
         IndexedBitmap icon;
-        icon.Width = icon.Height = kIconSize;
-        icon.Palette[1] = {200, 40, 40};
-        icon.Pixels.assign(kIconSize * kIconSize, 1);
+        icon.width = icon.height = kIconSize;
+        icon.palette[1] = {200, 40, 40};
+        icon.pixels.assign(kIconSize * kIconSize, 1);
         def->Icon = icon;
     }
     return def;

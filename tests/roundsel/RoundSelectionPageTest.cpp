@@ -85,7 +85,7 @@ protected:
         catalogue.Configure(dir.root(), "DE");
         catalogue.LoadRoundCatalogue();
         page = std::make_unique<RoundSelectionPage>(
-            RoundPageContext{catalogue, config, questions, skin, userMode, userName});
+            RoundPageContext{{config, questions, skin, userMode}, catalogue, userName});
         spy = std::make_unique<QSignalSpy>(page.get(), &RoundSelectionPage::RoundSelected);
         page->resize(640, 400);
         page->show();
@@ -337,7 +337,7 @@ TEST_F(RoundSelectionPageTest, RoundOfAPackedFolderCannotBeDeleted) {
     EXPECT_EQ(questions.AskedQuestions().back().text, Str(57427));
     EXPECT_TRUE(Item(u"Der Pass"_s).isValid());
     EXPECT_EQ(page->SelectedRound(), round);
-    EXPECT_FALSE(catalogue.Rounds()[static_cast<size_t>(round)].Deleted);
+    EXPECT_FALSE(catalogue.Rounds()[static_cast<size_t>(round)].deleted);
 }
 
 TEST_F(RoundSelectionPageTest, LooseRoundThatCannotBeErasedIsReported) {

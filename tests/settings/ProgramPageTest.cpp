@@ -108,7 +108,7 @@ TEST_F(ProgramPageTest, CancelAfterChangingTheLanguageWritesNothingAndShowsNoHin
     context.languages = {{u"DE"_s, u"Deutsch"_s}, {u"EN"_s, u"English"_s}};
     h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
     h.sheet->show();
-    for (SettingsPage* page : h.sheet->findChildren<SettingsPage*>())
+    for (TabPage* page : h.sheet->findChildren<TabPage*>())
         h.sheet->Tabs()->setCurrentWidget(page);
     Languages()->setCurrentIndex(1);
     h.Cancel();

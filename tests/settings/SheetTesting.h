@@ -8,8 +8,8 @@
 #include "QtConfigStore.h"
 #include "QtTestApplication.h"
 #include "ScriptedUserQuestions.h"
-#include "SettingsPage.h"
 #include "Skin.h"
+#include "TabPage.h"
 #include "TempDir.h"
 
 #include <QAbstractButton>
@@ -35,10 +35,7 @@ public:
     }
 
     SheetContext Context() {
-        SheetContext context{*config, questions, skin, soundStates};
-        context.languages = languages;
-        context.userMode = userMode;
-        return context;
+        return {{*config, questions, skin, userMode}, soundStates, languages};
     }
 
     // A new sheet, shown, on the page of dialog `dialogId` (the first page when 0).

@@ -31,10 +31,10 @@ constexpr int kAllDefFlags = DefBitmap | DefScript | DefDescription | DefActionM
 
 // A round as the catalogue finds it: its place and its scenario.
 struct FoundRound {
-    std::string Place; // "Goldrausch.q7s" or "demos.q7f/melee.q7s"
-    Q7Scenario Scenario;
-    std::string Maker;
-    std::vector<std::string> Entries;
+    std::string place; // "Goldrausch.q7s" or "demos.q7f/melee.q7s"
+    Q7Scenario scenario;
+    std::string maker;
+    std::vector<std::string> entries;
 };
 
 class DemoGameTest : public ::testing::Test {
@@ -69,7 +69,7 @@ protected:
     }
     static FoundRound LoadRound(Q7Group& group, const std::string& place) {
         FoundRound round{place, {}, group.GetMaker(), EntryNames(group, "*.*")};
-        EXPECT_TRUE(round.Scenario.Load(group)) << place;
+        EXPECT_TRUE(round.scenario.Load(group)) << place;
         return round;
     }
     // Every round of the round folder, in folders as well, loaded as the catalogue loads them.
@@ -93,7 +93,7 @@ protected:
     }
     static const FoundRound& Find(const std::vector<FoundRound>& rounds, std::string_view place) {
         for (const FoundRound& round : rounds)
-            if (round.Place == place)
+            if (round.place == place)
                 return round;
         ADD_FAILURE() << "no round " << place;
         static const FoundRound none;
@@ -151,13 +151,13 @@ TEST_F(DemoGameTest, TheRoundFolderHoldsRoundsOfEveryKind) {
     std::set<std::string> makers;
     bool closedOptions = false;
     for (const FoundRound& round : rounds) {
-        single += round.Place.find('/') == std::string::npos;
-        modes.insert(round.Scenario.Mode);
-        goals.insert(round.Scenario.CooperativeGoal);
-        makers.insert(round.Maker);
-        closedOptions |= round.Scenario.RoundOptions == 0;
-        EXPECT_GE(round.Scenario.Icon, 0);
-        EXPECT_LE(round.Scenario.Icon, 42);
+        single += round.place.find('/') == std::string::npos;
+        modes.insert(round.scenario.Mode);
+        goals.insert(round.scenario.CooperativeGoal);
+        makers.insert(round.maker);
+        closedOptions |= round.scenario.RoundOptions == 0;
+        EXPECT_GE(round.scenario.Icon, 0);
+        EXPECT_LE(round.scenario.Icon, 42);
     }
     EXPECT_GE(single, 8);
     EXPECT_EQ(modes, (std::set<int32_t>{0, 1, 2}));
@@ -167,7 +167,7 @@ TEST_F(DemoGameTest, TheRoundFolderHoldsRoundsOfEveryKind) {
     for (const char* place :
          {"Feldzug.q7f/1 Ankunft.q7s", "Feldzug.q7f/3 Die Burg.q7s", "Inselwelt.q7f/Lagune.q7s",
           "Inselwelt.q7f/Vulkaninsel.q7s", "Werkstatt.q7s"})
-        EXPECT_FALSE(Find(rounds, place).Entries.empty()) << place;
+        EXPECT_FALSE(Find(rounds, place).entries.empty()) << place;
     // The packed folder is one group file, the other one a directory with a round inside that
     // is a directory again.
     EXPECT_FALSE(IsFolder(Game("Feldzug.q7f")));
@@ -180,23 +180,23 @@ TEST_F(DemoGameTest, TheDemoFolderHoldsTheTwoReplays) {
     const std::vector<FoundRound> rounds = AllRounds();
     const FoundRound& melee = Find(rounds, "demos.q7f/melee.q7s");
     const FoundRound& settle = Find(rounds, "demos.q7f/settle.q7s");
-    EXPECT_EQ(melee.Scenario.Replay, 1);
-    EXPECT_EQ(melee.Scenario.Mode, 1);
-    EXPECT_EQ(settle.Scenario.Replay, 1);
-    EXPECT_EQ(settle.Scenario.Mode, 0);
+    EXPECT_EQ(melee.scenario.Replay, 1);
+    EXPECT_EQ(melee.scenario.Mode, 1);
+    EXPECT_EQ(settle.scenario.Replay, 1);
+    EXPECT_EQ(settle.scenario.Mode, 0);
 }
 
 TEST_F(DemoGameTest, TheMissionAndTheOldRoundKeepOnlyTheBinaryRecord) {
     const std::vector<FoundRound> rounds = AllRounds();
     const FoundRound& mission = Find(rounds, "Geheime Mission.q7s");
-    EXPECT_EQ(FieldText(mission.Scenario.MissionPassword), "Kristallherz");
-    EXPECT_EQ(std::count(mission.Entries.begin(), mission.Entries.end(), "Scenario.txt"), 0);
+    EXPECT_EQ(FieldText(mission.scenario.MissionPassword), "Kristallherz");
+    EXPECT_EQ(std::count(mission.entries.begin(), mission.entries.end(), "Scenario.txt"), 0);
     const FoundRound& old = Find(rounds, "Alte Mine.q7s");
-    EXPECT_EQ(old.Entries, std::vector<std::string>{"Q7Scenario.q7b"});
-    EXPECT_EQ(FieldText(old.Scenario.Title), "Alte Mine");
+    EXPECT_EQ(old.entries, std::vector<std::string>{"Q7Scenario.q7b"});
+    EXPECT_EQ(FieldText(old.scenario.Title), "Alte Mine");
     for (const FoundRound& round : rounds) {
         if (&round != &mission) {
-            EXPECT_EQ(FieldText(round.Scenario.MissionPassword), "") << round.Place;
+            EXPECT_EQ(FieldText(round.scenario.MissionPassword), "") << round.place;
         }
     }
 }
@@ -235,7 +235,7 @@ TEST_F(DemoGameTest, TitlesDescriptionsAndPicturesFollowTheirFormats) {
         if (group.AccessEntry("Title.bmp")) {
             const std::optional<IndexedBitmap> picture = LoadBitmapFromGroup(group);
             ASSERT_TRUE(picture) << place;
-            EXPECT_GT(picture->Width, 0);
+            EXPECT_GT(picture->width, 0);
             ++pictures;
         }
     }
@@ -255,12 +255,12 @@ TEST_F(DemoGameTest, TheStaticMapIsAPictureOfTheRoundsSize) {
     ASSERT_TRUE(group.AccessEntry("Landscape.bmp"));
     const std::optional<IndexedBitmap> map = LoadBitmapFromGroup(group);
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->Width, scenario.MapWidth.Std);
-    EXPECT_EQ(map->Height, scenario.MapHeight.Std);
+    EXPECT_EQ(map->width, scenario.MapWidth.Std);
+    EXPECT_EQ(map->height, scenario.MapHeight.Std);
     // Sky above, earth textures (top bit set) at the bottom.
     EXPECT_EQ(map->At(0, 0), 0);
-    EXPECT_GE(map->At(map->Width - 1, map->Height - 1), 128);
-    EXPECT_EQ(map->Palette[0], (PaletteColour{100, 100, 255}));
+    EXPECT_GE(map->At(map->width - 1, map->height - 1), 128);
+    EXPECT_EQ(map->palette[0], (PaletteColour{100, 100, 255}));
 }
 
 TEST_F(DemoGameTest, EveryDefinitionLoadsAndCoversTheObjectsTheGameNames) {
@@ -273,9 +273,9 @@ TEST_F(DemoGameTest, EveryDefinitionLoadsAndCoversTheObjectsTheGameNames) {
     EXPECT_GT(count, 0);
     for (const FoundRound& round : AllRounds()) {
         std::vector<const IdList*> lists{
-            &round.Scenario.CreateObjects, &round.Scenario.ClearObjects, &round.Scenario.Vegetation,
-            &round.Scenario.InEarth,       &round.Scenario.Animal,       &round.Scenario.Nest};
-        for (const ScenarioPlayer& player : round.Scenario.Players)
+            &round.scenario.CreateObjects, &round.scenario.ClearObjects, &round.scenario.Vegetation,
+            &round.scenario.InEarth,       &round.scenario.Animal,       &round.scenario.Nest};
+        for (const ScenarioPlayer& player : round.scenario.Players)
             for (const IdList* list :
                  {&player.Buildings, &player.Vehicles, &player.Material, &player.Knowledge,
                   &player.HomeBaseMaterial, &player.HomeBaseProduction})
@@ -283,7 +283,7 @@ TEST_F(DemoGameTest, EveryDefinitionLoadsAndCoversTheObjectsTheGameNames) {
         for (const IdList* list : lists)
             for (int slot = 0; slot < IdList::kSlots; ++slot)
                 if (const ObjectId id = list->IdAt(slot)) {
-                    EXPECT_TRUE(definitions.GetDef(id)) << round.Place << ": " << IdToText(id);
+                    EXPECT_TRUE(definitions.GetDef(id)) << round.place << ": " << IdToText(id);
                 }
     }
 }
@@ -359,11 +359,11 @@ TEST_F(DemoGameTest, TheBrixo3PlayersImport) {
                              "Namenlos"},
                             answers, {playerRanks, crewRanks, definitions});
     EXPECT_TRUE(result.Succeeded());
-    EXPECT_EQ(result.Imported,
+    EXPECT_EQ(result.imported,
               (std::vector<std::string>{"M\xfcller-Hans", "Gertrud Von Der H\xf6he", "Zavize"}));
     EXPECT_EQ(answers.asked, std::vector<std::string>{"Soll Spieler Zavize \xfc"
                                                       "berschrieben werden?"});
-    for (const std::string& name : result.Imported) {
+    for (const std::string& name : result.imported) {
         Q7Group group;
         ASSERT_TRUE(group.Open(players.path(Latin1ToUtf8(name) + ".q7p"))) << name;
         EXPECT_EQ(group.GetMaker(), name);
@@ -373,8 +373,8 @@ TEST_F(DemoGameTest, TheBrixo3PlayersImport) {
         ASSERT_TRUE(group.AccessEntry("Portrait.bmp")) << name;
         const std::optional<IndexedBitmap> portrait = LoadBitmapFromGroup(group);
         ASSERT_TRUE(portrait) << name;
-        EXPECT_EQ(portrait->Width, 40);
-        EXPECT_EQ(portrait->Height, 50);
+        EXPECT_EQ(portrait->width, 40);
+        EXPECT_EQ(portrait->height, 50);
         group.ResetSearch();
         Q7ObjectInfo crew;
         int loaded = 0;

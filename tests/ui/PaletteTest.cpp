@@ -13,17 +13,17 @@ namespace {
 // 3 x 2 pixels: colour 0 is magenta, 1 a dark blue-green, 2 orange.
 IndexedBitmap Bitmap() {
     IndexedBitmap bitmap;
-    bitmap.Width = 3;
-    bitmap.Height = 2;
-    bitmap.Palette[0] = kTransparentKey;
-    bitmap.Palette[1] = {10, 20, 30};
-    bitmap.Palette[2] = {250, 128, 0};
-    bitmap.Pixels = {0, 1, 2, 2, 1, 0};
+    bitmap.width = 3;
+    bitmap.height = 2;
+    bitmap.palette[0] = kTransparentKey;
+    bitmap.palette[1] = {10, 20, 30};
+    bitmap.palette[2] = {250, 128, 0};
+    bitmap.pixels = {0, 1, 2, 2, 1, 0};
     return bitmap;
 }
 
 TEST(PaletteTest, DataPaletteBecomesOpaqueColourTable) {
-    const QList<QRgb> colours = ToColourTable(Bitmap().Palette);
+    const QList<QRgb> colours = ToColourTable(Bitmap().palette);
     ASSERT_EQ(colours.size(), 256);
     EXPECT_EQ(colours[0], qRgb(255, 0, 255));
     EXPECT_EQ(colours[2], qRgb(250, 128, 0));
@@ -59,10 +59,10 @@ TEST(PaletteTest, TransparentOptionClearsTheKeyColourOnly) {
 
 TEST(PaletteTest, BitmapWithTooFewPixelsGivesNoImage) {
     IndexedBitmap bitmap = Bitmap();
-    bitmap.Pixels.pop_back();
+    bitmap.pixels.pop_back();
     EXPECT_TRUE(ToImage(bitmap).isNull());
     bitmap = Bitmap();
-    bitmap.Width = 0;
+    bitmap.width = 0;
     EXPECT_TRUE(ToImage(bitmap).isNull());
 }
 

@@ -78,9 +78,9 @@ uint8_t NearestIndex(Rgba colour) {
     int bestDistance = 1 << 30;
     for (int i = 0; i < kKeyIndex; ++i) {
         // Weighted by how strongly the eye sees each component.
-        const int dr = wanted.Red - palette[static_cast<size_t>(i)].Red;
-        const int dg = wanted.Green - palette[static_cast<size_t>(i)].Green;
-        const int db = wanted.Blue - palette[static_cast<size_t>(i)].Blue;
+        const int dr = wanted.red - palette[static_cast<size_t>(i)].red;
+        const int dg = wanted.green - palette[static_cast<size_t>(i)].green;
+        const int db = wanted.blue - palette[static_cast<size_t>(i)].blue;
         const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
         if (distance < bestDistance) {
             bestDistance = distance;

@@ -41,8 +41,8 @@ uint8_t Mix(uint8_t a, uint8_t b, int step, int steps) {
 }
 
 PaletteColour Blend(PaletteColour a, PaletteColour b, int step, int steps) {
-    return {Mix(a.Red, b.Red, step, steps), Mix(a.Green, b.Green, step, steps),
-            Mix(a.Blue, b.Blue, step, steps)};
+    return {Mix(a.red, b.red, step, steps), Mix(a.green, b.green, step, steps),
+            Mix(a.blue, b.blue, step, steps)};
 }
 
 std::array<PaletteColour, 256> MakePalette() {

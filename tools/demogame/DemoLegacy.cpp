@@ -170,7 +170,7 @@ std::vector<uint8_t> FacesFile() {
     out.Word(100);
     out.Word(0);
     for (const PaletteColour& colour : DemoPalette())
-        for (const uint8_t component : {colour.Red, colour.Green, colour.Blue})
+        for (const uint8_t component : {colour.red, colour.green, colour.blue})
             out.Byte(static_cast<uint8_t>(component / 4));
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)

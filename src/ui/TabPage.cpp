@@ -1,0 +1,35 @@
+// A page in a tab strip that edits part of the program's data.
+#include "TabPage.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <vector>
+
+namespace brixo {
+namespace {
+
+// The page's controls below `widget`: every widget, but not the parts that a list, a combo box
+// or a spin box is made of, which keep talking to their owner while it is filled.
+void CollectControls(const QWidget& widget, std::vector<QSignalBlocker>& blockers) {
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        blockers.emplace_back(child);
+        if (!qobject_cast<QAbstractScrollArea*>(child) && !qobject_cast<QComboBox*>(child) &&
+            !qobject_cast<QAbstractSpinBox*>(child))
+            CollectControls(*child, blockers);
+    }
+}
+
+} // namespace
+
+void TabPage::Load(int userMode) {
+    {
+        std::vector<QSignalBlocker> blockers;
+        CollectControls(*this, blockers);
+        Fill();
+    }
+    ApplyUserMode(userMode);
+}
+
+} // namespace brixo
