@@ -32,17 +32,17 @@ void WriteGroup(const TempDir& scratch, const std::string& fileName, const uint8
 
 // What must hold for any picture the loader hands back.
 void CheckPicture(const IndexedBitmap& picture, const BitmapLoadOptions& options) {
-    if (picture.Width <= 0 || picture.Height <= 0 ||
-        picture.Pixels.size() != static_cast<size_t>(picture.Width) * picture.Height)
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height)
         Abort("the picture's size does not match its pixels");
-    if (options.Source) {
-        const int32_t width = options.TargetWidth < 0 ? options.Source->Width : options.TargetWidth;
+    if (options.source) {
+        const int32_t width = options.targetWidth < 0 ? options.source->width : options.targetWidth;
         const int32_t height =
-            options.TargetHeight < 0 ? options.Source->Height : options.TargetHeight;
-        if (picture.Width != width || picture.Height != height)
+            options.targetHeight < 0 ? options.source->height : options.targetHeight;
+        if (picture.width != width || picture.height != height)
             Abort("the picture does not have the target size");
     }
-    if (options.Transparent && picture.Palette[0] != kTransparentKey)
+    if (options.transparent && picture.palette[0] != kTransparentKey)
         Abort("palette entry 0 of a transparent picture is not the key colour");
 }
 

@@ -79,7 +79,7 @@ void CheckImport(const TempDir& scratch, const uint8_t* data, size_t size) {
                              "berschrieben werden?",
                              "Namenlos"},
                             answers, {playerRanks, crewRanks, definitions});
-    if (result.FileRead != ParseLegacyData(std::span(data, size)).has_value())
+    if (result.fileRead != ParseLegacyData(std::span(data, size)).has_value())
         Abort("the import and the reader disagree about the file");
 
     std::vector<std::string> items;
@@ -90,7 +90,7 @@ void CheckImport(const TempDir& scratch, const uint8_t* data, size_t size) {
     if (items != std::vector<std::string>{"Brixo.dat", "Faces.dat"})
         Abort("the import wrote beside the data file");
     ListFolder(scratch.path("players"), items);
-    if (items.size() > result.Imported.size())
+    if (items.size() > result.imported.size())
         Abort("more player files than imported players");
     for (const std::string& name : items) {
         if (!WildcardMatch(Utf8ToLatin1(name), "*.q7p"))
