@@ -80,9 +80,7 @@ struct BenchWorld {
         fs::create_directory(root + "players");
         skin.LoadArtwork();
     }
-    ~BenchWorld() {
-        page.reset();
-    }
+    ~BenchWorld() { page.reset(); }
 
     // Writes the 1000 player files through the real records, each with ten crew members and a
     // portrait, with names, points, rounds and play times drawn from a fixed seed.

@@ -44,7 +44,8 @@ struct TakenNames {
 };
 
 // `name`, or, when it is taken, `name` with " 2", " 3" ... appended.
-std::string UnusedCrewName(const TakenNames& taken, const CrewEntry& self, const std::string& name) {
+std::string UnusedCrewName(const TakenNames& taken, const CrewEntry& self,
+                           const std::string& name) {
     return UnusedName(name, CounterStyle::Spaced, kNameCapacity,
                       [&](const std::string& candidate) { return taken.Contain(self, candidate); });
 }

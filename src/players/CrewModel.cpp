@@ -44,13 +44,13 @@ QVariant CrewModel::data(const QModelIndex& index, int role) const {
             return QString::fromLatin1(FieldText(member.Name));
         case Column::Experience:
             return role == SortRole ? QVariant(member.Experience)
-                                     : QVariant(QString::number(member.Experience));
+                                    : QVariant(QString::number(member.Experience));
         case Column::Rounds:
             return role == SortRole ? QVariant(member.Rounds)
-                                     : QVariant(QString::number(member.Rounds));
+                                    : QVariant(QString::number(member.Rounds));
         case Column::Deaths:
             return role == SortRole ? QVariant(member.Deaths)
-                                     : QVariant(QString::number(member.Deaths));
+                                    : QVariant(QString::number(member.Deaths));
         case Column::Count:
             break;
         }

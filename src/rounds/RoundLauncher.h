@@ -51,7 +51,7 @@ struct LaunchRequest {
 // A launch that passed every check.
 struct PreparedLaunch {
     EngineCommand command;
-    QString title; // the round's title, naming its logs
+    QString title;            // the round's title, naming its logs
     std::vector<int> players; // the roster indices of the players the engine is given
     bool replay = false;
     bool recorded = false;

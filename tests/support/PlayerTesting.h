@@ -3,13 +3,13 @@
 #pragma once
 
 #include "ConfigStore.h"
+#include "GuiTesting.h"
 #include "PlayerRoster.h"
 #include "Q7Def.h"
 #include "Q7Group.h"
 #include "RandomSource.h"
 #include "RankNameList.h"
 #include "RecordIo.h"
-#include "GuiTesting.h"
 #include "ScratchTrash.h"
 #include "TempDir.h"
 

@@ -253,9 +253,7 @@ TEST_F(Q7GroupToolTest, TemporaryFileOfAKilledSaveIsRemovedOnceItsWriterIsGone) 
     const std::string temp = dir.path("Big.000");
     // The writer locks its file right after creating it and writes only then: once bytes are
     // there, the lock is held.
-    const auto writing = [&] {
-        return FileExists(temp) && std::filesystem::file_size(temp) > 0;
-    };
+    const auto writing = [&] { return FileExists(temp) && std::filesystem::file_size(temp) > 0; };
     for (int wait = 0; wait < 20000 && !writing(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(writing()) << "the save never started";
