@@ -47,16 +47,9 @@ protected:
         return *window;
     }
     bool Playing() const { return sequencer.IsPlaying(window->MenuMusic().Alias()); }
-    // Renders as the sound output would, letting the window handle what arrives meanwhile.
     Rendered Render(
         double seconds, const std::function<bool()>& done = [] { return false; }) {
-        return RenderUntil(
-            *sequencer.Synth(), seconds,
-            [&done] {
-                QCoreApplication::processEvents();
-                return done();
-            },
-            512);
+        return RenderHandlingEvents(*sequencer.Synth(), seconds, done);
     }
     void SetSwitches(int music, int samples) {
         harness.config->WriteInt("Sound", "FEMusic", music);

@@ -92,14 +92,16 @@ TEST_F(IdListRulesTest, EntriesWithoutALoadedDefinitionAreRemovedWithoutGaps) {
     EXPECT_EQ(UsedSlots(list), (std::vector<int>{0, 1}));
 }
 
+// A list, the objects chosen for it, the list afterwards and whether every chosen object fit.
+struct MergeCase {
+    std::string list;
+    std::string chosen;
+    std::string expected;
+    bool allMerged;
+};
+
 TEST_F(IdListRulesTest, MergingAddsCountsAndStopsAtAFullList) {
-    struct Case {
-        std::string list;
-        std::string chosen;
-        std::string expected;
-        bool allMerged;
-    };
-    const Case cases[] = {
+    const MergeCase cases[] = {
         {"", "HUT1=1;TOWR=2;", "HUT1=1;TOWR=2;", true},
         {"HUT1=2;", "CATA=1;HUT1=3;", "HUT1=5;CATA=1;", true},
         {"GHST=4;", "GHST=2;", "GHST=6;", true},
@@ -112,7 +114,7 @@ TEST_F(IdListRulesTest, MergingAddsCountsAndStopsAtAFullList) {
         {Filler(29), "TOWR=1;ROCK=2;", Filler(29) + "TOWR=1;", false},
         {"HUT1=2147483000;", "HUT1=1000;", "HUT1=2147483647;", true},
     };
-    for (const Case& c : cases) {
+    for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.list + " + " + c.chosen);
         IdList list = IdListFromText(c.list);
         EXPECT_EQ(MergeChosen(list, IdListFromText(c.chosen)), c.allMerged);
@@ -144,20 +146,14 @@ TEST_F(IdListRulesTest, SortingPutsHigherCategoriesFirstAndNeverMovesUnknownEntr
 }
 
 TEST_F(IdListRulesTest, AddingChosenObjectsMergesLimitsAndSorts) {
-    struct Case {
-        std::string list;
-        std::string chosen;
-        std::string expected;
-        bool allMerged;
-    };
-    const Case cases[] = {
+    const MergeCase cases[] = {
         // HUT1 is held to 5 and TOWR to 1; the unknown GHST keeps its count and its slot.
         {"HUT1=4;", "HUT1=3;TOWR=2;GHST=12;", "TOWR=1;HUT1=5;GHST=12;", true},
         // Counts above the limit that were there before are lowered too.
         {"CATA=40;", "ROCK=1;", "CATA=10;ROCK=1;", true},
         {Filler(29) + "ROCK=1;", "TOWR=1;ROCK=30;", Filler(29) + "ROCK=1;", false},
     };
-    for (const Case& c : cases) {
+    for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.list + " + " + c.chosen);
         IdList list = IdListFromText(c.list);
         EXPECT_EQ(AddChosen(list, IdListFromText(c.chosen), definitions), c.allMerged);

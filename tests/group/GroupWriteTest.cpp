@@ -24,6 +24,7 @@ using test::decodeGroupFile;
 using test::entryNames;
 using test::entryText;
 using test::GroupBytes;
+using test::incompressible;
 using test::listFolder;
 using test::readFile;
 using test::runWithFileSizeLimit;
@@ -67,17 +68,6 @@ GroupBytes crewGroup() {
         .add("Title.txt", "A title", 102)
         .add("Paul.q7o", "crew two", 103)
         .add("Title.bmp", "BM....", 104);
-    return bytes;
-}
-
-// Pseudo-random bytes, which gzip cannot make smaller.
-Bytes incompressible(size_t size) {
-    Bytes bytes(size);
-    uint32_t state = 7;
-    for (auto& byte : bytes) {
-        state = state * 1664525u + 1013904223u;
-        byte = uint8_t(state >> 24);
-    }
     return bytes;
 }
 

@@ -42,17 +42,9 @@ protected:
         file.write(OneSecondMidi());
         return path;
     }
-    // Renders as the sound output would, in blocks of about 12 ms, letting queued signals
-    // arrive in between, until `done` holds or `seconds` have been rendered.
     Rendered Render(
         double seconds, const std::function<bool()>& done = [] { return false; }) {
-        return RenderUntil(
-            *sequencer.Synth(), seconds,
-            [&done] {
-                QCoreApplication::processEvents();
-                return done();
-            },
-            512);
+        return RenderHandlingEvents(*sequencer.Synth(), seconds, done);
     }
 
     TempDir dir;

@@ -1,5 +1,5 @@
 // Fixtures on disk: folder trees described as tables (written with their times, read back for
-// comparing) and text that stays long when compressed.
+// comparing) and text and bytes that stay long when compressed.
 #pragma once
 
 #include "PathUtil.h"
@@ -68,6 +68,17 @@ inline std::string VariedText(size_t size) {
     for (uint32_t i = 1; text.size() < size; ++i)
         text += std::to_string(i * 2654435761u) + ' ';
     return text;
+}
+
+// Pseudo-random bytes, which gzip cannot make smaller.
+inline Bytes incompressible(size_t size) {
+    Bytes bytes(size);
+    uint32_t state = 7;
+    for (auto& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = uint8_t(state >> 24);
+    }
+    return bytes;
 }
 
 } // namespace brixo::test

@@ -6,6 +6,7 @@
 #include "MidiSynth.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -108,6 +109,19 @@ inline Rendered RenderUntil(MidiSynth& synth, double maxSeconds, const std::func
             break;
     }
     return out;
+}
+
+// Renders as the sound output would, in blocks of about 12 ms, letting queued signals arrive in
+// between, until `done` holds or `seconds` have been rendered.
+inline Rendered RenderHandlingEvents(
+    MidiSynth& synth, double seconds, const std::function<bool()>& done = [] { return false; }) {
+    return RenderUntil(
+        synth, seconds,
+        [&done] {
+            QCoreApplication::processEvents();
+            return done();
+        },
+        512);
 }
 
 } // namespace brixo::test

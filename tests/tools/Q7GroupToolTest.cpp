@@ -239,15 +239,7 @@ TEST_F(Q7GroupToolTest, PackAndUnpackKeepANestedTree) {
 TEST_F(Q7GroupToolTest, TemporaryFileOfAKilledSaveIsRemovedOnceItsWriterIsGone) {
     std::filesystem::create_directories(dir.path("Big"));
     // Incompressible bytes, so that packing them takes a while.
-    Bytes noise(48 << 20);
-    uint32_t state = 2463534242u;
-    for (uint8_t& byte : noise) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<uint8_t>(state);
-    }
-    writeFile(dir.path("Big/Noise.bin"), noise);
+    writeFile(dir.path("Big/Noise.bin"), incompressible(48 << 20));
 
     const pid_t saver = StartTool(Q7GROUP_PATH, dir.root(), {"Big.q7g", "pack", "Big"});
     const std::string temp = dir.path("Big.000");
