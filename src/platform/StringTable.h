@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <string>
 
 namespace brixo {
@@ -49,5 +50,13 @@ QString NumberedText(const char* prefix, int number);
 QString DialogLabel(int dialogId, int number);
 // `text` as the Latin-1 bytes the game's records and file names hold.
 std::string ToLatin1(const QString& text);
+
+// A text field of a record: Latin-1, ending at its first NUL or at the field's end.
+template <size_t N> QString FromLatin1Field(const std::array<char, N>& field) {
+    size_t length = 0;
+    while (length < N && field[length] != '\0')
+        ++length;
+    return QString::fromLatin1(field.data(), static_cast<qsizetype>(length));
+}
 
 } // namespace brixo

@@ -6,17 +6,6 @@
 #include "StringTable.h"
 
 namespace brixo {
-namespace {
-
-// Texts of the records are Latin-1 and end at their first NUL.
-template <size_t N> QString FromField(const std::array<char, N>& field) {
-    size_t length = 0;
-    while (length < N && field[length] != '\0')
-        ++length;
-    return QString::fromLatin1(field.data(), static_cast<qsizetype>(length));
-}
-
-} // namespace
 
 ObjectListModel::ObjectListModel(const Q7DefList& definitions, QObject* parent)
     : QAbstractTableModel(parent), definitions_(definitions) {
@@ -39,7 +28,7 @@ QString ObjectListModel::Text(int row, Column column) const {
     const Q7Def* def = definitions_.At(row);
     switch (column) {
     case Column::Name:
-        return FromField(def->Core.Name);
+        return FromLatin1Field(def->Core.Name);
     case Column::Value:
         return QString::number(def->Core.Value);
     case Column::Description:

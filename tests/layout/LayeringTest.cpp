@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kWindowFolders{"players", "roundsel", "rounds", "settings"};
+const std::set<std::string> kWindowFolders{"players", "roundsel", "rounds", "settings", "options"};
 
 // Which folder of `src` holds each header, and which headers each source file includes.
 struct SourceTree {

@@ -1,0 +1,57 @@
+// Builders that every round options page shares: a captioned value bar, a captioned id list with
+// its button strip, and the user mode handed to all bars and lists of a page.
+#pragma once
+
+#include "OptionServices.h"
+
+#include <QList>
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace brixo {
+
+class IdListBox;
+class IdListButtons;
+class ValueBar;
+
+// A value bar with its caption: the label shows the string "D<dialog>.<bar>" (or `caption` when
+// given); the bar is named by its control number, and by the caption for assistive technology.
+struct BarRow {
+    QLabel* label = nullptr;
+    ValueBar* bar = nullptr;
+    void SetVisible(bool visible) const;
+    void SetEnabled(bool enabled) const;
+};
+BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& caption = {});
+
+// What an id list offers and how it counts.
+struct ListSetup {
+    uint32_t categoryMask = 0xFFFFFFFFu;
+    int titleStringId = 0; // the selection dialog's title
+    bool countsShown = true;
+    int minimumCount = 1;
+};
+
+// An id list with its caption (the string "D<dialog>.<list>") and its button strip.
+struct ListRow {
+    QLabel* label = nullptr;
+    IdListBox* list = nullptr;
+    IdListButtons* buttons = nullptr;
+    void SetVisible(bool visible) const;
+};
+ListRow MakeListRow(QWidget* parent, const OptionServices& services, int dialogId, int listId,
+                    int buttonsId, const ListSetup& setup);
+
+// Puts a row's caption above its control, spanning `columns` columns from `column`.
+void PlaceBarRow(QGridLayout* grid, const BarRow& row, int gridRow, int column = 0,
+                 int columns = 1);
+void PlaceListRow(QGridLayout* grid, const ListRow& row, int gridRow, int column = 0,
+                  int columns = 1);
+
+// Gives every value bar below `page` the user mode (the band from mode 1 on).
+void ApplyUserModeToBars(QWidget* page, int userMode);
+
+} // namespace brixo

@@ -1,0 +1,68 @@
+// The round options: the seven pages that edit the round being edited, in one view that the
+// main window places in its round options state. The view knows the tab table (titles and the
+// page each tab shows), creates each page on first use and loads, stores and re-applies the user
+// mode in the pages' fixed orders.
+#pragma once
+
+#include "OptionServices.h"
+
+#include <QList>
+#include <QPair>
+#include <QWidget>
+#include <array>
+
+class QStackedLayout;
+
+namespace brixo {
+
+class TabPage;
+
+class OptionsView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The page numbers that the tabs carry as their data.
+    enum PageNumber {
+        kGameRules = 0,
+        kEquipment = 1,
+        kLandscape = 2,
+        kWeather = 3,
+        kAnimals = 4,
+        kDisasters = 5,
+        kFiles = 6,
+        kPageCount = 7
+    };
+
+    explicit OptionsView(OptionServices services, QWidget* parent = nullptr);
+    ~OptionsView() override;
+
+    // The tabs of `userMode` from left to right: title and page number. The fourth tab reads
+    // "Umwelt" in professional mode, and only that mode has the seventh, "Komponenten".
+    static QList<QPair<QString, int>> Tabs(int userMode);
+
+    // Entering the round options: creates the pages not made yet and loads all seven from the
+    // round being edited (rules, equipment, landscape, weather, animals, disasters, files).
+    void LoadPages(int userMode);
+    // Shows the page of `pageNumber`, created on first use; a number outside the table shows none.
+    void ShowPage(int pageNumber);
+    // Before the round is written: the pages that keep values of their own store them (rules,
+    // equipment, weather, animals, disasters).
+    void StorePages();
+    // The settings sheet changed the user mode: the pages show the controls of the new mode.
+    void ApplyUserMode(int userMode);
+
+    // The page of `pageNumber`, created on first use; none outside the table.
+    TabPage* Page(int pageNumber);
+    TabPage* CurrentPage() const { return current_; }
+
+private:
+    TabPage* CreatePage(int pageNumber);
+
+    OptionServices services_;
+    QStackedLayout* stack_;
+    std::array<TabPage*, kPageCount> pages_{};
+    TabPage* current_ = nullptr;
+    QWidget* empty_;
+};
+
+} // namespace brixo

@@ -1,0 +1,78 @@
+// The value bar of the round options: a thumb for a field's standard value and, from the advanced
+// user mode on, a band around it for the field's random spread. Mouse and arrow keys move them;
+// every change the user makes is announced with Changed.
+#pragma once
+
+#include "ValueBarModel.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace brixo {
+
+class ValueBar : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY Changed)
+    Q_PROPERTY(int spread READ Spread WRITE SetSpread NOTIFY Changed)
+
+public:
+    // The bar is 10 px tall and as wide as its layout makes it.
+    static constexpr int kHeight = 10;
+
+    explicit ValueBar(QWidget* parent = nullptr);
+
+    // Range, value and spread as the model keeps them (see ValueBarModel): a value that is set
+    // comes back exactly until the user moves the bar.
+    void SetRange(int minimum, int maximum);
+    void SetValue(int value);
+    void SetSpread(int spread);
+    int Value() const { return model_.Value(); }
+    int Spread() const { return model_.Spread(); }
+    int Minimum() const { return model_.Minimum(); }
+    int Maximum() const { return model_.Maximum(); }
+    // Range, value and spread from a record's field; Store writes back value and spread.
+    void Load(const ScenarioValue& source);
+    void Store(ScenarioValue& target) const;
+
+    // The thumb's colour, and its colour while the bar has the keyboard focus (default: the
+    // button face and the highlight colour).
+    void SetColours(const QColor& normal, const QColor& focused);
+    // Without spread (default with) the band is never drawn nor changed.
+    void SetSpreadEnabled(bool enabled);
+    bool SpreadEnabled() const { return spreadEnabled_; }
+    // The band is shown and editable from user mode 1 on.
+    void SetUserMode(int userMode);
+    int UserMode() const { return userMode_; }
+
+    const ValueBarModel& Model() const { return model_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The user moved the thumb or changed the band (mouse or key).
+    void Changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void UpdateSpreadEditable();
+    // Repaints what the change touched and tells the parent and assistive technology.
+    void AfterUserChange(const QRect& before);
+    QRect ThumbAndBandRect() const;
+
+    ValueBarModel model_;
+    QColor normal_;
+    QColor focused_;
+    bool spreadEnabled_ = true;
+    int userMode_ = 0;
+};
+
+} // namespace brixo
