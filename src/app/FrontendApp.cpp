@@ -9,6 +9,7 @@
 #include "InstanceLock.h"
 #include "MainWindow.h"
 #include "ObjectImport.h"
+#include "ObjectSelectionDialog.h"
 #include "Palette.h"
 #include "PathUtil.h"
 #include "PlayerListPage.h"
@@ -328,6 +329,24 @@ PageServices FrontendApp::Services() {
 
 PlayerServices FrontendApp::Players() {
     return {Services(), roster_, PlayerFiles(), readOnlyMedium_};
+}
+
+OptionServices FrontendApp::OptionPages() {
+    ObjectChooser chooseObjects = [this](uint32_t mask, const QString& title,
+                                         QWidget* parent) -> std::optional<IdList> {
+        ObjectSelectionDialog dialog(definitions_, config_, skin_, parent);
+        dialog.SetCategoryMask(mask);
+        dialog.SetListName(title);
+        return dialog.Choose();
+    };
+    return {Services(),
+            editedRound_.round.scenario,
+            definitions_,
+            QString::fromStdString(RoundCatalogue::WorkingCopyPath(Native(tempPath_))),
+            gamePath_,
+            [this] { return roster_.ParticipantCount(); },
+            std::move(chooseObjects),
+            random_};
 }
 
 void FrontendApp::ShutDown() {

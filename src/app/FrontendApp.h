@@ -5,6 +5,7 @@
 #include "AppEnvironment.h"
 #include "ConfigStore.h"
 #include "LanguageBundle.h"
+#include "OptionServices.h"
 #include "PlayerServices.h"
 #include "Q7Def.h"
 #include "RandomSource.h"
@@ -105,6 +106,8 @@ public:
     // The services every page gets, with the values of this moment.
     PageServices Services();
     PlayerServices Players();
+    // Everything the round options pages work with: the round being edited and its working copy.
+    OptionServices OptionPages();
     RoundCatalogue& Catalogue() { return rounds_; }
     // The round whose options are being edited, set by SelectRoundForEditing.
     EditedRound& RoundBeingEdited() { return editedRound_; }

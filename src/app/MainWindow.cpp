@@ -7,6 +7,7 @@
 #include "HelpViewer.h"
 #include "LegacyPlayerImport.h"
 #include "MidiSequencer.h"
+#include "OptionsView.h"
 #include "OptionsSheet.h"
 #include "PlayerListPage.h"
 #include "PlayerPropertiesCommand.h"
@@ -40,20 +41,6 @@ namespace {
 constexpr QSize kInitialSize{720, 500};
 constexpr int kPlayerListPage = 144;
 constexpr int kRoundSelectionPage = 151;
-// The dialogs of the option pages by page number: game rules, equipment, landscape, weather,
-// animals and vegetation, disasters, components.
-constexpr int kOptionPages[] = {130, 129, 131, 132, 128, 127, 158};
-constexpr int kProfessionalMode = 2;
-
-QList<QPair<QString, int>> OptionTabs(int userMode) {
-    QList<QPair<QString, int>> tabs{
-        {Str(57362), 0}, {Str(57363), 2},
-        {Str(57361), 1}, {Str(userMode >= kProfessionalMode ? 57360 : 57359), 4},
-        {Str(57366), 3}, {Str(57358), 5}};
-    if (userMode >= kProfessionalMode)
-        tabs.append({Str(57503), 6});
-    return tabs;
-}
 
 } // namespace
 
@@ -163,6 +150,8 @@ QWidget* MainWindow::Page(int dialogId) {
     if (QWidget* page = pages_.value(dialogId))
         return page;
     QWidget* page = CreatePage(dialogId);
+    if (!page)
+        return nullptr;
     pageArea_->addWidget(page);
     page->hide();
     pages_.insert(dialogId, page);
@@ -199,10 +188,22 @@ QWidget* MainWindow::CreatePage(int dialogId) {
         });
         return page;
     }
-    // The pages of the round options fill these areas.
-    auto* page = new QWidget;
-    page->setObjectName(u"dlg"_s + QString::number(dialogId));
-    return page;
+    return nullptr;
+}
+
+OptionsView& MainWindow::Options() {
+    if (!options_) {
+        options_ = new OptionsView(app_.OptionPages());
+        pageArea_->addWidget(options_);
+        options_->hide();
+    }
+    return *options_;
+}
+
+QWidget* MainWindow::CurrentPage() const {
+    if (state_ == PageState::RoundOptions && options_)
+        return options_->CurrentPage();
+    return currentPage_;
 }
 
 PlayerListPage& MainWindow::PlayerPage() {
@@ -276,14 +277,14 @@ void MainWindow::ShowRoundOptions() {
         return;
     }
     const WaitCursor wait;
-    ApplyState(PageState::RoundOptions, OptionTabs(app_.UserMode()));
+    ApplyState(PageState::RoundOptions, OptionsView::Tabs(app_.UserMode()));
     back_->setText(Str(57391));
     next_->hide();
     save_->show();
     start_->show();
     SetCaption(Str(57474) + u" - "_s + roundTitle_);
-    for (int dialogId : kOptionPages)
-        Page(dialogId);
+    Options().LoadPages(app_.UserMode());
+    ShowPage(options_);
     ShowOptionTabs();
 }
 
@@ -335,11 +336,11 @@ void MainWindow::OnNext() {
 void MainWindow::OnTabChanged(int position) {
     if (state_ != PageState::RoundOptions || position < 0)
         return;
-    if (currentPage_)
-        currentPage_->hide();
-    const int pageNumber = tabs_->tabData(position).toInt();
-    ShowPage(Page(kOptionPages[pageNumber]));
+    Options().ShowPage(tabs_->tabData(position).toInt());
     rememberedTab_ = position;
+    // The keyboard goes on in the page that was chosen.
+    if (QWidget* page = options_->CurrentPage(); page && !tabs_->hasFocus())
+        page->setFocus();
 }
 
 void MainWindow::ImportLegacyPlayers() {
@@ -368,10 +369,11 @@ void MainWindow::ApplyUserMode() {
         RoundPage().ApplyUserMode(app_.UserMode());
     if (state_ != PageState::RoundOptions)
         return;
-    // The option tabs follow the new mode at once ("Tiere" or "Umwelt", "Komponenten" or not).
-    // The round option pages re-apply the mode here (ApplyUserMode of the game rules,
-    // equipment, landscape, weather and animals pages) once they exist.
-    ApplyState(PageState::RoundOptions, OptionTabs(app_.UserMode()));
+    // The option tabs follow the new mode at once ("Tiere" or "Umwelt", "Komponenten" or not),
+    // and the pages show the controls of the new mode.
+    ApplyState(PageState::RoundOptions, OptionsView::Tabs(app_.UserMode()));
+    Options().ApplyUserMode(app_.UserMode());
+    ShowPage(options_);
     ShowOptionTabs();
     update();
 }
@@ -420,8 +422,13 @@ void MainWindow::StartRound() {
 }
 
 EditGroupContext MainWindow::EditGroup() const {
-    // The option pages keep no values of their own yet: there is nothing to store first.
-    return {app_.TempPath(), ToLatin1(app_.UserName()), {}, app_.Catalogue().LanguageCode()};
+    // The option pages that keep values of their own store them into the record first.
+    return {app_.TempPath(), ToLatin1(app_.UserName()),
+            [this] {
+                if (options_)
+                    options_->StorePages();
+            },
+            app_.Catalogue().LanguageCode()};
 }
 
 void MainWindow::SaveRound() {

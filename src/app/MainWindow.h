@@ -17,6 +17,7 @@ namespace brixo {
 
 class FrontendApp;
 class MidiSequencer;
+class OptionsView;
 class PlayerListPage;
 class RoundSelectionPage;
 class SkinnedButton;
@@ -43,13 +44,16 @@ public:
     void SetSelectedRound(int index, bool optionsEditable, const QString& title);
     int SelectedRound() const { return selectedRound_; }
 
-    // The page shown for dialog `dialogId` (144, 151, 130 ...), created on first use.
+    // The page shown for dialog `dialogId` (144 or 151), created on first use.
     QWidget* Page(int dialogId);
-    QWidget* CurrentPage() const { return currentPage_; }
+    // The page shown now: in the round options state the option page of the selected tab.
+    QWidget* CurrentPage() const;
     // The player list page (dialog 144), created on first use.
     PlayerListPage& PlayerPage();
     // The round selection page (dialog 151), created on first use.
     RoundSelectionPage& RoundPage();
+    // The round options with their seven pages, created on first use.
+    OptionsView& Options();
     int RememberedTab() const { return rememberedTab_; }
 
     // The settings sheet "Optionen" (menu "&Optionen..."), then what its values change at once.
@@ -107,6 +111,7 @@ private:
     SkinnedTab* tabs_ = nullptr;
     QStackedLayout* pageArea_ = nullptr;
     QMap<int, QWidget*> pages_;
+    OptionsView* options_ = nullptr;
     QWidget* currentPage_ = nullptr;
     SkinnedButton* back_ = nullptr;
     SkinnedButton* next_ = nullptr;

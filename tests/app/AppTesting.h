@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "FrontendApp.h"
 #include "GuiTesting.h"
+#include "PathUtil.h"
 #include "Q7Group.h"
 #include "QtConfigStore.h"
 #include "QtTestApplication.h"
@@ -79,6 +80,24 @@ public:
         return round.Create((Path("game/") + QString::fromUtf8(fileName)).toStdString()) &&
                round.AddFromMemory("Scenario.txt", toBytes(text), false) && round.Close();
     }
+
+#ifdef GAME_DIR
+    // The demo game's rounds, players, definitions, materials and engine in the game folder.
+    bool CopyDemoGame() {
+        const QDir game(QStringLiteral(GAME_DIR));
+        const QStringList names = game.entryList(
+            {QStringLiteral("*.q7s"), QStringLiteral("*.q7f"), QStringLiteral("*.q7p"),
+             QStringLiteral("Objects.q7g"), QStringLiteral("Graphics.q7g"),
+             QStringLiteral("Material.q7g"), QStringLiteral("Names.txt"),
+             QStringLiteral("Brixo.q7x")},
+            QDir::AllEntries);
+        for (const QString& name : names)
+            if (!CopyItem(game.filePath(name).toStdString(),
+                          (environment.gamePath + name).toStdString()))
+                return false;
+        return !names.isEmpty();
+    }
+#endif
 
     FrontendApp& Make() {
         app = std::make_unique<FrontendApp>(environment, *config, questions, clock, skin);

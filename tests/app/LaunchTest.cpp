@@ -28,13 +28,7 @@ namespace {
 class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QDir game(QStringLiteral(GAME_DIR));
-        for (const QString& name :
-             game.entryList({u"*.q7s"_s, u"*.q7f"_s, u"*.q7p"_s, u"Objects.q7g"_s,
-                             u"Graphics.q7g"_s, u"Names.txt"_s, u"Brixo.q7x"_s},
-                            QDir::AllEntries))
-            ASSERT_TRUE(CopyItem(game.filePath(name).toStdString(),
-                                 (harness.environment.gamePath + name).toStdString()));
+        ASSERT_TRUE(harness.CopyDemoGame());
         // The engine reads the log folder from the frontend's settings file.
         qputenv("BRIXO_SETTINGS_FILE", harness.SettingsFile().toUtf8());
         qunsetenv("BRIXO_ENGINE_EXIT");

@@ -3,6 +3,7 @@
 #include "AppTesting.h"
 #include "MainWindow.h"
 #include "OptionsSheet.h"
+#include "OptionsView.h"
 #include "StringTable.h"
 #include "TabPage.h"
 
@@ -69,6 +70,10 @@ TEST_F(OptionsMenuTest, NewUserModeChangesTheOptionTabsAndTheRoundPageAtOnce) {
     EXPECT_TRUE(reload->isHidden());
     window.ShowRoundOptions();
     EXPECT_EQ(TabTexts(window).size(), 6);
+    // "Karte laden..." on the landscape page is for professionals.
+    QWidget* loadMap = window.Options().Page(OptionsView::kLandscape)->findChild<QWidget*>(u"1171"_s);
+    ASSERT_NE(loadMap, nullptr);
+    EXPECT_TRUE(loadMap->isHidden());
     harness.questions.Queue(Answer::Ok); // the warning about the professional mode
     RunOptions(window, [](OptionsSheet& sheet) {
         EXPECT_EQ(sheet.windowTitle(), u"Optionen"_s);
@@ -90,6 +95,7 @@ TEST_F(OptionsMenuTest, NewUserModeChangesTheOptionTabsAndTheRoundPageAtOnce) {
     EXPECT_EQ(tabs[3], u"Umwelt"_s);
     EXPECT_EQ(tabs[6], u"Komponenten"_s);
     EXPECT_FALSE(reload->isHidden());
+    EXPECT_FALSE(loadMap->isHidden());
     window.ShowRoundSelection();
     EXPECT_TRUE(reload->isVisible());
     const auto& asked = harness.questions.AskedQuestions();

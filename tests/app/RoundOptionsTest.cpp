@@ -1,0 +1,214 @@
+// The round options in the running program on the demo game: a round edited on every page is
+// saved as a new round that holds exactly the edited values, an edited round is started from its
+// options with the values of the pages, and an object the game does not know leaves the round's
+// lists when the options are opened.
+#include "AppTesting.h"
+#include "MainWindow.h"
+#include "OptionsView.h"
+#include "Q7Group.h"
+#include "QtTestSupport.h"
+#include "RecordIo.h"
+#include "RoundSelectionPage.h"
+#include "TabPage.h"
+#include "ToolRun.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo::test {
+namespace {
+
+// The text form of a round's scenario as q7record prints it, as "Section/Key" -> value.
+using ScenarioLines = std::map<std::string, std::string>;
+
+ScenarioLines DecompiledScenario(const QString& roundFile, const TempDir& scratch) {
+    Q7Group round;
+    std::vector<uint8_t> text;
+    if (!round.Open(roundFile.toStdString()) || !round.LoadEntry("Scenario.txt", text))
+        return {};
+    const std::string path = scratch.path("Scenario.txt");
+    writeFile(path, text);
+    const ToolRun result = RunTool(Q7RECORD_PATH, scratch.root(), {"decompile", "--type", "scenario", path});
+    ScenarioLines lines;
+    std::string section;
+    std::istringstream in(result.out);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > 2 && line.front() == '[')
+            section = line.substr(1, line.size() - 2);
+        else if (const size_t equals = line.find('='); equals != std::string::npos)
+            lines[section + "/" + line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return lines;
+}
+
+// The keys whose values differ between two scenarios (present in one only counts too).
+std::vector<std::string> ChangedKeys(const ScenarioLines& before, const ScenarioLines& after) {
+    std::vector<std::string> changed;
+    ScenarioLines all = before;
+    all.insert(after.begin(), after.end());
+    for (const auto& [key, value] : all) {
+        const auto a = before.find(key);
+        const auto b = after.find(key);
+        if (a == before.end() || b == after.end() || a->second != b->second)
+            changed.push_back(key);
+    }
+    return changed;
+}
+
+class RoundOptionsTest : public ::testing::Test {
+protected:
+    void Open(int userMode) {
+        ASSERT_TRUE(harness.CopyDemoGame());
+        qputenv("BRIXO_SETTINGS_FILE", harness.SettingsFile().toUtf8());
+        qunsetenv("BRIXO_ENGINE_EXIT");
+        harness.SkipWelcome();
+        harness.config->WriteInt("General", "UserMode", userMode);
+        ASSERT_TRUE(harness.Make().StartUp());
+        window = &harness.app->CreateMainWindow();
+        window->show();
+    }
+    QPushButton* Button(int id) const { return window->findChild<QPushButton*>(QString::number(id)); }
+    // Goes to the round page, selects `title` and opens its options.
+    void OpenOptionsOf(const QString& title) {
+        QTest::mouseClick(Button(1197), Qt::LeftButton);
+        auto* tree = window->RoundPage().findChild<QTreeView*>(u"1330"_s);
+        const QModelIndexList found =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, title, 1,
+                                 Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << title.toStdString();
+        tree->setCurrentIndex(found.front());
+        QTest::mouseClick(Button(1197), Qt::LeftButton);
+        ASSERT_EQ(window->State(), MainWindow::PageState::RoundOptions);
+    }
+    // Shows the tab titled `title` and returns its page.
+    QWidget* ShowTab(const QString& title) {
+        auto* tabs = window->findChild<QTabBar*>(u"1201"_s);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == title)
+                tabs->setCurrentIndex(i);
+        QWidget* page = window->CurrentPage();
+        EXPECT_TRUE(page && page->isVisible()) << title.toStdString();
+        return page;
+    }
+    template <typename T = QWidget> T* Control(QWidget* page, int id) const {
+        T* control = page->findChild<T*>(QString::number(id));
+        EXPECT_NE(control, nullptr) << id;
+        return control;
+    }
+    void Press(QWidget* page, int id, Qt::Key key, int times = 1) {
+        QWidget* control = Control(page, id);
+        control->setFocus();
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(control, key);
+    }
+
+    AppHarness harness;
+    TempDir scratch;
+    MainWindow* window = nullptr;
+};
+
+TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields) {
+    Open(2);
+    OpenOptionsOf(u"Duell im Tal"_s);
+    const QString original = harness.app->RoundPath() + u"Duell im Tal.q7s"_s;
+
+    Control<QAbstractButton>(ShowTab(u"Spiel"_s), 1148)->click(); // "Flagge ist abnehmbar"
+    Press(ShowTab(u"Landschaft"_s), 1192, Qt::Key_Right, 3);      // "Breite:"
+    QWidget* equipment = ShowTab(u"Ausrüstung"_s);
+    auto* crew = Control<QLineEdit>(equipment, 1083);
+    crew->setFocus();
+    crew->selectAll();
+    QTest::keyClicks(crew, "7");
+    Control(equipment, 1106)->setFocus(); // leaving the field takes the value
+    Press(ShowTab(u"Umwelt"_s), 1071, Qt::Key_Right, 2); // "Vegetation Menge:"
+    Press(ShowTab(u"Wetter"_s), 1336, Qt::Key_Left, 2);  // "Durchschnittstemperatur:"
+    Press(ShowTab(u"Katastrophen"_s), 1053, Qt::Key_Right, 2); // "Erdbeben:"
+    const std::string note = scratch.path("Notiz.txt");
+    writeFile(note, "Eine Notiz zur Runde");
+    harness.questions.Queue(QString::fromStdString(note));
+    QTest::mouseClick(Control<QPushButton>(ShowTab(u"Komponenten"_s), 1394), Qt::LeftButton);
+
+    harness.questions.Queue(harness.app->RoundPath() + u"Duell neu"_s);
+    QTest::mouseClick(Button(1199), Qt::LeftButton);
+    const QString saved = harness.app->RoundPath() + u"Duell neu.q7s"_s;
+    ASSERT_TRUE(QFile::exists(saved));
+
+    std::vector<std::string> changed =
+        ChangedKeys(DecompiledScenario(original, scratch), DecompiledScenario(saved, scratch));
+    // The title follows the new file name.
+    std::erase(changed, std::string("Head/Title"));
+    const std::vector<std::string> expected{
+        "Disasters/Earthquake", "Game/EnableRemoveFlag", "Landscape/MapWidth",
+        "Landscape/VegetationLevel", "Player1/Brixos", "Weather/Climate"};
+    EXPECT_EQ(changed, expected);
+    Q7Group round;
+    std::vector<uint8_t> noteEntry;
+    ASSERT_TRUE(round.Open(saved.toStdString()));
+    EXPECT_TRUE(round.LoadEntry("Notiz.txt", noteEntry));
+    EXPECT_EQ(noteEntry, toBytes("Eine Notiz zur Runde"));
+
+    // Back on the round page the new round is listed.
+    QTest::mouseClick(Button(1196), Qt::LeftButton);
+    auto* tree = window->RoundPage().findChild<QTreeView*>(u"1330"_s);
+    EXPECT_EQ(tree->model()
+                  ->match(tree->model()->index(0, 0), Qt::DisplayRole, u"Duell neu"_s, -1,
+                          Qt::MatchExactly | Qt::MatchRecursive)
+                  .size(),
+              1);
+}
+
+TEST_F(RoundOptionsTest, StartFromTheOptionsPlaysTheValuesOfThePages) {
+    Open(1);
+    if (harness.app->Roster().ParticipantCount() == 0)
+        ASSERT_TRUE(harness.app->Roster().ToggleParticipation(0));
+    OpenOptionsOf(u"Duell im Tal"_s);
+    Press(ShowTab(u"Wetter"_s), 1342, Qt::Key_Right, 5); // "Regen:"
+    const int32_t rain = harness.app->RoundBeingEdited().round.scenario.Rain.Std;
+    DialogAnswers answers({});
+    QTest::mouseClick(Button(1200), Qt::LeftButton);
+    EXPECT_TRUE(answers.seen.contains(u"dlg152"_s)) << answers.seen.join(u' ').toStdString();
+    // The engine ran on the working copy, which holds the page's value.
+    Q7Group copy;
+    Q7Scenario stored;
+    ASSERT_TRUE(copy.Open((harness.app->TempPath() + u"~EditRound.tmp"_s).toStdString()));
+    ASSERT_TRUE(stored.Load(copy));
+    EXPECT_EQ(stored.Rain.Std, rain);
+    EXPECT_NE(rain, 0);
+}
+
+TEST_F(RoundOptionsTest, ObjectsTheGameDoesNotKnowLeaveTheListsWhenTheOptionsOpen) {
+    Open(1);
+    // A round whose animals name one unknown object between two known ones.
+    Q7Scenario scenario;
+    scenario.Default();
+    SetFieldText(scenario.Title, "Fremde Tiere");
+    const ObjectId unknown = IdFromText("XXXX");
+    scenario.Animal.SetCount(IdFromText("FINK"), 2);
+    scenario.Animal.SetCount(unknown, 1);
+    scenario.Animal.SetCount(IdFromText("KARP"), 3);
+    Q7Group round;
+    ASSERT_TRUE(round.Create((harness.app->RoundPath() + u"Fremde Tiere.q7s"_s).toStdString()));
+    ASSERT_TRUE(scenario.Save(round) && round.Close());
+    harness.app->Catalogue().LoadRoundCatalogue();
+    OpenOptionsOf(u"Fremde Tiere"_s);
+    const IdList& animals = harness.app->RoundBeingEdited().round.scenario.Animal;
+    EXPECT_EQ(animals.CountOf(unknown), 0);
+    EXPECT_EQ(animals.IdAt(0), IdFromText("FINK"));
+    EXPECT_EQ(animals.IdAt(1), IdFromText("KARP"));
+    EXPECT_EQ(animals.CountAt(1), 3);
+    EXPECT_EQ(animals.IdAt(2), 0);
+}
+
+} // namespace
+} // namespace brixo::test
