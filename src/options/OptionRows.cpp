@@ -27,11 +27,16 @@ BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& capti
     const QString text = caption.isEmpty() ? DialogText(dialogId, barId) : caption;
     BarRow row;
     row.label = MakeStatic(parent, 0, text);
-    row.bar = new ValueBar(parent);
-    row.bar->setObjectName(QString::number(barId));
-    row.bar->setAccessibleName(NameOfLabel(text));
+    row.bar = MakeValueBar(parent, barId, text);
     row.label->setBuddy(row.bar);
     return row;
+}
+
+ValueBar* MakeValueBar(QWidget* parent, int barId, const QString& name) {
+    auto* bar = new ValueBar(parent);
+    bar->setObjectName(QString::number(barId));
+    bar->setAccessibleName(NameOfLabel(name));
+    return bar;
 }
 
 void ListRow::SetVisible(bool visible) const {
@@ -60,6 +65,14 @@ ListRow MakeListRow(QWidget* parent, const OptionServices& services, int dialogI
     return row;
 }
 
+QHBoxLayout* MakeListLine(const ListRow& row) {
+    auto* line = new QHBoxLayout;
+    line->setSpacing(2);
+    line->addWidget(row.list, 1);
+    line->addWidget(row.buttons, 0, Qt::AlignTop);
+    return line;
+}
+
 void PlaceBarRow(QGridLayout* grid, const BarRow& row, int gridRow, int column, int columns) {
     grid->addWidget(row.label, gridRow, column, 1, columns);
     grid->addWidget(row.bar, gridRow + 1, column, 1, columns);
@@ -67,11 +80,7 @@ void PlaceBarRow(QGridLayout* grid, const BarRow& row, int gridRow, int column, 
 
 void PlaceListRow(QGridLayout* grid, const ListRow& row, int gridRow, int column, int columns) {
     grid->addWidget(row.label, gridRow, column, 1, columns);
-    auto* line = new QHBoxLayout;
-    line->setSpacing(2);
-    line->addWidget(row.list, 1);
-    line->addWidget(row.buttons, 0, Qt::AlignTop);
-    grid->addLayout(line, gridRow + 1, column, 1, columns);
+    grid->addLayout(MakeListLine(row), gridRow + 1, column, 1, columns);
 }
 
 void ApplyUserModeToBars(QWidget* page, int userMode) {
