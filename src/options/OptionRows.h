@@ -8,6 +8,7 @@
 #include <QString>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -26,6 +27,9 @@ struct BarRow {
     void SetEnabled(bool enabled) const;
 };
 BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& caption = {});
+// A value bar without a caption of its own (one caption names several bars): named by its
+// control number, and by `name` (without '&' and ':') for assistive technology.
+ValueBar* MakeValueBar(QWidget* parent, int barId, const QString& name);
 
 // What an id list offers and how it counts.
 struct ListSetup {
@@ -44,6 +48,9 @@ struct ListRow {
 };
 ListRow MakeListRow(QWidget* parent, const OptionServices& services, int dialogId, int listId,
                     int buttonsId, const ListSetup& setup);
+
+// The list beside its button strip, the strip at the top, the list taking the width.
+QHBoxLayout* MakeListLine(const ListRow& row);
 
 // Puts a row's caption above its control, spanning `columns` columns from `column`.
 void PlaceBarRow(QGridLayout* grid, const BarRow& row, int gridRow, int column = 0,
