@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ protected:
         const QString output = qEnvironmentVariable("SCREENSHOT_DIR");
         folder = output.isEmpty() ? harness.Path("shots/") : WithSlash(output);
         QDir().mkpath(folder);
-        for (const char* file : {"Objects.q7g", "Brixo4DE.html", "Graphics.q7g", "Zavize.q7p",
-                                 "Kunibert.q7p", "Mathilda.q7p"})
+        for (const char* file : {"Objects.q7g", "Brixo4DE.html", "Graphics.q7g", "Material.q7g",
+                                 "Zavize.q7p", "Kunibert.q7p", "Mathilda.q7p"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(GAME_DIR) + QString::fromLatin1(file),
                                     harness.environment.gamePath + QString::fromLatin1(file)));
         // The demo rounds and round folders, packed and unpacked.
@@ -130,6 +131,25 @@ TEST_F(ScreenshotTest, MainWindowInEachPageState) {
     Save(window, "main-rounds");
     window.ShowRoundOptions();
     Save(window, "main-round-options");
+}
+
+// Each page of the round options of a demo round, with every control of the professional mode.
+TEST_F(ScreenshotTest, RoundOptionsWithEachPage) {
+    MainWindow& window = harness.app->CreateMainWindow();
+    window.resize(760, 560);
+    window.ShowRoundSelection();
+    SelectInTree(window, u"Goldrausch"_s);
+    window.ShowRoundOptions();
+    auto* tabs = window.findChild<QTabBar*>(u"1201"_s);
+    const char* names[] = {"round-options-rules",   "round-options-landscape",
+                           "round-options-equipment", "round-options-environment",
+                           "round-options-weather", "round-options-disasters",
+                           "round-options-files"};
+    ASSERT_EQ(tabs->count(), 7);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        Save(window, names[tab]);
+    }
 }
 
 TEST_F(ScreenshotTest, PlayerListWithASelectedPlayer) {
