@@ -41,7 +41,7 @@ private:
     void SelectEntry(const QString& name);
     void ReportFailure(const char* messageKey, const QString& name, const std::string& reason);
 
-    const OptionServices& services_;
+    const OptionServices services_;
     QStringListModel* entries_;
     QSortFilterProxyModel* sorted_;
     QListView* list_;
