@@ -12,6 +12,7 @@
 #include "PaintCounter.h"
 #include "Q7Group.h"
 #include "RoundFixtures.h"
+#include "StaticMap.h"
 #include "StringTable.h"
 #include "UiTestSupport.h"
 #include "ValueBar.h"
@@ -45,8 +46,10 @@ protected:
         return page.findChild<T*>(QString::number(id));
     }
     ValueBar* Bar(LandscapePage& page, int id) { return Control<ValueBar>(page, id); }
+    // A click near the left end, where check boxes and radio buttons have their mark.
     void Click(LandscapePage& page, int id) {
-        QTest::mouseClick(Control(page, id), Qt::LeftButton);
+        QWidget* control = Control(page, id);
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
         QApplication::processEvents();
     }
     bool HasStaticMap() {
@@ -95,7 +98,7 @@ TEST_F(LandscapePageTest, WidthGrowsWithThePreviewPlayersUpToTheMaximum) {
         int width;
         int expected;
     };
-    for (const Case& c : {Case{60, 180}, Case{100, 250}}) {
+    for (const Case& c : {Case{70, 210}, Case{100, 250}}) {
         SCOPED_TRACE(c.width);
         scenario.MapWidth.Std = c.width;
         scenario.MapPlayerExtend = 1;
