@@ -12,6 +12,7 @@
 #include "Skin.h"
 #include "ValueBar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
