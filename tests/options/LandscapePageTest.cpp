@@ -5,6 +5,7 @@
 
 #include "ConfigKeys.h"
 #include "GroupBytes.h"
+#include "GuiTesting.h"
 #include "IndexedBitmap.h"
 #include "MapPreview.h"
 #include "Material.h"
@@ -276,6 +277,22 @@ TEST_F(LandscapePageTest, UserModeDecidesWhichControlsShow) {
         for (int id : {1192, 1169, 1164, 1176, 1174, 1185, 1190, 1188, 1166})
             EXPECT_TRUE(Control(*page, id)->isVisible()) << id;
     }
+}
+
+TEST_F(LandscapePageTest, KeyboardReachesEveryControlInReadingOrder) {
+    auto page = MakePage();
+    EXPECT_EQ(
+        test::TabChain(page.get()),
+        (QStringList{u"1192"_s, u"1169"_s, u"1194"_s, u"1164"_s, u"1176"_s, u"1174"_s, u"1185"_s,
+                     u"1190"_s, u"1173"_s, u"1172"_s, u"1178"_s, u"1188"_s, u"1187"_s, u"1179"_s,
+                     u"1180"_s, u"1181"_s, u"1182"_s, u"1171"_s, u"1168"_s}));
+    // "Karte laden..." works from the keyboard: the hint, then the file dialog.
+    QWidget* load = Control(*page, 1171);
+    load->setFocus();
+    QTest::keyClick(load, Qt::Key_Space);
+    ASSERT_EQ(questions.AskedQuestions().size(), 3); // 57428, 57420 and the file dialog
+    EXPECT_EQ(questions.AskedQuestions().back().kind, u"open"_s);
+    EXPECT_EQ(questions.AskedQuestions().back().text, Str(57385));
 }
 
 TEST_F(LandscapePageTest, UntouchedValuesStayExactWhenAnotherBarMoves) {
