@@ -24,7 +24,9 @@ public:
     MapPreview(const OptionServices& services, QWidget* parent = nullptr);
 
     // Makes the pixel buffer as large as the round's largest map (MapWidth.Max rounded up to a
-    // multiple of 4 by MapHeight.Max) and takes the sky colour from its SkyFade.
+    // multiple of 4 by MapHeight.Max, each at most 4096: larger maxima come only from damaged
+    // records, and a map drawn beyond the buffer shows nothing) and takes the sky colour from
+    // the round's SkyFade.
     void Prepare();
     // Shows `map` (the round's static map) instead of a generated one; a null image goes back to
     // generating.

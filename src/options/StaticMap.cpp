@@ -22,9 +22,8 @@ constexpr int kMapBitsPerPixel = 8;
 constexpr qint64 kHeadersSize = 14 + 40;
 constexpr qsizetype kWidthOffset = 14 + 4;
 constexpr qsizetype kHeightOffset = 14 + 8;
-// The file of the largest map we take: headers, a full colour table and the pixel rows.
-constexpr qint64 kMaxStaticMapFileSize =
-    kHeadersSize + 256 * 4 + qint64{kMaxStaticMapSide} * kMaxStaticMapSide;
+// Files up to this size are read whole and parsed; a larger one cannot be a picture we show.
+constexpr qint64 kMaxReadSize = 64 * 1024 * 1024;
 
 QString FailedGroup(const Q7Group& group) {
     return QString::fromStdString(group.GetError());
@@ -55,13 +54,17 @@ StaticMapFile CheckStaticMapFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused("X.StaticMapUnreadable", path);
-    if (file.size() > kMaxStaticMapFileSize) {
-        // Not read whole: its header alone tells whether it is a bitmap, and of what size.
+    if (file.size() > kMaxReadSize) {
+        // Not read whole: its header tells whether it is a bitmap too large to be a map.
         const QByteArray head = file.read(kHeadersSize);
-        if (head.size() < kHeadersSize || !head.startsWith("BM"))
-            return Refused("X.StaticMapNotBitmap", path);
-        return TooLarge(path, qFromLittleEndian<qint32>(head.constData() + kWidthOffset),
-                        qAbs(qint64{qFromLittleEndian<qint32>(head.constData() + kHeightOffset)}));
+        if (head.size() == kHeadersSize && head.startsWith("BM")) {
+            const qint64 width = qFromLittleEndian<qint32>(head.constData() + kWidthOffset);
+            const qint64 height =
+                qAbs(qint64{qFromLittleEndian<qint32>(head.constData() + kHeightOffset)});
+            if (width > kMaxStaticMapSide || height > kMaxStaticMapSide)
+                return TooLarge(path, width, height);
+        }
+        return Refused("X.StaticMapNotBitmap", path);
     }
     QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())

@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace brixo {
@@ -117,6 +118,22 @@ TEST_F(LandscapePageTest, WidthGrowsWithThePreviewPlayersUpToTheMaximum) {
     }
 }
 
+TEST_F(LandscapePageTest, ShowingThePageDrawsTheMapAnew) {
+    // With a spread the width is drawn anew at each refresh, within its range.
+    scenario.MapWidth = {150, 80, 64, 250};
+    auto page = MakePage();
+    QList<int> widths;
+    for (int i = 0; i < 4; ++i) {
+        page->hide();
+        page->show();
+        widths.append(page->Preview()->MapSize().width());
+    }
+    for (int width : widths)
+        EXPECT_TRUE(width >= 70 && width <= 230) << width;
+    std::sort(widths.begin(), widths.end());
+    EXPECT_NE(widths.front(), widths.back());
+}
+
 TEST_F(LandscapePageTest, LoadChecksThePlayersTakingPart) {
     world.participants = 3;
     scenario.MapPlayerExtend = 1;
@@ -168,6 +185,7 @@ TEST_F(LandscapePageTest, StaticMapIsTakenIntoTheWorkingCopyAndDeletedAgain) {
     EXPECT_EQ(Control<QLabel>(*page, 1167)->text(), u"Statische Karte:"_s);
     EXPECT_TRUE(page->Preview()->IsStatic());
     EXPECT_EQ(page->Preview()->MapSize(), QSize(40, 30));
+    EXPECT_EQ(page->Preview()->Description(), u"Statische Karte, 40 x 30"_s);
     for (int id : {1192, 1169, 1164, 1176, 1174, 1185, 1190, 1178, 1187})
         EXPECT_FALSE(Control(*page, id)->isEnabled()) << id;
     for (int id : {1194, 1173, 1172, 1168, 1188})
@@ -213,23 +231,36 @@ TEST_F(LandscapePageTest, RefusedMapLeavesTheRoundAsItWas) {
     test::Bytes trueColour = test::TitlePictureBytes(4, 12);
     trueColour[18] = 1;
     trueColour[28] = 24;
+    // A bitmap header that announces 5000 x 5000 pixels.
+    test::Bytes hugeHeader = test::TitlePictureBytes(4, 4);
+    for (size_t field : {size_t{18}, size_t{22}}) {
+        hugeHeader[field] = 5000 & 0xFF;
+        hugeHeader[field + 1] = 5000 >> 8;
+    }
+    // Files beyond 64 MB are not read whole (sparse files here, so they cost no disk).
+    constexpr uintmax_t kHugeFile = 65 * 1024 * 1024;
     struct Case {
         const char* name;
         test::Bytes content;
         const char* messageKey;
-        QStringList sizes; // the message's arguments after the file
+        QStringList sizes;      // the message's arguments after the file
+        uintmax_t fileSize = 0; // the file is made this large; 0: as large as the content
     };
     const Case cases[] = {
         {"Notiz.bmp", test::Bytes{'n', 'o', ' ', 'm', 'a', 'p'}, "X.StaticMapNotBitmap", {}},
         {"Breit.bmp", wideMap, "X.StaticMapTooLarge", {u"4097 x 1"_s, u"4096"_s}},
         {"Hoch.bmp", highMap, "X.StaticMapTooLarge", {u"1 x 4097"_s, u"4096"_s}},
         {"Farbig.bmp", trueColour, "X.StaticMapNotBitmap", {}},
+        {"Riesig.bmp", hugeHeader, "X.StaticMapTooLarge", {u"5000 x 5000"_s, u"4096"_s}, kHugeFile},
+        {"Gepolstert.bmp", test::TitlePictureBytes(4, 4), "X.StaticMapNotBitmap", {}, kHugeFile},
     };
     const test::Bytes before = test::readFile(workingCopy);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = dir.path(c.name);
         test::writeFile(file, c.content);
+        if (c.fileSize != 0)
+            std::filesystem::resize_file(file, c.fileSize);
         auto page = MakePage();
         questions.Queue(ConfirmationReply{Answer::Ok, false});
         questions.Queue(QString::fromStdString(file));
