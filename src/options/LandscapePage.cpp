@@ -52,7 +52,15 @@ LandscapePage::LandscapePage(const OptionServices& services, QWidget* parent)
                                   {1190, &Q7Scenario::LiquidLevel, QColor(0, 0, 255), true, {}}}} {
     setObjectName(QStringLiteral("dlg131"));
     setFont(services.look.MenuFont());
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(MakeValueControls(), 1);
+    layout->addSpacing(12);
+    layout->addLayout(MakeMapControls(), 2);
+}
 
+LandscapePage::~LandscapePage() = default;
+
+QLayout* LandscapePage::MakeValueControls() {
     auto* values = new QGridLayout;
     int gridRow = 0;
     for (BoundBar& bound : bars_) {
@@ -75,7 +83,10 @@ LandscapePage::LandscapePage(const OptionServices& services, QWidget* parent)
         EnablePlayerChoice();
         Apply();
     });
+    return values;
+}
 
+QLayout* LandscapePage::MakeMapControls() {
     mapKind_ = MakeStatic(this, 1167, DialogText(kDialogId, 1167));
     preview_ = new MapPreview(services_, this);
     preview_->setObjectName(QStringLiteral("1166"));
@@ -103,8 +114,8 @@ LandscapePage::LandscapePage(const OptionServices& services, QWidget* parent)
         connect(playerChoice_->Button(players - 1), &QRadioButton::clicked, this,
                 [this, players] { ChoosePlayers(players); });
 
-    loadMap_ = services.look.MakeButton(this, 1171, DialogText(kDialogId, 1171));
-    deleteMap_ = services.look.MakeButton(this, 1168, DialogText(kDialogId, 1168));
+    loadMap_ = services_.look.MakeButton(this, 1171, DialogText(kDialogId, 1171));
+    deleteMap_ = services_.look.MakeButton(this, 1168, DialogText(kDialogId, 1168));
     for (QPushButton* button : {loadMap_, deleteMap_})
         button->setAutoDefault(false);
     connect(loadMap_, &QPushButton::clicked, this, &LandscapePage::ChooseStaticMap);
@@ -122,21 +133,13 @@ LandscapePage::LandscapePage(const OptionServices& services, QWidget* parent)
     mapColumn->addWidget(preview_, 1);
     mapColumn->addLayout(options);
     mapColumn->addLayout(buttons);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(values, 1);
-    layout->addSpacing(12);
-    layout->addLayout(mapColumn, 2);
+    return mapColumn;
 }
-
-LandscapePage::~LandscapePage() = default;
 
 void LandscapePage::Fill() {
     const Q7Scenario& scenario = services_.scenario;
-    for (BoundBar& bound : bars_) {
-        const ScenarioValue& value = scenario.*bound.field;
-        bound.row.bar->Load(value);
-    }
+    for (const BoundBar& bound : bars_)
+        bound.row.bar->Load(scenario.*bound.field);
     preview_->Prepare();
     const QImage staticMap = ReadStaticMap(services_.workingCopy);
     const int players = std::clamp(services_.participantCount(), 1, kMaxPlayers);

@@ -15,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QImage;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace brixo {
@@ -50,6 +51,10 @@ private:
         BarRow row;
     };
 
+    // The bars with the record's check boxes, and the preview with its options and the static
+    // map's buttons.
+    QLayout* MakeValueControls();
+    QLayout* MakeMapControls();
     // Writes every bar and the record's check boxes into the record and redraws the preview.
     void Apply();
     void EnterDynamicMode();
