@@ -1,0 +1,86 @@
+// The page "Landschaft": size and zoom of the round's map and the values its generator draws
+// from, with a live preview; a professional user can replace the generated map by a static one.
+// Every change goes into the round's record at once, so the page has nothing to store.
+#pragma once
+
+#include "OptionRows.h"
+#include "OptionServices.h"
+#include "TabPage.h"
+
+#include <QColor>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QImage;
+class QLabel;
+class QLayout;
+class QPushButton;
+
+namespace brixo {
+
+class MapPreview;
+class RadioChoice;
+
+class LandscapePage : public TabPage {
+    Q_OBJECT
+
+public:
+    static constexpr int kDialogId = 131;
+
+    LandscapePage(const OptionServices& services, QWidget* parent = nullptr);
+    ~LandscapePage() override;
+
+    int DialogId() const override { return kDialogId; }
+    void ApplyUserMode(int userMode) override;
+
+    MapPreview* Preview() const { return preview_; }
+
+protected:
+    void Fill() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // A value bar and the record field it edits.
+    struct BoundBar {
+        int controlId;
+        ScenarioValue Q7Scenario::*field;
+        QColor colour;
+        bool spread;
+        BarRow row;
+    };
+
+    // The bars with the record's check boxes, and the preview with its options and the static
+    // map's buttons.
+    QLayout* MakeValueControls();
+    QLayout* MakeMapControls();
+    // Writes every bar and the record's check boxes into the record and redraws the preview.
+    void Apply();
+    void EnterDynamicMode();
+    // A null `map` (the round's static map did not load) keeps the generated map.
+    void EnterStaticMode(const QImage& map);
+    // The controls that shape a generated map, enabled in dynamic mode only.
+    void EnableGenerator(bool enabled);
+    void EnablePlayerChoice();
+    void ChoosePlayers(int players);
+    void ChooseStaticMap();
+    void RemoveStaticMap();
+
+    OptionServices services_;
+    std::array<BoundBar, 8> bars_;
+    QCheckBox* topOpen_;
+    QCheckBox* bottomOpen_;
+    QCheckBox* playerExtend_;
+    QGroupBox* show_;
+    QCheckBox* showFrame_;
+    QCheckBox* showOres_;
+    QGroupBox* players_;
+    std::unique_ptr<RadioChoice> playerChoice_;
+    QLabel* mapKind_;
+    MapPreview* preview_;
+    QPushButton* loadMap_;
+    QPushButton* deleteMap_;
+};
+
+} // namespace brixo

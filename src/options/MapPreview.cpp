@@ -1,0 +1,194 @@
+// The landscape preview: generating the map into its own buffer, drawing it scaled with the
+// screen frame, and describing it to assistive technology as a picture.
+#include "MapPreview.h"
+
+#include "ConfigKeys.h"
+#include "LandscapeMap.h"
+#include "MapBitmap.h"
+#include "PageControls.h"
+#include "Q7Group.h"
+#include "StringTable.h"
+#include "UserQuestions.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+constexpr std::string_view kMaterialGroup = "Material.q7g";
+constexpr std::string_view kTextureMapEntry = "TexMap.txt";
+// Larger maxima come only from damaged records; the buffer never grows beyond this per side.
+constexpr int kMaxBufferSide = 4096;
+constexpr int kMaxPlayers = 4;
+// The screen sizes of the settings value Graphics/Resolution 0..3.
+constexpr std::array<QSize, 4> kScreenSizes{{{320, 200}, {640, 480}, {800, 600}, {1024, 768}}};
+
+QRgb ToRgb(const PaletteColour& colour) {
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+
+int Component(int32_t value) {
+    return std::clamp(value, 0, 255);
+}
+
+class AccessibleMapPreview : public QAccessibleWidget {
+public:
+    explicit AccessibleMapPreview(MapPreview* preview)
+        : QAccessibleWidget(preview, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description)
+            return static_cast<MapPreview*>(widget())->Description();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AccessiblePreviewFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("brixo::MapPreview") && object && object->isWidgetType())
+        return new AccessibleMapPreview(static_cast<MapPreview*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+MapPreview::MapPreview(const OptionServices& services, QWidget* parent)
+    : QWidget(parent), scenario_(services.scenario), config_(services.config),
+      random_(services.random) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AccessiblePreviewFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAccessibleName(Str("X.MapPreview"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    Q7Group group;
+    MaterialList materials;
+    if (group.Open((services.gamePath + QString::fromLatin1(kMaterialGroup)).toStdString())) {
+        textures_.Load(group, kTextureMapEntry);
+        materials.Load(group);
+    }
+    if (materials.Count() == 0)
+        services.questions.ShowMessage(parent, Str(57428), MessageIcon::Exclamation);
+    for (const PaletteColour& colour : BuildMapPalette(textures_, materials))
+        colours_.append(ToRgb(colour));
+}
+
+void MapPreview::Prepare() {
+    const std::array<int32_t, 6>& fade = scenario_.SkyFade;
+    const bool ownSky = int64_t{fade[3]} + fade[4] + fade[5] != 0;
+    colours_[0] = ownSky ? qRgb(Component(fade[3]), Component(fade[4]), Component(fade[5]))
+                         : ToRgb(kSkyColour);
+    if (!static_)
+        map_ = QImage(); // it shows the old buffer
+    const int width = std::clamp(scenario_.MapWidth.Max, 0, kMaxBufferSide);
+    pitch_ = (width + 3) / 4 * 4;
+    const int rows = std::clamp(scenario_.MapHeight.Max, 0, kMaxBufferSide);
+    pixels_.assign(static_cast<size_t>(pitch_) * static_cast<size_t>(rows), 0);
+}
+
+void MapPreview::SetStaticMap(const QImage& map) {
+    static_ = !map.isNull();
+    map_ = map;
+    mapWidth_ = map.width();
+    mapHeight_ = map.height();
+}
+
+void MapPreview::SetShowFrame(bool show) {
+    showFrame_ = show;
+}
+
+void MapPreview::SetShowOres(bool show) {
+    showOres_ = show;
+}
+
+void MapPreview::SetPlayers(int players) {
+    players_ = std::clamp(players, 1, kMaxPlayers);
+}
+
+void MapPreview::Refresh() {
+    if (!static_)
+        Generate();
+    zoom_ = scenario_.MapZoom.Draw(random_());
+    update();
+}
+
+void MapPreview::Generate() {
+    // The generator draws the map's size itself; the image always takes the size it drew, so
+    // picture and frame match the pixels even when the width or height has a spread.
+    LandscapeMap map;
+    const int players = scenario_.MapPlayerExtend ? players_ : 1;
+    if (!map.Create(pixels_, pitch_, scenario_, textures_, showOres_, players, random_)) {
+        map_ = QImage();
+        mapWidth_ = mapHeight_ = 0;
+        return;
+    }
+    mapWidth_ = map.Width();
+    mapHeight_ = map.Height();
+    map_ = QImage(pixels_.data(), mapWidth_, mapHeight_, pitch_, QImage::Format_Indexed8);
+    map_.setColorTable(colours_);
+}
+
+QSize MapPreview::DrawnSize() const {
+    if (map_.isNull() || width() <= 0 || height() <= 0)
+        return {0, 0};
+    // As large as the control allows with the map's proportions kept, at the top left.
+    const int64_t w = map_.width(), h = map_.height();
+    if (w * height() <= h * width())
+        return {static_cast<int>(height() * w / h), height()};
+    return {width(), static_cast<int>(width() * h / w)};
+}
+
+QSize MapPreview::FrameSize() const {
+    const QSize drawn = DrawnSize();
+    if (!showFrame_ || mapWidth_ <= 0 || mapHeight_ <= 0 || zoom_ <= 0 || drawn.isEmpty())
+        return {0, 0};
+    const int resolution = std::clamp(config::ReadInt(config_, config::graphics::kResolution), 0,
+                                      static_cast<int>(kScreenSizes.size()) - 1);
+    const QSize screen = kScreenSizes[static_cast<size_t>(resolution)];
+    const int64_t frameWidth =
+        int64_t{screen.width()} * drawn.width() / (int64_t{mapWidth_} * zoom_);
+    const int64_t frameHeight =
+        int64_t{screen.height()} * drawn.height() / (int64_t{mapHeight_} * zoom_);
+    return {static_cast<int>(std::min<int64_t>(frameWidth, drawn.width())),
+            static_cast<int>(std::min<int64_t>(frameHeight, drawn.height()))};
+}
+
+QString MapPreview::Description() const {
+    const QString kind = NameOfLabel(Str(static_ ? 57402 : 57401));
+    return u"%1, %2 x %3"_s.arg(kind).arg(mapWidth_).arg(mapHeight_);
+}
+
+QSize MapPreview::sizeHint() const {
+    return {320, 160};
+}
+
+QSize MapPreview::minimumSizeHint() const {
+    return {160, 80};
+}
+
+void MapPreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QSize drawn = DrawnSize();
+    if (drawn.isEmpty())
+        return;
+    painter.drawImage(QRect(QPoint(0, 0), drawn), map_);
+    const QSize frame = FrameSize();
+    if (frame.isEmpty())
+        return;
+    // A one-pixel outline painted with the hatch, from the top left corner.
+    const QBrush hatch(Qt::black, Qt::BDiagPattern);
+    const int right = frame.width() - 1, bottom = frame.height() - 1;
+    painter.fillRect(QRect(0, 0, frame.width(), 1), hatch);
+    painter.fillRect(QRect(0, bottom, frame.width(), 1), hatch);
+    painter.fillRect(QRect(0, 0, 1, frame.height()), hatch);
+    painter.fillRect(QRect(right, 0, 1, frame.height()), hatch);
+}
+
+} // namespace brixo

@@ -1,0 +1,86 @@
+// The preview of the landscape page: the map that the generator makes from the round's current
+// landscape values, or the round's static map, scaled into the control with an optional frame
+// for the size of the screen the game runs in.
+#pragma once
+
+#include "Material.h"
+#include "OptionServices.h"
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+namespace brixo {
+
+class MapPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loads the texture colours from the game's material group once; without materials it says
+    // so (message 57428) and the preview is grey.
+    MapPreview(const OptionServices& services, QWidget* parent = nullptr);
+
+    // Makes the pixel buffer as large as the round's largest map (MapWidth.Max rounded up to a
+    // multiple of 4 by MapHeight.Max, each at most 4096: larger maxima come only from damaged
+    // records, and a map drawn beyond the buffer shows nothing) and takes the sky colour from
+    // the round's SkyFade.
+    void Prepare();
+    // Shows `map` (the round's static map) instead of a generated one; a null image goes back to
+    // generating.
+    void SetStaticMap(const QImage& map);
+    bool IsStatic() const { return static_; }
+
+    // Whether the screen frame is drawn (default on) and the generator draws the ore layers
+    // (default off).
+    void SetShowFrame(bool show);
+    void SetShowOres(bool show);
+    bool ShowsFrame() const { return showFrame_; }
+    bool ShowsOres() const { return showOres_; }
+    // The players the preview assumes when the width grows with them (clamped to 1..4).
+    void SetPlayers(int players);
+    int Players() const { return players_; }
+
+    // Generates the map anew (a static map only draws a new zoom) and repaints.
+    void Refresh();
+
+    // The size of the map shown, in map pixels, and the zoom drawn for the frame.
+    QSize MapSize() const { return {mapWidth_, mapHeight_}; }
+    int Zoom() const { return zoom_; }
+    // Where the map is drawn at the control's current size, and the screen frame in it (empty
+    // when none is drawn).
+    QSize DrawnSize() const;
+    QSize FrameSize() const;
+    // What the preview shows, in words: "Dynamische Karte, 640 x 300".
+    QString Description() const;
+    const QList<QRgb>& Colours() const { return colours_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Generate();
+
+    const Q7Scenario& scenario_;
+    ConfigStore& config_;
+    RandomSource random_;
+    TextureMap textures_;
+    QList<QRgb> colours_;
+    std::vector<uint8_t> pixels_;
+    int pitch_ = 0;
+    QImage map_; // over pixels_, or the static map
+    bool static_ = false;
+    bool showFrame_ = true;
+    bool showOres_ = false;
+    int players_ = 1;
+    int mapWidth_ = 0;
+    int mapHeight_ = 0;
+    int zoom_ = 0;
+};
+
+} // namespace brixo

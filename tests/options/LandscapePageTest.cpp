@@ -1,0 +1,393 @@
+// The landscape page: its bars write the round's record at once and the preview follows, the
+// width grows with the players, the screen frame, the static map on a real working copy (taken
+// over, deleted, refused) and the controls of each user mode.
+#include "LandscapePage.h"
+
+#include "ConfigKeys.h"
+#include "GroupBytes.h"
+#include "GuiTesting.h"
+#include "IndexedBitmap.h"
+#include "MapPreview.h"
+#include "Material.h"
+#include "OptionTesting.h"
+#include "PaintCounter.h"
+#include "Q7Group.h"
+#include "RoundFixtures.h"
+#include "StaticMap.h"
+#include "StringTable.h"
+#include "UiTestSupport.h"
+#include "ValueBar.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace brixo {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class LandscapePageTest : public testing::Test {
+protected:
+    // The page loaded in `userMode` and shown at a page's size.
+    std::unique_ptr<LandscapePage> MakePage(int userMode = 2) {
+        OptionServices services = world.Services();
+        services.gamePath = gamePath;
+        services.workingCopy = QString::fromStdString(workingCopy);
+        auto page = std::make_unique<LandscapePage>(services);
+        page->resize(720, 440);
+        page->Load(userMode);
+        page->show();
+        QApplication::processEvents();
+        return page;
+    }
+    template <typename T = QWidget> T* Control(LandscapePage& page, int id) {
+        return page.findChild<T*>(QString::number(id));
+    }
+    ValueBar* Bar(LandscapePage& page, int id) { return Control<ValueBar>(page, id); }
+    // A click near the left end, where check boxes and radio buttons have their mark.
+    void Click(LandscapePage& page, int id) {
+        QWidget* control = Control(page, id);
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+        QApplication::processEvents();
+    }
+    bool HasStaticMap() {
+        Q7Group group;
+        return group.Open(workingCopy) && group.FindEntry("Landscape.bmp") != nullptr;
+    }
+
+    test::OptionWorld world;
+    Q7Scenario& scenario = world.scenario;
+    ScriptedUserQuestions& questions = world.questions;
+    MemoryConfigStore& config = world.config;
+    const test::TempDir& dir = world.dir;
+    std::string workingCopy = world.WorkingCopy().toStdString();
+    // No material group there: the preview is grey.
+    QString gamePath = world.GamePath();
+};
+
+TEST_F(LandscapePageTest, MovingTheWidthBarWritesTheRecordAndRedrawsThePreview) {
+    auto page = MakePage();
+    MapPreview* preview = page->Preview();
+    EXPECT_EQ(preview->MapSize(), QSize(100, 50));
+    test::PaintCounter counter(preview);
+
+    ValueBar* width = Bar(*page, 1192);
+    QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(width->width() * 3 / 4, 5));
+    QApplication::processEvents();
+    EXPECT_GT(scenario.MapWidth.Std, 100);
+    EXPECT_EQ(scenario.MapWidth.Std, width->Value());
+    EXPECT_EQ(preview->MapSize(), QSize(scenario.MapWidth.Std, 50));
+    EXPECT_GT(counter.paints, 0);
+
+    // The keyboard moves it too, and assistive technology hears what the preview now shows.
+    const int before = scenario.MapWidth.Std;
+    QTest::keyClick(width, Qt::Key_Left);
+    EXPECT_LT(scenario.MapWidth.Std, before);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(preview);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), u"Vorschau"_s);
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              u"Dynamische Karte, %1 x 50"_s.arg(scenario.MapWidth.Std));
+}
+
+TEST_F(LandscapePageTest, WidthGrowsWithThePreviewPlayersUpToTheMaximum) {
+    struct Case {
+        int width;
+        int expected;
+    };
+    for (const Case& c : {Case{70, 210}, Case{100, 250}}) {
+        SCOPED_TRACE(c.width);
+        scenario.MapWidth.Std = c.width;
+        scenario.MapPlayerExtend = 1;
+        auto page = MakePage();
+        Click(*page, 1181);
+        EXPECT_EQ(page->Preview()->Players(), 3);
+        EXPECT_EQ(page->Preview()->MapSize().width(), c.expected);
+
+        // Switched off: the player choice is greyed and the preview assumes one player.
+        Click(*page, 1178);
+        EXPECT_EQ(scenario.MapPlayerExtend, 0);
+        for (int id : {1179, 1180, 1181, 1182})
+            EXPECT_FALSE(Control(*page, id)->isEnabled()) << id;
+        EXPECT_EQ(page->Preview()->MapSize().width(), c.width);
+    }
+}
+
+TEST_F(LandscapePageTest, ShowingThePageDrawsTheMapAnew) {
+    // With a spread the width is drawn anew at each refresh, within its range.
+    scenario.MapWidth = {150, 80, 64, 250};
+    auto page = MakePage();
+    QList<int> widths;
+    for (int i = 0; i < 4; ++i) {
+        page->hide();
+        page->show();
+        widths.append(page->Preview()->MapSize().width());
+    }
+    for (int width : widths)
+        EXPECT_TRUE(width >= 70 && width <= 230) << width;
+    std::sort(widths.begin(), widths.end());
+    EXPECT_NE(widths.front(), widths.back());
+}
+
+TEST_F(LandscapePageTest, LoadChecksThePlayersTakingPart) {
+    world.participants = 3;
+    scenario.MapPlayerExtend = 1;
+    auto page = MakePage();
+    EXPECT_TRUE(Control<QAbstractButton>(*page, 1181)->isChecked());
+    EXPECT_TRUE(Control(*page, 1181)->isEnabled());
+    EXPECT_EQ(page->Preview()->MapSize().width(), 250);
+}
+
+TEST_F(LandscapePageTest, ScreenFrameFollowsTheResolution) {
+    scenario.MapWidth = {640, 0, 64, 1000};
+    scenario.MapHeight = {480, 0, 40, 1000};
+    scenario.MapZoom = {1, 0, 1, 15};
+    struct Case {
+        int resolution;
+        int numerator; // of the drawn size
+        int denominator;
+    };
+    for (const Case& c : {Case{0, 1, 2}, Case{1, 1, 1}, Case{3, 1, 1}}) {
+        SCOPED_TRACE(c.resolution);
+        config::Write(config, config::graphics::kResolution, c.resolution);
+        auto page = MakePage();
+        MapPreview* preview = page->Preview();
+        const QSize drawn = preview->DrawnSize();
+        ASSERT_FALSE(drawn.isEmpty());
+        const QSize frame = preview->FrameSize();
+        EXPECT_EQ(frame.width(), drawn.width() * c.numerator / c.denominator);
+        // The hatched outline ends at the frame's right edge.
+        const QImage shown = preview->grab().toImage();
+        const QRect black = test::BoundingBox(shown, shown.rect(), test::Is(qRgb(0, 0, 0)));
+        EXPECT_EQ(black.right(), frame.width() - 1);
+        EXPECT_EQ(black.left(), 0);
+    }
+    // Without "Bildschirmgröße" there is no frame.
+    auto page = MakePage();
+    Click(*page, 1188);
+    EXPECT_TRUE(page->Preview()->FrameSize().isEmpty());
+}
+
+TEST_F(LandscapePageTest, StaticMapIsTakenIntoTheWorkingCopyAndDeletedAgain) {
+    const std::string file = dir.path("Insel.bmp");
+    test::writeFile(file, test::TitlePictureBytes(40, 30));
+    auto page = MakePage();
+    questions.Queue(ConfirmationReply{Answer::Ok, false});
+    questions.Queue(QString::fromStdString(file));
+    Click(*page, 1171);
+
+    EXPECT_TRUE(HasStaticMap());
+    EXPECT_EQ(Control<QLabel>(*page, 1167)->text(), u"Statische Karte:"_s);
+    EXPECT_TRUE(page->Preview()->IsStatic());
+    EXPECT_EQ(page->Preview()->MapSize(), QSize(40, 30));
+    EXPECT_EQ(page->Preview()->Description(), u"Statische Karte, 40 x 30"_s);
+    for (int id : {1192, 1169, 1164, 1176, 1174, 1185, 1190, 1178, 1187})
+        EXPECT_FALSE(Control(*page, id)->isEnabled()) << id;
+    for (int id : {1194, 1173, 1172, 1168, 1188})
+        EXPECT_TRUE(Control(*page, id)->isEnabled()) << id;
+
+    // A page loaded anew finds the static map in the round.
+    auto again = MakePage();
+    EXPECT_TRUE(again->Preview()->IsStatic());
+    again.reset();
+
+    questions.Queue(ConfirmationReply{Answer::Ok, false});
+    questions.Queue(ConfirmationReply{Answer::Ok, false});
+    Click(*page, 1168);
+    EXPECT_FALSE(HasStaticMap());
+    EXPECT_EQ(Control<QLabel>(*page, 1167)->text(), u"Dynamische Karte:"_s);
+    EXPECT_FALSE(page->Preview()->IsStatic());
+    for (int id : {1192, 1169, 1164, 1176, 1174, 1185, 1190, 1178, 1187})
+        EXPECT_TRUE(Control(*page, id)->isEnabled()) << id;
+    EXPECT_FALSE(Control(*page, 1168)->isEnabled());
+    QStringList confirmations;
+    for (const auto& asked : questions.AskedQuestions())
+        if (asked.kind == u"confirmation"_s)
+            confirmations.append(asked.text);
+    EXPECT_EQ(confirmations, (QStringList{u"57420"_s, u"57405"_s, u"57437"_s}));
+}
+
+TEST_F(LandscapePageTest, CancelledDeleteKeepsTheStaticMap) {
+    test::writeGroupFile(workingCopy, test::GroupBytes{}
+                                          .add("Scenario.txt", "[Head]\r\n")
+                                          .add("Landscape.bmp", test::TitlePictureBytes(20, 10)));
+    auto page = MakePage();
+    ASSERT_TRUE(page->Preview()->IsStatic());
+    questions.Queue(ConfirmationReply{Answer::Cancel, false});
+    Click(*page, 1168);
+    EXPECT_TRUE(HasStaticMap());
+    EXPECT_TRUE(page->Preview()->IsStatic());
+}
+
+TEST_F(LandscapePageTest, RefusedMapLeavesTheRoundAsItWas) {
+    const test::Bytes wideMap = test::TitlePictureBytes(kMaxStaticMapSide + 1, 1);
+    const test::Bytes highMap = test::TitlePictureBytes(1, kMaxStaticMapSide + 1);
+    // The same bytes read as a picture of 24 bits per pixel, one pixel wide.
+    test::Bytes trueColour = test::TitlePictureBytes(4, 12);
+    trueColour[18] = 1;
+    trueColour[28] = 24;
+    // A bitmap header that announces 5000 x 5000 pixels.
+    test::Bytes hugeHeader = test::TitlePictureBytes(4, 4);
+    for (size_t field : {size_t{18}, size_t{22}}) {
+        hugeHeader[field] = 5000 & 0xFF;
+        hugeHeader[field + 1] = 5000 >> 8;
+    }
+    // Files beyond 64 MB are not read whole (sparse files here, so they cost no disk).
+    constexpr uintmax_t kHugeFile = 65 * 1024 * 1024;
+    struct Case {
+        const char* name;
+        test::Bytes content;
+        const char* messageKey;
+        QStringList sizes;      // the message's arguments after the file
+        uintmax_t fileSize = 0; // the file is made this large; 0: as large as the content
+    };
+    const Case cases[] = {
+        {"Notiz.bmp", test::Bytes{'n', 'o', ' ', 'm', 'a', 'p'}, "X.StaticMapNotBitmap", {}},
+        {"Breit.bmp", wideMap, "X.StaticMapTooLarge", {u"4097 x 1"_s, u"4096"_s}},
+        {"Hoch.bmp", highMap, "X.StaticMapTooLarge", {u"1 x 4097"_s, u"4096"_s}},
+        {"Farbig.bmp", trueColour, "X.StaticMapNotBitmap", {}},
+        {"Riesig.bmp", hugeHeader, "X.StaticMapTooLarge", {u"5000 x 5000"_s, u"4096"_s}, kHugeFile},
+        {"Gepolstert.bmp", test::TitlePictureBytes(4, 4), "X.StaticMapNotBitmap", {}, kHugeFile},
+    };
+    const test::Bytes before = test::readFile(workingCopy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.path(c.name);
+        test::writeFile(file, c.content);
+        if (c.fileSize != 0)
+            std::filesystem::resize_file(file, c.fileSize);
+        auto page = MakePage();
+        questions.Queue(ConfirmationReply{Answer::Ok, false});
+        questions.Queue(QString::fromStdString(file));
+        Click(*page, 1171);
+        EXPECT_EQ(test::readFile(workingCopy), before);
+        ASSERT_FALSE(questions.AskedQuestions().isEmpty());
+        const auto& message = questions.AskedQuestions().back();
+        EXPECT_EQ(message.kind, u"message"_s);
+        EXPECT_EQ(message.text, FormatText(Str(c.messageKey),
+                                           QStringList{QString::fromStdString(file)} + c.sizes));
+        EXPECT_FALSE(page->Preview()->IsStatic());
+        EXPECT_EQ(Control<QLabel>(*page, 1167)->text(), u"Dynamische Karte:"_s);
+    }
+}
+
+TEST_F(LandscapePageTest, WorkingCopyThatCannotBeWrittenIsReported) {
+    const std::string file = dir.path("Insel.bmp");
+    test::writeFile(file, test::TitlePictureBytes(40, 30));
+    workingCopy = dir.path("missing/~EditRound.tmp");
+    auto page = MakePage();
+    questions.Queue(ConfirmationReply{Answer::Ok, false});
+    questions.Queue(QString::fromStdString(file));
+    Click(*page, 1171);
+    ASSERT_FALSE(questions.AskedQuestions().isEmpty());
+    const auto& message = questions.AskedQuestions().back();
+    EXPECT_EQ(message.kind, u"message"_s);
+    EXPECT_TRUE(message.text.contains(u"missing"_s)) << message.text.toStdString();
+    EXPECT_FALSE(page->Preview()->IsStatic());
+    EXPECT_EQ(Control<QLabel>(*page, 1167)->text(), u"Dynamische Karte:"_s);
+}
+
+TEST_F(LandscapePageTest, UserModeDecidesWhichControlsShow) {
+    struct Case {
+        int userMode;
+        bool advanced;
+        bool professional;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
+        SCOPED_TRACE(c.userMode);
+        auto page = MakePage(c.userMode);
+        for (int id : {1187, 1179, 1182, 1178, 1194, 1173, 1172})
+            EXPECT_EQ(Control(*page, id)->isVisible(), c.advanced) << id;
+        for (int id : {1171, 1168})
+            EXPECT_EQ(Control(*page, id)->isVisible(), c.professional) << id;
+        for (int id : {1192, 1169, 1164, 1176, 1174, 1185, 1190, 1188, 1166})
+            EXPECT_TRUE(Control(*page, id)->isVisible()) << id;
+    }
+}
+
+TEST_F(LandscapePageTest, KeyboardReachesEveryControlInReadingOrder) {
+    auto page = MakePage();
+    EXPECT_EQ(
+        test::TabChain(page.get()),
+        (QStringList{u"1192"_s, u"1169"_s, u"1194"_s, u"1164"_s, u"1176"_s, u"1174"_s, u"1185"_s,
+                     u"1190"_s, u"1173"_s, u"1172"_s, u"1178"_s, u"1188"_s, u"1187"_s, u"1179"_s,
+                     u"1180"_s, u"1181"_s, u"1182"_s, u"1171"_s, u"1168"_s}));
+    // "Karte laden..." works from the keyboard: the hint, then the file dialog.
+    QWidget* load = Control(*page, 1171);
+    load->setFocus();
+    QTest::keyClick(load, Qt::Key_Space);
+    ASSERT_EQ(questions.AskedQuestions().size(), 3); // 57428, 57420 and the file dialog
+    EXPECT_EQ(questions.AskedQuestions().back().kind, u"open"_s);
+    EXPECT_EQ(questions.AskedQuestions().back().text, Str(57385));
+}
+
+TEST_F(LandscapePageTest, UntouchedValuesStayExactWhenAnotherBarMoves) {
+    scenario.MapWidth = {97, 3, 64, 250};
+    scenario.MapHeight = {61, 0, 40, 250};
+    scenario.MapZoom = {7, 0, 5, 15};
+    scenario.Amplitude = {37, 13, 0, 100};
+    scenario.Phase = {41, 7, 0, 100};
+    scenario.Period = {23, 9, 0, 100};
+    scenario.Random = {19, 11, 0, 100};
+    scenario.TopOpen = 1;
+    const Q7Scenario loaded = scenario;
+    auto page = MakePage();
+    ValueBar* liquid = Bar(*page, 1190);
+    QTest::mouseClick(liquid, Qt::LeftButton, {}, QPoint(liquid->width() / 3, 5));
+    EXPECT_EQ(scenario.LiquidLevel.Std, liquid->Value());
+    EXPECT_EQ(scenario.LiquidLevel.Rnd, 0);
+    for (auto field :
+         {&Q7Scenario::MapWidth, &Q7Scenario::MapHeight, &Q7Scenario::MapZoom,
+          &Q7Scenario::Amplitude, &Q7Scenario::Phase, &Q7Scenario::Period, &Q7Scenario::Random})
+        EXPECT_EQ(scenario.*field, loaded.*field);
+    EXPECT_EQ(scenario.TopOpen, 1);
+    EXPECT_EQ(scenario.BottomOpen, 0);
+}
+
+TEST_F(LandscapePageTest, MissingMaterialsAreReportedOnceAndLeaveThePreviewGrey) {
+    auto page = MakePage();
+    EXPECT_EQ(questions.Count(u"message"_s), 1);
+    EXPECT_EQ(questions.AskedQuestions().front().text, Str(57428));
+    EXPECT_EQ(page->Preview()->Colours()[5], qRgb(5, 5, 5));
+    page->Load(2);
+    EXPECT_EQ(questions.Count(u"message"_s), 1);
+}
+
+TEST_F(LandscapePageTest, TextureColoursComeFromTheGameMaterials) {
+    gamePath = QString::fromUtf8(GAME_DIR);
+    auto page = MakePage();
+    EXPECT_EQ(questions.Count(u"message"_s), 0);
+    Q7Group group;
+    ASSERT_TRUE(group.Open(GAME_DIR "Material.q7g"));
+    TextureMap textures;
+    MaterialList materials;
+    textures.Load(group, "TexMap.txt");
+    ASSERT_GT(materials.Load(group), 0);
+    const int earth = textures.GetIndex("Earth-Smooth", false);
+    ASSERT_GT(earth, 0);
+    const auto& colour = materials[materials.GetIndex("Earth")].Color;
+    const QRgb expected = qRgb(colour[0], colour[1], colour[2]);
+    EXPECT_EQ(page->Preview()->Colours()[earth], expected);
+    EXPECT_EQ(page->Preview()->Colours()[128 + earth], expected);
+    // The generated earth is drawn in it.
+    const QImage shown = page->Preview()->grab().toImage();
+    const QSize drawn = page->Preview()->DrawnSize();
+    EXPECT_EQ(shown.pixel(drawn.width() / 2, drawn.height() - 1) & RGB_MASK, expected & RGB_MASK);
+}
+
+TEST_F(LandscapePageTest, SkyColourComesFromTheRecord) {
+    scenario.SkyFade = {0, 0, 0, 10, 20, 30};
+    auto page = MakePage();
+    EXPECT_EQ(page->Preview()->Colours()[0], qRgb(10, 20, 30));
+    scenario.SkyFade = {};
+    page->Load(2);
+    EXPECT_EQ(page->Preview()->Colours()[0], qRgb(100, 100, 255));
+}
+
+} // namespace
+} // namespace brixo
