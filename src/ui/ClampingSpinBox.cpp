@@ -57,6 +57,13 @@ int ClampingSpinBox::valueFromText(const QString& text) const {
                                                   std::numeric_limits<int>::max()));
 }
 
+void ClampingSpinBox::CommitTypedText() {
+    if (text() == textFromValue(value()))
+        return;
+    interpretText();
+    emit Committed(value());
+}
+
 void ClampingSpinBox::stepBy(int steps) {
     QSpinBox::stepBy(steps);
     emit Committed(value());

@@ -15,6 +15,10 @@ public:
 
     // Space between the frame and the text, left and right.
     void SetTextMargins(int margin);
+    // Text typed but not committed yet is committed now, as if the field had been left (before
+    // its value is stored while the field still has the focus).
+    void CommitTypedText();
+
     void stepBy(int steps) override;
 
 signals:

@@ -102,8 +102,16 @@ QRadioButton* RadioChoice::Button(int value) const {
 }
 
 void RadioChoice::Show(int value) {
-    if (QAbstractButton* button = group_->button(value))
+    if (QAbstractButton* button = group_->button(value)) {
         button->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one button checked; only a group that is not exclusive for the
+    // moment lets the checked one go.
+    group_->setExclusive(false);
+    if (QAbstractButton* checked = group_->checkedButton())
+        checked->setChecked(false);
+    group_->setExclusive(true);
 }
 
 int RadioChoice::Value(int fallback) const {

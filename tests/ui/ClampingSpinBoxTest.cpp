@@ -66,5 +66,21 @@ TEST(ClampingSpinBox, EveryStepIsCommitted) {
     EXPECT_EQ(committed.at(1).at(0).toInt(), 4);
 }
 
+// Storing while the field still has the focus takes what was typed; a field shown unchanged
+// commits nothing.
+TEST(ClampingSpinBox, TypedTextIsCommittedOnRequest) {
+    ClampingSpinBox field;
+    field.setRange(100, 30000);
+    field.setValue(500);
+    QSignalSpy committed(&field, &ClampingSpinBox::Committed);
+    field.CommitTypedText();
+    EXPECT_TRUE(committed.isEmpty());
+    field.findChild<QLineEdit*>()->setText(QStringLiteral("50"));
+    field.CommitTypedText();
+    EXPECT_EQ(field.value(), 100);
+    EXPECT_EQ(field.text(), QStringLiteral("100"));
+    ASSERT_EQ(committed.size(), 1);
+}
+
 } // namespace
 } // namespace brixo::test
