@@ -37,6 +37,13 @@ TransparentStatic* MakeStatic(QWidget* parent, int id, const QString& text) {
     return label;
 }
 
+TransparentStatic* MakeCaption(QWidget* parent, const QString& caption, QWidget* control) {
+    TransparentStatic* label = MakeStatic(parent, 0, caption);
+    label->setBuddy(control);
+    control->setAccessibleName(NameOfLabel(caption));
+    return label;
+}
+
 QString Formatted(const QString& text, int number) {
     return FormatText(text, {QString::number(number)});
 }

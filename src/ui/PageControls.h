@@ -26,6 +26,10 @@ QString NameOfLabel(const QString& caption);
 // A transparent text named after control number `id` (0: a label without number).
 TransparentStatic* MakeStatic(QWidget* parent, int id, const QString& text = {});
 
+// A caption for `control` (its buddy, which the caption's mnemonic focuses); the control is named
+// after the caption for assistive technology.
+TransparentStatic* MakeCaption(QWidget* parent, const QString& caption, QWidget* control);
+
 // A table text with its printf placeholders (%i, %s) filled.
 QString Formatted(const QString& text, int number);
 QString Formatted(const QString& text, const QString& argument);
