@@ -69,7 +69,7 @@ constexpr int kMaxPlayers = 4;
 constexpr int kMaxSettlementPoints = 30000;
 // The round icons: bitmap 111, 43 pictures of 16 x 16.
 constexpr int kIconBitmap = 111;
-constexpr int kIconSize = 16;
+constexpr int kRoundIconSize = 16;
 
 // The goal lists: what Add offers, the selection dialog's title and the lowest count.
 const ListSetup kCreateObjectsSetup{0x400, 57504, true, 1};
@@ -142,7 +142,7 @@ void GameRulesPage::MakeRulesColumn(QGridLayout* grid) {
     maxPlayer_ = MakeNumberField(this, kMaxPlayerField, 1, kMaxPlayers);
     icon_ = new IconComboBox(this);
     icon_->setObjectName(QString::number(kIconBox));
-    icon_->Fill(kIconBitmap, kIconSize, kIconSize);
+    icon_->Fill(kIconBitmap, kRoundIconSize, kRoundIconSize);
     auto* limits = new QGridLayout;
     const auto addField = [&](int row, int id, QWidget* field) {
         TransparentStatic* caption = MakeCaption(this, DialogText(kDialogId, id), field);
