@@ -35,6 +35,7 @@ public:
     static constexpr int kBandInset = 3;
 
     void SetWidth(int width);
+    int Width() const { return width_; }
     // The range of the value (default 0..100) and of the spread (default 0..100).
     void SetRange(int32_t minimum, int32_t maximum);
     void SetSpreadRange(int32_t minimum, int32_t maximum);

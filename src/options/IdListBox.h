@@ -60,6 +60,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The context menu "UnitList" at `globalPosition`, for the selected item.
+    void OpenMenu(const QPoint& globalPosition);
+    // Where the keyboard opens the menu: the selected item's centre.
+    QPoint MenuPositionAtSelection() const;
     void SelectRow(int row);
     // Refills the rows and selects the row of `slot` (or the nearest one left).
     void RefillSelecting(int slot);

@@ -33,6 +33,11 @@ public:
     // Range, value and spread from a record's field; Store writes back value and spread.
     void Load(const ScenarioValue& source);
     void Store(ScenarioValue& target) const;
+    // Sets the value (clamped into the range) as the user would, keeping the spread, and
+    // announces it with Changed: how assistive technology moves the thumb.
+    void SetValueAsUser(int value);
+    // The value as spoken: "40", or "40 ± 10" while the band is shown.
+    QString ValueText() const;
 
     // The thumb's colour, and its colour while the bar has the keyboard focus (default: the
     // button face and the highlight colour).
@@ -43,6 +48,8 @@ public:
     // The band is shown and editable from user mode 1 on.
     void SetUserMode(int userMode);
     int UserMode() const { return userMode_; }
+    // Whether the band is drawn and the spread editable: from user mode 1 on, with spread.
+    bool BandShown() const;
 
     const ValueBarModel& Model() const { return model_; }
 
@@ -64,6 +71,9 @@ protected:
 
 private:
     void UpdateSpreadEditable();
+    // A hidden bar hears of a new size only when it is shown: the model takes the width before
+    // the bar draws or reacts.
+    void SyncWidth();
     // Repaints what the change touched and tells the parent and assistive technology.
     void AfterUserChange(const QRect& before);
     QRect ThumbAndBandRect() const;

@@ -3,6 +3,7 @@
 #include "ObjectSelectionDialog.h"
 
 #include "ConfigStore.h"
+#include "DefFixtures.h"
 #include "ObjectSortModel.h"
 #include "Q7Def.h"
 #include "QtTestApplication.h"
@@ -18,7 +19,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -26,18 +26,12 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
+using test::DefSpec;
+using test::MakeDef;
+
 constexpr int32_t kBuildings = 0x80;
 constexpr int32_t kVehicles = 0x100;
 constexpr int32_t kMaterials = 0x200;
-
-struct DefSpec {
-    const char* id;
-    const char* name; // Latin-1
-    int32_t value;
-    int32_t category;
-    const char* description;
-    bool withIcon = true;
-};
 
 // In list order.
 const DefSpec kDefs[] = {
@@ -50,25 +44,6 @@ const DefSpec kDefs[] = {
 
 // The used slots of an id list as id text and count.
 using Slots = std::vector<std::pair<std::string, int>>;
-
-std::unique_ptr<Q7Def> MakeDef(const DefSpec& spec) {
-    auto def = std::make_unique<Q7Def>();
-    def->Core.Default();
-    def->Core.id = IdFromText(spec.id);
-    def->Core.Name = {};
-    std::strncpy(def->Core.Name.data(), spec.name, def->Core.Name.size() - 1);
-    def->Core.Value = spec.value;
-    def->Core.Category = spec.category;
-    def->Description = spec.description;
-    if (spec.withIcon) {
-        IndexedBitmap icon;
-        icon.width = icon.height = kIconSize;
-        icon.palette[1] = {200, 40, 40};
-        icon.pixels.assign(kIconSize * kIconSize, 1);
-        def->Icon = icon;
-    }
-    return def;
-}
 
 class ObjectSelectionTest : public testing::Test {
 protected:

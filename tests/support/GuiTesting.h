@@ -30,6 +30,20 @@ inline void WhenModalOpens(std::function<void(QWidget*)> action, const QString& 
     timer->start();
 }
 
+// Runs `action` on the next popup (a context menu) as soon as it is open.
+inline void WhenPopupOpens(std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(popup);
+        }
+    });
+    timer->start();
+}
+
 // Answers every modal dialog that opens, in order, with the handler for its object name, and
 // records the names seen.
 class DialogAnswers {

@@ -1,0 +1,82 @@
+// Builders that every round options page shares.
+#include "OptionRows.h"
+
+#include "IdListBox.h"
+#include "IdListButtons.h"
+#include "PageControls.h"
+#include "StringTable.h"
+#include "TransparentStatic.h"
+#include "ValueBar.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace brixo {
+
+void BarRow::SetVisible(bool visible) const {
+    label->setVisible(visible);
+    bar->setVisible(visible);
+}
+
+void BarRow::SetEnabled(bool enabled) const {
+    label->setEnabled(enabled);
+    bar->setEnabled(enabled);
+}
+
+BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& caption) {
+    const QString text = caption.isEmpty() ? DialogText(dialogId, barId) : caption;
+    BarRow row;
+    row.label = MakeStatic(parent, 0, text);
+    row.bar = new ValueBar(parent);
+    row.bar->setObjectName(QString::number(barId));
+    row.bar->setAccessibleName(NameOfLabel(text));
+    row.label->setBuddy(row.bar);
+    return row;
+}
+
+void ListRow::SetVisible(bool visible) const {
+    label->setVisible(visible);
+    list->setVisible(visible);
+    buttons->setVisible(visible);
+}
+
+ListRow MakeListRow(QWidget* parent, const OptionServices& services, int dialogId, int listId,
+                    int buttonsId, const ListSetup& setup) {
+    const QString text = DialogText(dialogId, listId);
+    ListRow row;
+    row.label = MakeStatic(parent, 0, text);
+    row.list = new IdListBox(services.definitions, services.chooseObjects, parent);
+    row.list->setObjectName(QString::number(listId));
+    row.list->setAccessibleName(NameOfLabel(text));
+    row.list->SetCategoryMask(setup.categoryMask);
+    if (setup.titleStringId != 0)
+        row.list->SetTitle(Str(setup.titleStringId));
+    row.list->SetCountsShown(setup.countsShown);
+    row.list->SetMinimumCount(setup.minimumCount);
+    row.buttons = new IdListButtons(row.list, parent);
+    row.buttons->setObjectName(QString::number(buttonsId));
+    row.buttons->setAccessibleName(NameOfLabel(text));
+    row.label->setBuddy(row.list);
+    return row;
+}
+
+void PlaceBarRow(QGridLayout* grid, const BarRow& row, int gridRow, int column, int columns) {
+    grid->addWidget(row.label, gridRow, column, 1, columns);
+    grid->addWidget(row.bar, gridRow + 1, column, 1, columns);
+}
+
+void PlaceListRow(QGridLayout* grid, const ListRow& row, int gridRow, int column, int columns) {
+    grid->addWidget(row.label, gridRow, column, 1, columns);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(2);
+    line->addWidget(row.list, 1);
+    line->addWidget(row.buttons, 0, Qt::AlignTop);
+    grid->addLayout(line, gridRow + 1, column, 1, columns);
+}
+
+void ApplyUserModeToBars(QWidget* page, int userMode) {
+    for (ValueBar* bar : page->findChildren<ValueBar*>())
+        bar->SetUserMode(userMode);
+}
+
+} // namespace brixo

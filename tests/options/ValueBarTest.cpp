@@ -1,0 +1,264 @@
+// Tests of the value bar as a widget: what mouse and keys do to value and spread in each user
+// mode, what it paints, and how assistive technology reads and sets it.
+#include "ValueBar.h"
+
+#include "QtTestApplication.h"
+#include "UiTestSupport.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace brixo {
+namespace {
+
+// 110 px wide over 0..100: thumb position 5 is 0, 105 is 100, one pixel is one unit.
+constexpr int kWidth = 110;
+const QColor kNormal(200, 30, 30);
+const QColor kFocused(30, 160, 30);
+
+class ValueBarTest : public testing::Test {
+protected:
+    ValueBarTest() {
+        bar.resize(kWidth, ValueBar::kHeight);
+        bar.SetRange(0, 100);
+        bar.SetColours(kNormal, kFocused);
+    }
+
+    void Press(Qt::MouseButton button, int x) { QTest::mousePress(&bar, button, {}, QPoint(x, 5)); }
+    void Release(Qt::MouseButton button, int x) {
+        QTest::mouseRelease(&bar, button, {}, QPoint(x, 5));
+    }
+    // A move with `buttons` held down, as a drag sends it.
+    void Drag(Qt::MouseButtons buttons, int x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), bar.mapToGlobal(QPointF(x, 5)),
+                         Qt::NoButton, buttons, {});
+        QApplication::sendEvent(&bar, &move);
+    }
+    void Key(Qt::Key key) { QTest::keyClick(&bar, key); }
+    QRgb PixelAt(int x, int y) { return bar.grab().toImage().pixel(x, y); }
+    void Focus() {
+        bar.show();
+        QApplication::setActiveWindow(&bar);
+        bar.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
+        ASSERT_TRUE(bar.hasFocus());
+    }
+
+    ValueBar bar;
+    QSignalSpy changed{&bar, &ValueBar::Changed};
+};
+
+TEST_F(ValueBarTest, LeftButtonPutsTheThumbWhereClickedAndDraggedAndClearsTheSpread) {
+    bar.SetUserMode(1);
+    bar.SetValue(10);
+    bar.SetSpread(20);
+
+    Press(Qt::LeftButton, 55);
+    EXPECT_EQ(bar.Value(), 50);
+    EXPECT_EQ(bar.Spread(), 0);
+    Drag(Qt::LeftButton, 80);
+    EXPECT_EQ(bar.Value(), 75);
+    Drag(Qt::LeftButton, 500); // the mouse is held beyond the bar's end
+    EXPECT_EQ(bar.Value(), 100);
+    Release(Qt::LeftButton, 500);
+    EXPECT_EQ(changed.count(), 3);
+
+    Drag(Qt::NoButton, 30); // moving without a button changes nothing
+    EXPECT_EQ(bar.Value(), 100);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(ValueBarTest, RightButtonSizesTheBandFromTheThumbInAdvancedMode) {
+    bar.SetUserMode(1);
+    bar.SetValue(50); // thumb at 55, 50..60
+
+    Press(Qt::RightButton, 60 + 30);
+    EXPECT_EQ(bar.Spread(), 27); // 30 px of 110 are 27.27
+    EXPECT_EQ(bar.Value(), 50);
+    Drag(Qt::RightButton, 50 - 11);
+    EXPECT_EQ(bar.Spread(), 10);
+    Drag(Qt::RightButton, 55); // on the thumb
+    EXPECT_EQ(bar.Spread(), 0);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(ValueBarTest, ArrowKeysMoveTheThumbAndSizeTheBandByTwoPixels) {
+    bar.SetUserMode(2);
+    bar.SetValue(50);
+
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(bar.Spread(), 4); // 4 px of 110 are 3.6
+    Key(Qt::Key_Down);
+    EXPECT_EQ(bar.Spread(), 2);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(bar.Value(), 52);
+    EXPECT_EQ(bar.Spread(), 0);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(bar.Value(), 48);
+    EXPECT_EQ(changed.count(), 6);
+
+    // The ends hold the thumb.
+    bar.SetValue(0);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(bar.Value(), 0);
+    bar.SetValue(100);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(bar.Value(), 100);
+}
+
+TEST_F(ValueBarTest, TheBarKeepsTheArrowKeysForItself) {
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &up); // beginner mode: Up changes nothing
+    EXPECT_TRUE(up.isAccepted());
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
+    QApplication::sendEvent(&bar, &letter);
+    EXPECT_FALSE(letter.isAccepted());
+}
+
+// What a beginner, and a field without spread, cannot do to the band; the spread the bar was
+// given stays as it was.
+struct NoBandCase {
+    const char* name;
+    int userMode;
+    bool spreadEnabled;
+};
+
+class NoBandTest : public ValueBarTest, public testing::WithParamInterface<NoBandCase> {};
+
+TEST_P(NoBandTest, RightButtonAndUpDownChangeNothing) {
+    bar.SetUserMode(GetParam().userMode);
+    bar.SetSpreadEnabled(GetParam().spreadEnabled);
+    bar.SetValue(50);
+    bar.SetSpread(33);
+
+    Press(Qt::RightButton, 100);
+    Drag(Qt::RightButton, 90);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(bar.Spread(), 33);
+    EXPECT_EQ(bar.Value(), 50);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(bar.BandShown());
+
+    // Nor is the band drawn: beside the thumb (50..60) the trough stays white.
+    EXPECT_EQ(PixelAt(70, 5) & RGB_MASK, QColor(Qt::white).rgb() & RGB_MASK);
+    ScenarioValue stored{};
+    bar.Store(stored);
+    EXPECT_EQ(stored.Rnd, 33);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, NoBandTest,
+                         testing::Values(NoBandCase{"Beginner", 0, true},
+                                         NoBandCase{"WithoutSpread", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ValueBarTest, PaintsTroughBandAndThumb) {
+    bar.SetUserMode(1);
+    bar.SetValue(50);  // thumb 50..60
+    bar.SetSpread(10); // 11 px of band on either side: 39..71
+    const QImage picture = bar.grab().toImage();
+    const QRect area = picture.rect();
+
+    // The band, inset 3 px at top and bottom, and the thumb are the normal colour; the trough
+    // beside them is white.
+    const QRect coloured = test::BoundingBox(picture, area, test::Is(kNormal.rgb()));
+    EXPECT_EQ(coloured.left(), 39);
+    EXPECT_EQ(coloured.right(), 70);
+    EXPECT_EQ(picture.pixel(45, 3) & RGB_MASK, kNormal.rgb() & RGB_MASK);
+    EXPECT_EQ(picture.pixel(45, 6) & RGB_MASK, kNormal.rgb() & RGB_MASK);
+    EXPECT_NE(picture.pixel(45, 2) & RGB_MASK, kNormal.rgb() & RGB_MASK);
+    EXPECT_NE(picture.pixel(45, 7) & RGB_MASK, kNormal.rgb() & RGB_MASK);
+    EXPECT_EQ(picture.pixel(80, 5) & RGB_MASK, QColor(Qt::white).rgb() & RGB_MASK);
+    EXPECT_EQ(picture.pixel(30, 5) & RGB_MASK, QColor(Qt::white).rgb() & RGB_MASK);
+    // The thumb is 10 px wide with a raised edge around its colour.
+    const QRect thumbFill =
+        test::BoundingBox(picture, QRect(48, 0, 14, ValueBar::kHeight), test::Is(kNormal.rgb()));
+    EXPECT_EQ(thumbFill.top(), 2);
+    EXPECT_NE(picture.pixel(50, 1) & RGB_MASK, kNormal.rgb() & RGB_MASK);
+}
+
+TEST_F(ValueBarTest, FocusedThumbTakesTheFocusedColour) {
+    bar.SetValue(50);
+    EXPECT_EQ(PixelAt(55, 4) & RGB_MASK, kNormal.rgb() & RGB_MASK);
+    Focus();
+    const QImage focused = bar.grab().toImage();
+    EXPECT_EQ(focused.pixel(55, 4) & RGB_MASK, kFocused.rgb() & RGB_MASK);
+    EXPECT_TRUE(test::BoundingBox(focused, focused.rect(), test::Is(kNormal.rgb())).isNull());
+}
+
+TEST_F(ValueBarTest, DisabledBarShowsOnlyItsTrough) {
+    bar.SetValue(50);
+    bar.setEnabled(false);
+    const QImage picture = bar.grab().toImage();
+    EXPECT_TRUE(test::BoundingBox(picture, picture.rect(), test::Is(kNormal.rgb())).isNull());
+    EXPECT_EQ(picture.pixel(55, 5) & RGB_MASK,
+              bar.palette().color(QPalette::Button).rgb() & RGB_MASK);
+}
+
+TEST_F(ValueBarTest, KeepsValuesUntilTheUserMovesAndFollowsResizes) {
+    const ScenarioValue loaded{37, 13, -20, 300};
+    bar.Load(loaded);
+    bar.resize(57, ValueBar::kHeight); // a width whose pixels cannot hold 37 and 13
+    ScenarioValue stored{};
+    bar.Store(stored);
+    EXPECT_EQ(stored.Std, 37);
+    EXPECT_EQ(stored.Rnd, 13);
+    EXPECT_EQ(bar.Minimum(), -20);
+    EXPECT_EQ(bar.Maximum(), 300);
+
+    // After a resize the click lands in the new width: the end of the bar is the maximum.
+    Press(Qt::LeftButton, 57 - 5);
+    EXPECT_EQ(bar.Value(), 300);
+}
+
+TEST_F(ValueBarTest, AssistiveTechnologyReadsAndSetsTheValue) {
+    bar.setAccessibleName(u"Regen"_s);
+    bar.SetValue(40);
+    bar.SetSpread(10);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Slider);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Regen"_s);
+    EXPECT_EQ(accessible->text(QAccessible::Value), u"40"_s); // beginners see no spread
+    bar.SetUserMode(1);
+    EXPECT_EQ(accessible->text(QAccessible::Value), u"40 \u00b1 10"_s);
+
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 40);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+    value->setCurrentValue(73);
+    EXPECT_EQ(bar.Value(), 73);
+    EXPECT_EQ(bar.Spread(), 10);
+    EXPECT_EQ(changed.count(), 1);
+    value->setCurrentValue(500);
+    EXPECT_EQ(bar.Value(), 100);
+
+    bar.setEnabled(false);
+    value->setCurrentValue(20);
+    EXPECT_EQ(bar.Value(), 100);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(ValueBarTest, BarWithoutRangeOrRoomReadsItsMinimum) {
+    bar.SetRange(30, 30);
+    Press(Qt::LeftButton, 80);
+    EXPECT_EQ(bar.Value(), 30);
+    bar.SetRange(0, 100);
+    bar.resize(8, ValueBar::kHeight);
+    Press(Qt::LeftButton, 4);
+    EXPECT_EQ(bar.Value(), 0);
+}
+
+} // namespace
+} // namespace brixo
