@@ -105,13 +105,18 @@ GameRulesPage::GameRulesPage(const OptionServices& services, QWidget* parent)
       userMode_(services.userMode) {
     setObjectName(u"dlg130"_s);
     setFont(services.look.MenuFont());
-    auto* grid = new QGridLayout(this);
     // The controls are made in the order that Tab visits them: the rules column, then the goal.
-    MakeRulesColumn(grid);
-    MakeGoalColumn(grid);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 2);
-    grid->setRowStretch(grid->rowCount(), 1);
+    auto* rulesColumn = new QGridLayout;
+    auto* goalColumn = new QGridLayout;
+    MakeRulesColumn(rulesColumn);
+    MakeGoalColumn(goalColumn);
+    for (QGridLayout* column : {rulesColumn, goalColumn}) {
+        column->setColumnStretch(1, 1);
+        column->setRowStretch(column->rowCount(), 1);
+    }
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(rulesColumn, 1);
+    columns->addLayout(goalColumn, 2);
 }
 
 GameRulesPage::~GameRulesPage() = default;
@@ -156,10 +161,10 @@ void GameRulesPage::MakeRulesColumn(QGridLayout* grid) {
 }
 
 void GameRulesPage::MakeGoalColumn(QGridLayout* grid) {
-    QVBoxLayout* elimination = AddSection(this, pictures_, grid, kEliminationSection, 0, 2);
+    QVBoxLayout* elimination = AddSection(this, pictures_, grid, kEliminationSection, 0, 0);
     elimination_ = std::make_unique<RadioChoice>(this, elimination, kDialogId, kEliminationButtons);
 
-    QVBoxLayout* goal = AddSection(this, pictures_, grid, kGoalSection, 1, 2);
+    QVBoxLayout* goal = AddSection(this, pictures_, grid, kGoalSection, 1, 0);
     goal_ = std::make_unique<RadioChoice>(this, goal, kDialogId, kGoalButtons);
     // The settlement value stands beside its button.
     settlementPoints_ =
@@ -179,8 +184,9 @@ void GameRulesPage::MakeGoalColumn(QGridLayout* grid) {
 
     createObjects_ = MakeListRow(this, services_, kDialogId, 1365, 1400, kCreateObjectsSetup);
     clearObjects_ = MakeListRow(this, services_, kDialogId, 1366, 1401, kClearObjectsSetup);
-    PlaceListRow(grid, createObjects_, 2, 3);
-    PlaceListRow(grid, clearObjects_, 3, 3);
+    // The lists stand below the goal buttons, as wide as the section.
+    PlaceListRow(grid, createObjects_, 2, 1);
+    PlaceListRow(grid, clearObjects_, 4, 1);
 }
 
 bool GameRulesPage::IsCooperative() const {

@@ -60,7 +60,8 @@ class RadioChoice {
 public:
     RadioChoice(QWidget* parent, QBoxLayout* layout, int dialogId, const QList<int>& controlIds);
     QRadioButton* Button(int value) const;
-    // Checks the button of `value`; unchecks all when there is no such button.
+    // Checks the button of `value`; unchecks all when there is no such button. Tab then stops
+    // at the checked button only.
     void Show(int value);
     // The checked button's value; `fallback` when none is checked.
     int Value(int fallback) const;

@@ -18,11 +18,16 @@
 #include "Skin.h"
 #include "TempDir.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QList>
 #include <QString>
+#include <QTest>
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -154,6 +159,46 @@ public:
     ScriptedObjectChooser chooser;
     int userMode = 0;
     int participants = 2;
+};
+
+// A test of one round options page (made with the services of an OptionWorld): opens it at a user
+// mode, finds its numbered controls and uses them as the user does.
+template <typename Page> class OptionPageTest : public testing::Test, public OptionWorld {
+protected:
+    OptionPageTest() { skin.LoadArtwork(); }
+
+    // A new page, shown and loaded from the round at user mode `mode`.
+    Page& Open(int mode) {
+        userMode = mode;
+        page_ = std::make_unique<Page>(Services());
+        page_->resize(760, 520);
+        page_->show();
+        page_->Load(mode);
+        QApplication::processEvents();
+        return *page_;
+    }
+    template <typename Control = QWidget> Control* Find(int id) const {
+        auto* control = page_->template findChild<Control*>(QString::number(id));
+        EXPECT_NE(control, nullptr) << "no control " << id;
+        return control;
+    }
+    // Clicks near the left end, where check boxes and radio buttons have their box and text.
+    void Click(int id) const {
+        auto* button = Find<QAbstractButton>(id);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    // Replaces the text of number field `id` by `text` key by key and leaves the field.
+    void TypeInto(int id, const QString& text) const {
+        auto* field = Find<QAbstractSpinBox>(id);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+        field->clearFocus();
+    }
+
+private:
+    std::unique_ptr<Page> page_;
 };
 
 } // namespace brixo::test
