@@ -203,6 +203,12 @@ TEST_F(EquipmentPageTest, BeginnerSeesCrewWealthBuildingsAndVehicles) {
     EXPECT_TRUE(Find(kStartX)->isVisible());
 }
 
+TEST_F(EquipmentPageTest, PicturesStandBesideCrewAndWealth) {
+    Open(2);
+    EXPECT_TRUE(ShowsPictureAt(1084, 1));
+    EXPECT_TRUE(ShowsPictureAt(1107, 2));
+}
+
 TEST_F(EquipmentPageTest, KeyboardReachesEveryControl) {
     GiveEachPlayerOwnLists();
     EquipmentPage& page = Open(2);

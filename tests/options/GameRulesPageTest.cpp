@@ -201,6 +201,13 @@ TEST_F(GameRulesPageTest, SwitchesAndChoicesReachTheRound) {
     EXPECT_EQ(scenario.Icon, 30);
 }
 
+TEST_F(GameRulesPageTest, PicturesStandAtTheirPlaceholders) {
+    Open(2);
+    for (const auto& [placeholder, image] :
+         {std::pair{1139, 4}, {1127, 5}, {1132, 2}, {1147, 6}, {1144, 7}, {1151, 8}})
+        EXPECT_TRUE(ShowsPictureAt(placeholder, image)) << placeholder;
+}
+
 TEST_F(GameRulesPageTest, KeyboardReachesEveryControl) {
     scenario.CooperativeGoal = 3;
     GameRulesPage& page = Open(2);

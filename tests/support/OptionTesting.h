@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QTest>
@@ -195,6 +196,25 @@ protected:
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
         field->clearFocus();
+    }
+
+    // Whether the page shows image `image` of the large image list where placeholder `id`
+    // stands: every pixel that the image covers has the image's colour.
+    bool ShowsPictureAt(int id, int image) const {
+        const QImage shown = page_->grab().toImage();
+        const QImage picture = skin.LargeImages().Pixmap(image).toImage();
+        const QPoint place = Find(id)->pos();
+        if (picture.isNull())
+            return false;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) == 255 &&
+                    (shown.pixel(place + QPoint(x, y)) & RGB_MASK) != (pixel & RGB_MASK))
+                    return false;
+            }
+        }
+        return true;
     }
 
 private:
