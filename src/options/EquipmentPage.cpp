@@ -49,17 +49,21 @@ const std::array<ListField, EquipmentPage::kListCount> kListFields{{
     {1101, 1100, &ScenarioPlayer::HomeBaseProduction, {0x800, 57377, true, 1}, false},
 }};
 
-// The pictures beside "Crew:" and "Vermögen:" and their images of the large list.
-constexpr int kCrewPicture = 1084;
-constexpr int kWealthPicture = 1107;
-constexpr int kCrewImage = 1;
-constexpr int kWealthImage = 2;
-
-ClampingSpinBox* MakeNumberField(QWidget* parent, int id) {
-    auto* field = new ClampingSpinBox(parent);
-    field->setObjectName(QString::number(id));
-    return field;
-}
+// The number fields in the order of EquipmentPage::NumberField: the range of the start
+// positions (crew and wealth take theirs from the round), whether all four positions can take a
+// number at once, and the picture beside the field (placeholder 0: none) from the large list.
+struct NumberFieldSpec {
+    int controlId;
+    bool forAllPlayers;
+    int placeholderId;
+    int image;
+};
+constexpr std::array<NumberFieldSpec, EquipmentPage::kNumberFieldCount> kNumberFields{{
+    {1083, true, 1084, 1},
+    {1106, true, 1107, 2},
+    {1096, false, 0, 0},
+    {1098, false, 0, 0},
+}};
 
 // The range of a value's Std as the fields take it; a field whose maximum lies below its minimum
 // takes the minimum only.
@@ -97,29 +101,22 @@ EquipmentPage::EquipmentPage(const OptionServices& services, QWidget* parent)
 EquipmentPage::~EquipmentPage() = default;
 
 void EquipmentPage::MakeNumberFields(QGridLayout* grid) {
-    fields_ = {{{MakeNumberField(this, 1083), &PlayerNumbers::crew, true},
-                {MakeNumberField(this, 1106), &PlayerNumbers::wealth, true},
-                {MakeNumberField(this, 1096), &PlayerNumbers::startX, false},
-                {MakeNumberField(this, 1098), &PlayerNumbers::startY, false}}};
     auto* row = new QHBoxLayout;
-    const std::array<int, 4> pictures{kCrewPicture, kWealthPicture, 0, 0};
-    const std::array<int, 4> images{kCrewImage, kWealthImage, 0, 0};
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        ClampingSpinBox* field = fields_[i].field;
-        QWidget* picture = pictures[i] != 0 ? pictures_.Add(this, pictures[i], images[i]) : nullptr;
+    for (int i = 0; i < kNumberFieldCount; ++i) {
+        const NumberFieldSpec& spec = kNumberFields[static_cast<size_t>(i)];
+        ClampingSpinBox* field = MakeNumberField(this, spec.controlId, kMinStart, kMaxStart);
+        fields_[static_cast<size_t>(i)] = field;
+        if (spec.placeholderId != 0)
+            row->addWidget(pictures_.Add(this, spec.placeholderId, spec.image));
         TransparentStatic* caption =
-            MakeCaption(this, DialogText(kDialogId, field->objectName().toInt()), field);
-        if (picture != nullptr)
-            row->addWidget(picture);
+            MakeCaption(this, DialogText(kDialogId, spec.controlId), field);
         row->addWidget(caption);
         row->addWidget(field);
         row->addSpacing(12);
-        if (!fields_[i].forAllPlayers) {
-            field->setRange(kMinStart, kMaxStart);
+        if (!spec.forAllPlayers)
             startControls_.append({caption, field});
-        }
         connect(field, &ClampingSpinBox::Committed, this,
-                [this, i](int value) { Commit(fields_[i], value); });
+                [this, i](int value) { Commit(i, value); });
     }
     row->addStretch(1);
     grid->addLayout(row, 1, 0, 1, 2);
@@ -142,8 +139,8 @@ void EquipmentPage::MakeLists(QGridLayout* grid) {
 void EquipmentPage::Fill() {
     const Q7Scenario& scenario = services_.scenario;
     const ScenarioPlayer& first = scenario.Players[0];
-    SetRangeOf(fields_[0].field, first.Brixos);
-    SetRangeOf(fields_[1].field, first.Wealth);
+    SetRangeOf(fields_[kCrew], first.Brixos);
+    SetRangeOf(fields_[kWealth], first.Wealth);
     for (size_t p = 0; p < numbers_.size(); ++p) {
         const ScenarioPlayer& player = scenario.Players[p];
         numbers_[p] = {player.Brixos.Std, player.Wealth.Std, player.Position[0],
@@ -160,11 +157,10 @@ void EquipmentPage::Fill() {
 
 void EquipmentPage::ShowPlayer(int player) {
     shown_ = player;
-    const PlayerNumbers& numbers = numbers_[static_cast<size_t>(player)];
-    for (const NumberField& field : fields_) {
-        field.field->setValue(numbers.*field.number);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i]->setValue(numbers_[static_cast<size_t>(player)][i]);
         // Start positions are edited one player at a time.
-        field.field->setEnabled(field.forAllPlayers || current_ != kAllPlayers);
+        fields_[i]->setEnabled(kNumberFields[i].forAllPlayers || current_ != kAllPlayers);
     }
     ScenarioPlayer& section = services_.scenario.Players[static_cast<size_t>(player)];
     for (size_t i = 0; i < lists_.size(); ++i)
@@ -184,27 +180,29 @@ void EquipmentPage::ChoosePlayers(int choice) {
         return;
     }
     current_ = kAllPlayers;
-    for (const NumberField& field : fields_) {
-        if (!field.forAllPlayers) {
-            field.field->setEnabled(false);
+    for (int i = 0; i < kNumberFieldCount; ++i) {
+        ClampingSpinBox* field = fields_[static_cast<size_t>(i)];
+        if (!kNumberFields[static_cast<size_t>(i)].forAllPlayers) {
+            field->setEnabled(false);
             continue;
         }
-        field.field->CommitTypedText();
-        Commit(field, field.field->value());
+        field->CommitTypedText();
+        Commit(i, field->value());
     }
     for (int list = 0; list < kListCount; ++list)
         CopyListToAll(list);
 }
 
-void EquipmentPage::Commit(const NumberField& field, int value) {
+void EquipmentPage::Commit(int field, int value) {
+    const auto index = static_cast<size_t>(field);
     if (current_ != kAllPlayers) {
-        numbers_[static_cast<size_t>(current_)].*field.number = value;
+        numbers_[static_cast<size_t>(current_)][index] = value;
         return;
     }
-    if (!field.forAllPlayers)
+    if (!kNumberFields[index].forAllPlayers)
         return;
-    for (PlayerNumbers& numbers : numbers_)
-        numbers.*field.number = value;
+    for (auto& numbers : numbers_)
+        numbers[index] = value;
 }
 
 void EquipmentPage::CopyListToAll(int list) {
@@ -217,13 +215,13 @@ void EquipmentPage::CopyListToAll(int list) {
 }
 
 void EquipmentPage::Store() {
-    for (const NumberField& field : fields_)
-        field.field->CommitTypedText();
+    for (ClampingSpinBox* field : fields_)
+        field->CommitTypedText();
     auto& players = services_.scenario.Players;
     for (size_t p = 0; p < players.size(); ++p) {
-        players[p].Brixos.Std = numbers_[p].crew;
-        players[p].Wealth.Std = numbers_[p].wealth;
-        players[p].Position = {numbers_[p].startX, numbers_[p].startY};
+        players[p].Brixos.Std = numbers_[p][kCrew];
+        players[p].Wealth.Std = numbers_[p][kWealth];
+        players[p].Position = {numbers_[p][kStartX], numbers_[p][kStartY]};
     }
 }
 

@@ -25,6 +25,8 @@ public:
     // The choice of "Alle" beside the player positions 0..3.
     static constexpr int kAllPlayers = Q7Scenario::kPlayers;
     static constexpr int kListCount = 6;
+    // The number fields, in the order of the page: crew, wealth, start x, start y.
+    enum NumberField { kCrew, kWealth, kStartX, kStartY, kNumberFieldCount };
 
     explicit EquipmentPage(const OptionServices& services, QWidget* parent = nullptr);
     ~EquipmentPage() override;
@@ -41,39 +43,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The numbers of one position that the page keeps until it stores.
-    struct PlayerNumbers {
-        int crew = 0;
-        int wealth = 0;
-        int startX = 0;
-        int startY = 0;
-    };
-    // A number field and the number of each position it edits; only crew and wealth can be
-    // given to all four positions at once.
-    struct NumberField {
-        ClampingSpinBox* field;
-        int PlayerNumbers::*number;
-        bool forAllPlayers;
-    };
-
     void MakeNumberFields(QGridLayout* grid);
     void MakeLists(QGridLayout* grid);
     // Puts the numbers of `player` into the fields and the lists onto its section.
     void ShowPlayer(int player);
     // A click on "Spieler 1".."Spieler 4" (0..3) or "Alle".
     void ChoosePlayers(int choice);
-    void Commit(const NumberField& field, int value);
+    // Field `field` was committed with `value`: the number of the position shown, or of all
+    // four while "Alle" is chosen (crew and wealth only).
+    void Commit(int field, int value);
     // Gives list `list` of the section shown to the same list of all four positions.
     void CopyListToAll(int list);
 
     OptionServices services_;
     PlaceholderPictures pictures_;
     std::unique_ptr<RadioChoice> players_;
-    std::array<NumberField, 4> fields_{};
+    std::array<ClampingSpinBox*, kNumberFieldCount> fields_{};
     // "Start X:" and "Start Y:" with their captions: professional mode only.
     QList<QWidget*> startControls_;
     std::array<ListRow, kListCount> lists_;
-    std::array<PlayerNumbers, Q7Scenario::kPlayers> numbers_{};
+    // The numbers of the fields for each position, kept until the page stores.
+    std::array<std::array<int, kNumberFieldCount>, Q7Scenario::kPlayers> numbers_{};
     int current_ = 0;
     // The position whose section the lists edit; with "Alle" the one shown before.
     int shown_ = 0;

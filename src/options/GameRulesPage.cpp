@@ -75,14 +75,6 @@ constexpr int kRoundIconSize = 16;
 const ListSetup kCreateObjectsSetup{0x400, 57504, true, 1};
 const ListSetup kClearObjectsSetup{0xF600, 57505, true, 0};
 
-ClampingSpinBox* MakeNumberField(QWidget* parent, int id, int minimum, int maximum) {
-    auto* field = new ClampingSpinBox(parent);
-    field->setObjectName(QString::number(id));
-    field->setRange(minimum, maximum);
-    field->SetTextMargins(kNumberFieldMargin);
-    return field;
-}
-
 // A section of the page: its picture left of the heading, the controls below the heading.
 QVBoxLayout* AddSection(QWidget* page, PlaceholderPictures& pictures, QGridLayout* grid,
                         const Section& section, int row, int column,
@@ -145,6 +137,7 @@ void GameRulesPage::MakeRulesColumn(QGridLayout* grid) {
     QVBoxLayout* access = sections[kAccessFlag];
 
     maxPlayer_ = MakeNumberField(this, kMaxPlayerField, 1, kMaxPlayers);
+    maxPlayer_->SetTextMargins(kNumberFieldMargin);
     icon_ = new IconComboBox(this);
     icon_->setObjectName(QString::number(kIconBox));
     icon_->Fill(kIconBitmap, kRoundIconSize, kRoundIconSize);
@@ -169,6 +162,7 @@ void GameRulesPage::MakeGoalColumn(QGridLayout* grid) {
     // The settlement value stands beside its button.
     settlementPoints_ =
         MakeNumberField(this, kSettlementField, kMinSettlementPoints, kMaxSettlementPoints);
+    settlementPoints_->SetTextMargins(kNumberFieldMargin);
     QRadioButton* settlement = goal_->Button(static_cast<int>(CooperativeGoal::SettlementPoints));
     settlementPoints_->setAccessibleName(NameOfLabel(settlement->text()));
     auto* settlementRow = new QHBoxLayout;

@@ -69,4 +69,11 @@ void ClampingSpinBox::stepBy(int steps) {
     emit Committed(value());
 }
 
+ClampingSpinBox* MakeNumberField(QWidget* parent, int controlId, int minimum, int maximum) {
+    auto* field = new ClampingSpinBox(parent);
+    field->setObjectName(QString::number(controlId));
+    field->setRange(minimum, maximum);
+    return field;
+}
+
 } // namespace brixo

@@ -33,4 +33,7 @@ protected:
     int valueFromText(const QString& text) const override;
 };
 
+// A number field of a page, named after its control number, taking `minimum`..`maximum`.
+ClampingSpinBox* MakeNumberField(QWidget* parent, int controlId, int minimum, int maximum);
+
 } // namespace brixo
