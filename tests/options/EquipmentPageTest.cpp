@@ -190,6 +190,40 @@ TEST_F(EquipmentPageTest, WithAllAnAddedObjectGoesToAllFour) {
     EXPECT_EQ(IdListToText(Player(0).Buildings), "HUT1=1;");
 }
 
+TEST_F(EquipmentPageTest, WithAllANumberGoesToAllFour) {
+    EquipmentPage& page = Open(2);
+    ASSERT_TRUE(Checked(kAll));
+    TypeInto(kWealth, u"275"_s);
+    // Typed and stored without leaving the field.
+    Find(kCrew)->setFocus();
+    QTest::keyClick(Find(kCrew), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Find(kCrew), u"6"_s);
+    page.Store();
+    for (int p = 0; p < Q7Scenario::kPlayers; ++p) {
+        EXPECT_EQ(Player(p).Brixos.Std, 6) << p;
+        EXPECT_EQ(Player(p).Wealth.Std, 275) << p;
+        EXPECT_EQ(Player(p).Position[1], 20 * p) << p;
+    }
+}
+
+// The page lives from one edited round to the next: each load starts anew.
+TEST_F(EquipmentPageTest, LoadShowsTheNextRoundFromPlayer1) {
+    GiveEachPlayerOwnLists();
+    EquipmentPage& page = Open(2);
+    Click(kPlayer3);
+    TypeInto(kCrew, u"8"_s);
+    scenario.Default();
+    Player(1).Brixos.Std = 5;
+    page.Load(2);
+    EXPECT_TRUE(Checked(kPlayer1));
+    EXPECT_EQ(page.Current(), 0);
+    EXPECT_EQ(Find<QAbstractSpinBox>(kCrew)->text(), u"1"_s);
+    EXPECT_EQ(Find<IdListBox>(1104)->List(), &Player(0).Vehicles);
+    page.Store();
+    EXPECT_EQ(Player(2).Brixos.Std, 1);
+    EXPECT_EQ(Player(1).Brixos.Std, 5);
+}
+
 TEST_F(EquipmentPageTest, BeginnerSeesCrewWealthBuildingsAndVehicles) {
     EquipmentPage& page = Open(0);
     for (int id : {kCrew, kWealth, kBuildings, 1104, 1074, 1103, 1084, 1107})

@@ -201,6 +201,26 @@ TEST_F(GameRulesPageTest, SwitchesAndChoicesReachTheRound) {
     EXPECT_EQ(scenario.Icon, 30);
 }
 
+// The page lives from one edited round to the next: a mode or goal without a button shows none
+// checked and is stored as it was.
+TEST_F(GameRulesPageTest, LoadShowsTheNextRoundWithUnknownChoices) {
+    GameRulesPage& page = Open(2);
+    Click(kGoldMining);
+    scenario.Mode = 0;
+    scenario.CooperativeGoal = 9;
+    scenario.Elimination = 7;
+    page.Load(2);
+    for (int id : kGoalButtons)
+        EXPECT_FALSE(Find<QAbstractButton>(id)->isChecked()) << id;
+    for (int id : {1124, 1125, 1126})
+        EXPECT_FALSE(Find<QAbstractButton>(id)->isChecked()) << id;
+    page.Store();
+    EXPECT_EQ(scenario.CooperativeGoal, 9);
+    EXPECT_EQ(scenario.Elimination, 7);
+    EXPECT_EQ(CreateObjects(), "HUT1=2;");
+    EXPECT_EQ(ClearMaterials(), "Erz=20; ");
+}
+
 TEST_F(GameRulesPageTest, PicturesStandAtTheirPlaceholders) {
     Open(2);
     for (const auto& [placeholder, image] :
