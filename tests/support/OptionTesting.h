@@ -199,22 +199,23 @@ protected:
     }
 
     // Whether the page shows image `image` of the large image list where placeholder `id`
-    // stands: every pixel that the image covers has the image's colour.
+    // stands: the image has opaque pixels, and each of them has its colour on the page.
     bool ShowsPictureAt(int id, int image) const {
         const QImage shown = page_->grab().toImage();
         const QImage picture = skin.LargeImages().Pixmap(image).toImage();
         const QPoint place = Find(id)->pos();
-        if (picture.isNull())
-            return false;
+        int opaque = 0;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb pixel = picture.pixel(x, y);
-                if (qAlpha(pixel) == 255 &&
-                    (shown.pixel(place + QPoint(x, y)) & RGB_MASK) != (pixel & RGB_MASK))
+                if (qAlpha(pixel) != 255)
+                    continue;
+                ++opaque;
+                if ((shown.pixel(place + QPoint(x, y)) & RGB_MASK) != (pixel & RGB_MASK))
                     return false;
             }
         }
-        return true;
+        return opaque > 0;
     }
 
 private:
