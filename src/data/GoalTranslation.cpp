@@ -25,24 +25,24 @@ void TranslateGoal(Q7Scenario& scenario, const GoalChoice& choice) {
         ResetGoalFields(scenario);
         return;
     }
-    switch (static_cast<CooperativeGoal>(choice.goal)) {
-    case CooperativeGoal::None:
+    switch (static_cast<CooperativeGoalKind>(choice.goal)) {
+    case CooperativeGoalKind::None:
         ResetGoalFields(scenario);
         break;
-    case CooperativeGoal::GoldMining:
+    case CooperativeGoalKind::GoldMining:
         ResetGoalFields(scenario);
         AddObjectToClear(scenario, "GOLD");
         scenario.ClearMaterials.SetCount("Gold", kGoldMiningAmount);
         break;
-    case CooperativeGoal::MonsterHunt:
+    case CooperativeGoalKind::MonsterHunt:
         ResetGoalFields(scenario);
         AddObjectToClear(scenario, "MONS");
         break;
-    case CooperativeGoal::SettlementPoints:
+    case CooperativeGoalKind::SettlementPoints:
         ResetGoalFields(scenario);
         scenario.ValueGain = std::max(choice.settlementPoints, kMinSettlementPoints);
         break;
-    case CooperativeGoal::Extended:
+    case CooperativeGoalKind::Extended:
         scenario.ClearMaterials.Clear();
         break;
     default:

@@ -10,7 +10,7 @@
 namespace brixo {
 
 // The goals the page offers, in the order of its radio buttons; the value is CooperativeGoal.
-enum class CooperativeGoal : int32_t {
+enum class CooperativeGoalKind : int32_t {
     None = 0,
     GoldMining = 1,
     MonsterHunt = 2,
@@ -20,7 +20,7 @@ enum class CooperativeGoal : int32_t {
 
 struct GoalChoice {
     int32_t mode = 0;             // the game mode; only mode 0 (cooperative) has a goal
-    int32_t goal = 0;             // a CooperativeGoal value; any other: no goal was chosen
+    int32_t goal = 0;             // a CooperativeGoalKind value; any other: no goal chosen
     int32_t settlementPoints = 0; // the value to reach with SettlementPoints
 };
 

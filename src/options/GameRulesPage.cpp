@@ -61,6 +61,8 @@ constexpr std::array<FlagField, 7> kFlagFields{{
 static_assert(kFlagFields.size() == GameRulesPage::kFlagCount);
 
 constexpr int kCooperativeMode = 0;
+constexpr int kSettlementGoal = static_cast<int>(CooperativeGoalKind::SettlementPoints);
+constexpr int kExtendedGoal = static_cast<int>(CooperativeGoalKind::Extended);
 constexpr int kMaxPlayerField = 1360;
 constexpr int kIconBox = 1384;
 constexpr int kSettlementField = 1134;
@@ -163,7 +165,7 @@ void GameRulesPage::MakeGoalColumn(QGridLayout* grid) {
     settlementPoints_ =
         MakeNumberField(this, kSettlementField, kMinSettlementPoints, kMaxSettlementPoints);
     settlementPoints_->SetTextMargins(kNumberFieldMargin);
-    QRadioButton* settlement = goal_->Button(static_cast<int>(CooperativeGoal::SettlementPoints));
+    QRadioButton* settlement = goal_->Button(kSettlementGoal);
     settlementPoints_->setAccessibleName(NameOfLabel(settlement->text()));
     auto* settlementRow = new QHBoxLayout;
     const int settlementPlace = goal->indexOf(settlement);
@@ -188,7 +190,7 @@ bool GameRulesPage::IsCooperative() const {
 }
 
 bool GameRulesPage::IsExtendedGoal() const {
-    return goal_->Value(-1) == static_cast<int>(CooperativeGoal::Extended);
+    return goal_->Value(-1) == kExtendedGoal;
 }
 
 void GameRulesPage::Fill() {
@@ -225,10 +227,8 @@ void GameRulesPage::EnableGoals(bool on) {
         on = false;
     for (int value = 0; value < kGoalButtons.size(); ++value)
         goal_->Button(value)->setEnabled(on);
-    goal_->Button(static_cast<int>(CooperativeGoal::Extended))
-        ->setEnabled(on && userMode_ >= kProfessional);
-    const int settlement = static_cast<int>(CooperativeGoal::SettlementPoints);
-    settlementPoints_->setEnabled(on && goal_->Value(-1) == settlement);
+    goal_->Button(kExtendedGoal)->setEnabled(on && userMode_ >= kProfessional);
+    settlementPoints_->setEnabled(on && goal_->Value(-1) == kSettlementGoal);
 }
 
 void GameRulesPage::ShowGoalLists(bool on) {
@@ -243,8 +243,8 @@ void GameRulesPage::ChooseCooperative(bool cooperative) {
 }
 
 void GameRulesPage::ChooseGoal(int goal) {
-    settlementPoints_->setEnabled(goal == static_cast<int>(CooperativeGoal::SettlementPoints));
-    ShowGoalLists(goal == static_cast<int>(CooperativeGoal::Extended));
+    settlementPoints_->setEnabled(goal == kSettlementGoal);
+    ShowGoalLists(goal == kExtendedGoal);
 }
 
 void GameRulesPage::Store() {
