@@ -136,7 +136,7 @@ void Q7Scenario::Default() {
     // Game
     Elimination = 1;
     EnableSurrender = 1;
-    Reserved812 = 1;
+    SharedCooperativePoints = 1;
     StructNeedEnergy = 1;
     Reserved13156 = 1;
     for (ScenarioPlayer& player : Players) {

@@ -56,7 +56,7 @@ struct Q7Scenario {
     int32_t Elimination = 0;
     int32_t EnableRemoveFlag = 0;
     int32_t EnableSurrender = 0;
-    int32_t Reserved812 = 0;
+    int32_t SharedCooperativePoints = 0; // cooperative points go to all players; no text key
     std::array<uint8_t, 196> Reserved816{};
     int32_t ValueGain = 0;
     IdList CreateObjects;
@@ -161,7 +161,7 @@ static_assert(offsetof(Q7Scenario, Mode) == 796);
 static_assert(offsetof(Q7Scenario, Elimination) == 800);
 static_assert(offsetof(Q7Scenario, EnableRemoveFlag) == 804);
 static_assert(offsetof(Q7Scenario, EnableSurrender) == 808);
-static_assert(offsetof(Q7Scenario, Reserved812) == 812);
+static_assert(offsetof(Q7Scenario, SharedCooperativePoints) == 812);
 static_assert(offsetof(Q7Scenario, ValueGain) == 1012);
 static_assert(offsetof(Q7Scenario, CreateObjects) == 1016);
 static_assert(offsetof(Q7Scenario, ClearObjects) == 1256);

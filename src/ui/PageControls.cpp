@@ -37,6 +37,13 @@ TransparentStatic* MakeStatic(QWidget* parent, int id, const QString& text) {
     return label;
 }
 
+TransparentStatic* MakeCaption(QWidget* parent, const QString& caption, QWidget* control) {
+    TransparentStatic* label = MakeStatic(parent, 0, caption);
+    label->setBuddy(control);
+    control->setAccessibleName(NameOfLabel(caption));
+    return label;
+}
+
 QString Formatted(const QString& text, int number) {
     return FormatText(text, {QString::number(number)});
 }
@@ -102,8 +109,24 @@ QRadioButton* RadioChoice::Button(int value) const {
 }
 
 void RadioChoice::Show(int value) {
-    if (QAbstractButton* button = group_->button(value))
+    if (QAbstractButton* button = group_->button(value)) {
         button->setChecked(true);
+    } else if (QAbstractButton* checked = group_->checkedButton()) {
+        // An exclusive group keeps one button checked; only a group that is not exclusive for
+        // the moment lets the checked one go.
+        group_->setExclusive(false);
+        checked->setChecked(false);
+        group_->setExclusive(true);
+    }
+    // Tab stops at the checked button (the first when none is), the arrow keys go on from there.
+    QAbstractButton* tabStop = group_->checkedButton();
+    if (tabStop == nullptr)
+        tabStop = group_->buttons().value(0);
+    for (QAbstractButton* button : group_->buttons()) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button == tabStop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                 : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 int RadioChoice::Value(int fallback) const {

@@ -26,6 +26,10 @@ QString NameOfLabel(const QString& caption);
 // A transparent text named after control number `id` (0: a label without number).
 TransparentStatic* MakeStatic(QWidget* parent, int id, const QString& text = {});
 
+// A caption for `control` (its buddy, which the caption's mnemonic focuses); the control is named
+// after the caption for assistive technology.
+TransparentStatic* MakeCaption(QWidget* parent, const QString& caption, QWidget* control);
+
 // A table text with its printf placeholders (%i, %s) filled.
 QString Formatted(const QString& text, int number);
 QString Formatted(const QString& text, const QString& argument);
@@ -56,7 +60,8 @@ class RadioChoice {
 public:
     RadioChoice(QWidget* parent, QBoxLayout* layout, int dialogId, const QList<int>& controlIds);
     QRadioButton* Button(int value) const;
-    // Checks the button of `value`; none when there is no such button.
+    // Checks the button of `value`; unchecks all when there is no such button. Tab then stops
+    // at the checked button only.
     void Show(int value);
     // The checked button's value; `fallback` when none is checked.
     int Value(int fallback) const;

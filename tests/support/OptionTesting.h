@@ -18,11 +18,17 @@
 #include "Skin.h"
 #include "TempDir.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QImage>
 #include <QList>
 #include <QString>
+#include <QTest>
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -154,6 +160,66 @@ public:
     ScriptedObjectChooser chooser;
     int userMode = 0;
     int participants = 2;
+};
+
+// A test of one round options page (made with the services of an OptionWorld): opens it at a user
+// mode, finds its numbered controls and uses them as the user does.
+template <typename Page> class OptionPageTest : public testing::Test, public OptionWorld {
+protected:
+    OptionPageTest() { skin.LoadArtwork(); }
+
+    // A new page, shown and loaded from the round at user mode `mode`.
+    Page& Open(int mode) {
+        userMode = mode;
+        page_ = std::make_unique<Page>(Services());
+        page_->resize(760, 520);
+        page_->show();
+        page_->Load(mode);
+        QApplication::processEvents();
+        return *page_;
+    }
+    template <typename Control = QWidget> Control* Find(int id) const {
+        auto* control = page_->template findChild<Control*>(QString::number(id));
+        EXPECT_NE(control, nullptr) << "no control " << id;
+        return control;
+    }
+    // Clicks near the left end, where check boxes and radio buttons have their box and text.
+    void Click(int id) const {
+        auto* button = Find<QAbstractButton>(id);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    // Replaces the text of number field `id` by `text` key by key and leaves the field.
+    void TypeInto(int id, const QString& text) const {
+        auto* field = Find<QAbstractSpinBox>(id);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+        field->clearFocus();
+    }
+
+    // Whether the page shows image `image` of the large image list where placeholder `id`
+    // stands: the image has opaque pixels, and each of them has its colour on the page.
+    bool ShowsPictureAt(int id, int image) const {
+        const QImage shown = page_->grab().toImage();
+        const QImage picture = skin.LargeImages().Pixmap(image).toImage();
+        const QPoint place = Find(id)->pos();
+        int opaque = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) != 255)
+                    continue;
+                ++opaque;
+                if ((shown.pixel(place + QPoint(x, y)) & RGB_MASK) != (pixel & RGB_MASK))
+                    return false;
+            }
+        }
+        return opaque > 0;
+    }
+
+private:
+    std::unique_ptr<Page> page_;
 };
 
 } // namespace brixo::test
