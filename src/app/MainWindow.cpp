@@ -8,6 +8,7 @@
 #include "LegacyPlayerImport.h"
 #include "MidiSequencer.h"
 #include "OptionsView.h"
+#include "TabPage.h"
 #include "OptionsSheet.h"
 #include "PlayerListPage.h"
 #include "PlayerPropertiesCommand.h"

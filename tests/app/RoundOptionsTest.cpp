@@ -11,9 +11,10 @@
 #include "RoundSelectionPage.h"
 #include "TabPage.h"
 #include "ToolRun.h"
+#include "ValueBar.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
+#include <QAbstractSpinBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -120,17 +121,17 @@ protected:
 
 TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields) {
     Open(2);
-    OpenOptionsOf(u"Duell im Tal"_s);
-    const QString original = harness.app->RoundPath() + u"Duell im Tal.q7s"_s;
+    OpenOptionsOf(u"Goldrausch"_s);
+    const QString original = harness.app->RoundPath() + u"Goldrausch.q7s"_s;
 
     Control<QAbstractButton>(ShowTab(u"Spiel"_s), 1148)->click(); // "Flagge ist abnehmbar"
     Press(ShowTab(u"Landschaft"_s), 1192, Qt::Key_Right, 3);      // "Breite:"
     QWidget* equipment = ShowTab(u"Ausrüstung"_s);
-    auto* crew = Control<QLineEdit>(equipment, 1083);
+    auto* crew = Control<QAbstractSpinBox>(equipment, 1083);
     crew->setFocus();
     crew->selectAll();
-    QTest::keyClicks(crew, "7");
-    Control(equipment, 1106)->setFocus(); // leaving the field takes the value
+    QTest::keyClicks(crew, u"7"_s);
+    QTest::keyClick(crew, Qt::Key_Return);
     Press(ShowTab(u"Umwelt"_s), 1071, Qt::Key_Right, 2); // "Vegetation Menge:"
     Press(ShowTab(u"Wetter"_s), 1336, Qt::Key_Left, 2);  // "Durchschnittstemperatur:"
     Press(ShowTab(u"Katastrophen"_s), 1053, Qt::Key_Right, 2); // "Erdbeben:"
@@ -139,18 +140,23 @@ TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields
     harness.questions.Queue(QString::fromStdString(note));
     QTest::mouseClick(Control<QPushButton>(ShowTab(u"Komponenten"_s), 1394), Qt::LeftButton);
 
-    harness.questions.Queue(harness.app->RoundPath() + u"Duell neu"_s);
+    harness.questions.Queue(harness.app->RoundPath() + u"Gold neu"_s);
     QTest::mouseClick(Button(1199), Qt::LeftButton);
-    const QString saved = harness.app->RoundPath() + u"Duell neu.q7s"_s;
+    const QString saved = harness.app->RoundPath() + u"Gold neu.q7s"_s;
     ASSERT_TRUE(QFile::exists(saved));
 
-    std::vector<std::string> changed =
+    const std::vector<std::string> changed =
         ChangedKeys(DecompiledScenario(original, scratch), DecompiledScenario(saved, scratch));
-    // The title follows the new file name.
-    std::erase(changed, std::string("Head/Title"));
+    // Saving names the round after its file and stamps it with the frontend's version; the crew
+    // goes to all four players (they have the same equipment, so "Alle" is chosen).
+    ScenarioLines savedLines = DecompiledScenario(saved, scratch);
+    EXPECT_EQ(savedLines["Head/Title"], "Gold neu");
+    EXPECT_EQ(savedLines["Player3/Brixos"], "7");
     const std::vector<std::string> expected{
-        "Disasters/Earthquake", "Game/EnableRemoveFlag", "Landscape/MapWidth",
-        "Landscape/VegetationLevel", "Player1/Brixos", "Weather/Climate"};
+        "Disasters/Earthquake", "Game/EnableRemoveFlag", "Head/Title", "Head/Version",
+        "Head/VersionType",     "Landscape/MapWidth",    "Landscape/VegetationLevel",
+        "Player1/Brixos",       "Player2/Brixos",        "Player3/Brixos",
+        "Player4/Brixos",       "Weather/Climate"};
     EXPECT_EQ(changed, expected);
     Q7Group round;
     std::vector<uint8_t> noteEntry;
@@ -162,7 +168,7 @@ TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields
     QTest::mouseClick(Button(1196), Qt::LeftButton);
     auto* tree = window->RoundPage().findChild<QTreeView*>(u"1330"_s);
     EXPECT_EQ(tree->model()
-                  ->match(tree->model()->index(0, 0), Qt::DisplayRole, u"Duell neu"_s, -1,
+                  ->match(tree->model()->index(0, 0), Qt::DisplayRole, u"Gold neu"_s, -1,
                           Qt::MatchExactly | Qt::MatchRecursive)
                   .size(),
               1);
@@ -172,9 +178,12 @@ TEST_F(RoundOptionsTest, StartFromTheOptionsPlaysTheValuesOfThePages) {
     Open(1);
     if (harness.app->Roster().ParticipantCount() == 0)
         ASSERT_TRUE(harness.app->Roster().ToggleParticipation(0));
-    OpenOptionsOf(u"Duell im Tal"_s);
-    Press(ShowTab(u"Wetter"_s), 1342, Qt::Key_Right, 5); // "Regen:"
-    const int32_t rain = harness.app->RoundBeingEdited().round.scenario.Rain.Std;
+    OpenOptionsOf(u"Goldrausch"_s);
+    QWidget* weather = ShowTab(u"Wetter"_s);
+    Press(weather, 1342, Qt::Key_Right, 5); // "Regen:"
+    // The bar keeps its value until the round is written.
+    const int32_t rain = Control<ValueBar>(weather, 1342)->Value();
+    EXPECT_NE(rain, harness.app->RoundBeingEdited().round.scenario.Rain.Std);
     DialogAnswers answers({});
     QTest::mouseClick(Button(1200), Qt::LeftButton);
     EXPECT_TRUE(answers.seen.contains(u"dlg152"_s)) << answers.seen.join(u' ').toStdString();
@@ -184,7 +193,6 @@ TEST_F(RoundOptionsTest, StartFromTheOptionsPlaysTheValuesOfThePages) {
     ASSERT_TRUE(copy.Open((harness.app->TempPath() + u"~EditRound.tmp"_s).toStdString()));
     ASSERT_TRUE(stored.Load(copy));
     EXPECT_EQ(stored.Rain.Std, rain);
-    EXPECT_NE(rain, 0);
 }
 
 TEST_F(RoundOptionsTest, ObjectsTheGameDoesNotKnowLeaveTheListsWhenTheOptionsOpen) {

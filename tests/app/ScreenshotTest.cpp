@@ -137,6 +137,7 @@ TEST_F(ScreenshotTest, MainWindowInEachPageState) {
 TEST_F(ScreenshotTest, RoundOptionsWithEachPage) {
     MainWindow& window = harness.app->CreateMainWindow();
     window.resize(760, 560);
+    window.show();
     window.ShowRoundSelection();
     SelectInTree(window, u"Goldrausch"_s);
     window.ShowRoundOptions();

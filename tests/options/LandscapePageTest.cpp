@@ -312,11 +312,13 @@ TEST_F(LandscapePageTest, UserModeDecidesWhichControlsShow) {
 
 TEST_F(LandscapePageTest, KeyboardReachesEveryControlInReadingOrder) {
     auto page = MakePage();
+    // The player buttons are one stop, at the checked one (two players take part); the arrow
+    // keys move between them.
     EXPECT_EQ(
         test::TabChain(page.get()),
         (QStringList{u"1192"_s, u"1169"_s, u"1194"_s, u"1164"_s, u"1176"_s, u"1174"_s, u"1185"_s,
-                     u"1190"_s, u"1173"_s, u"1172"_s, u"1178"_s, u"1188"_s, u"1187"_s, u"1179"_s,
-                     u"1180"_s, u"1181"_s, u"1182"_s, u"1171"_s, u"1168"_s}));
+                     u"1190"_s, u"1173"_s, u"1172"_s, u"1178"_s, u"1188"_s, u"1187"_s, u"1180"_s,
+                     u"1171"_s, u"1168"_s}));
     // "Karte laden..." works from the keyboard: the hint, then the file dialog.
     QWidget* load = Control(*page, 1171);
     load->setFocus();

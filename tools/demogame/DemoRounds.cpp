@@ -5,6 +5,7 @@
 #include "ConfigStore.h"
 #include "DemoCanvas.h"
 #include "DemoGroups.h"
+#include "GoalTranslation.h"
 #include "LandscapeMap.h"
 #include "Material.h"
 #include "PathUtil.h"
@@ -599,6 +600,9 @@ bool RoundEntries(const std::string& gameDir, const RoundSpec& spec,
     scenario.Default();
     SetFieldText(scenario.Title, Utf8ToLatin1(spec.German));
     spec.Configure(scenario);
+    // The goal fields hold what the engine checks for the round's goal, as the game rules page
+    // writes them: a round saved from its options unchanged keeps them.
+    TranslateGoal(scenario, {scenario.Mode, scenario.CooperativeGoal, scenario.ValueGain});
     if (spec.Binary) {
         entries.push_back(FileEntry(std::string(kScenarioBinaryEntry), RecordBytes(scenario)));
     } else {
@@ -721,7 +725,6 @@ std::vector<RoundSpec> SingleRounds() {
              BasicEquipment(s, 4, 150);
              SetIds(s.CreateObjects, {{obj::Tower, 3}});
              SetIds(s.ClearObjects, {{obj::Stone, 0}});
-             s.ClearMaterials.SetCount("Rock", 0);
              s.StructNeedMaterial = 1;
              SetValue(s.Amplitude, 60, 10);
              SetValue(s.Random, 30, 10);
