@@ -43,6 +43,37 @@ constexpr QSize kInitialSize{720, 500};
 constexpr int kPlayerListPage = 144;
 constexpr int kRoundSelectionPage = 151;
 
+// The Tab stops inside `container`, in the window's Tab order.
+QList<QWidget*> TabStopsIn(QWidget* container) {
+    QList<QWidget*> stops;
+    QWidget* start = container->window();
+    for (QWidget* widget = start->nextInFocusChain(); widget != start;
+         widget = widget->nextInFocusChain())
+        if (container->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            stops.append(widget);
+    return stops;
+}
+
+// Moves the Tab stops inside `container` right behind `anchor`, keeping their order, so that Tab
+// leads from the tab strip into the page shown and from there on to the buttons.
+void ChainBehind(QWidget* anchor, QWidget* container) {
+    QWidget* previous = anchor;
+    for (QWidget* stop : TabStopsIn(container)) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+// Gives the keyboard to the first control of `page` that takes it.
+void FocusFirstControl(QWidget* page) {
+    for (QWidget* stop : TabStopsIn(page)) {
+        if (stop->isVisible() && stop->isEnabled()) {
+            stop->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(FrontendApp& app, MidiSequencer* sequencer)
@@ -285,6 +316,7 @@ void MainWindow::ShowRoundOptions() {
     start_->show();
     SetCaption(Str(57474) + u" - "_s + roundTitle_);
     Options().LoadPages(app_.UserMode());
+    ChainBehind(tabs_, options_);
     ShowPage(options_);
     ShowOptionTabs();
 }
@@ -339,9 +371,9 @@ void MainWindow::OnTabChanged(int position) {
         return;
     Options().ShowPage(tabs_->tabData(position).toInt());
     rememberedTab_ = position;
-    // The keyboard goes on in the page that was chosen.
+    // The keyboard goes on in the page that was chosen, unless it is choosing among the tabs.
     if (QWidget* page = options_->CurrentPage(); page && !tabs_->hasFocus())
-        page->setFocus();
+        FocusFirstControl(page);
 }
 
 void MainWindow::ImportLegacyPlayers() {

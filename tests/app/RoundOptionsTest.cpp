@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -193,6 +194,38 @@ TEST_F(RoundOptionsTest, StartFromTheOptionsPlaysTheValuesOfThePages) {
     ASSERT_TRUE(copy.Open((harness.app->TempPath() + u"~EditRound.tmp"_s).toStdString()));
     ASSERT_TRUE(stored.Load(copy));
     EXPECT_EQ(stored.Rain.Std, rain);
+}
+
+// By keyboard alone: the options open in the first control of the first page, Shift+Tab leads to
+// the tabs, the arrow keys choose a tab and Tab goes into its page, where a bar moves at once.
+TEST_F(RoundOptionsTest, KeyboardLeadsFromTheTabsIntoThePages) {
+    Open(1);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    OpenOptionsOf(u"Goldrausch"_s);
+    auto* tabs = window->findChild<QTabBar*>(u"1201"_s);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"1137"_s); // "Kooperativ/Einzel"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), u"Landschaft"_s);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    QTest::keyClick(tabs, Qt::Key_Tab);
+    QWidget* width = QApplication::focusWidget();
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->objectName(), u"1192"_s); // "Breite:"
+    const int32_t before = harness.app->RoundBeingEdited().round.scenario.MapWidth.Std;
+    QTest::keyClick(width, Qt::Key_Right);
+    EXPECT_GT(harness.app->RoundBeingEdited().round.scenario.MapWidth.Std, before);
+    // After the page's last control come the window's buttons.
+    QWidget* last = width;
+    for (int i = 0; i < 40 && QApplication::focusWidget()->objectName() != u"1196"_s; ++i) {
+        last = QApplication::focusWidget();
+        QTest::keyClick(last, Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"1196"_s); // "<- Rundenwahl"
+    EXPECT_EQ(last->objectName(), u"1187"_s); // "Bodenschätze"
 }
 
 TEST_F(RoundOptionsTest, ObjectsTheGameDoesNotKnowLeaveTheListsWhenTheOptionsOpen) {
