@@ -6,6 +6,16 @@
 
 namespace brixo {
 
+namespace {
+
+// `value` inside minimum..maximum; a range whose maximum lies below its minimum holds only its
+// minimum.
+int32_t ClampedInto(int32_t value, int32_t minimum, int32_t maximum) {
+    return maximum < minimum ? minimum : std::clamp(value, minimum, maximum);
+}
+
+} // namespace
+
 int32_t RoundBarValue(double x) {
     const double whole = std::trunc(x);
     return static_cast<int32_t>(x - whole >= 0.5 ? whole + 1 : whole);
@@ -20,23 +30,23 @@ void ValueBarModel::SetWidth(int width) {
 void ValueBarModel::SetRange(int32_t minimum, int32_t maximum) {
     min_ = minimum;
     max_ = maximum;
-    thumb_ = PositionFromValue(value_);
+    SetValue(value_);
 }
 
 void ValueBarModel::SetSpreadRange(int32_t minimum, int32_t maximum) {
     spreadMin_ = minimum;
     spreadMax_ = maximum;
-    band_ = PixelsFromSpread(spread_);
+    SetSpread(spread_);
 }
 
 void ValueBarModel::SetValue(int32_t value) {
-    value_ = value;
-    thumb_ = PositionFromValue(value);
+    value_ = ClampedInto(value, min_, max_);
+    thumb_ = PositionFromValue(value_);
 }
 
 void ValueBarModel::SetSpread(int32_t spread) {
-    spread_ = spread;
-    band_ = PixelsFromSpread(spread);
+    spread_ = ClampedInto(spread, spreadMin_, spreadMax_);
+    band_ = PixelsFromSpread(spread_);
 }
 
 void ValueBarModel::Load(const ScenarioValue& source) {

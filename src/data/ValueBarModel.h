@@ -23,10 +23,11 @@ struct PixelSpan {
 enum class BarKey { Left, Right, Up, Down };
 
 // The bar stores the thumb position and the band width in pixels, as a user moves them. A value
-// and a spread that are set keep their exact numbers until the user changes them, so that a bar
-// that is only looked at gives back what it was given whatever its width; a width change keeps
-// the values and moves the pixels. A range without length (minimum not below maximum) or a track
-// without length (a bar narrower than two thumb halves plus one pixel) reads back its minimum.
+// and a spread that are set are clamped into their ranges and then keep their exact numbers until
+// the user changes them, so that a bar that is only looked at gives back what it was given
+// whatever its width; a width change keeps the values and moves the pixels. A range without
+// length (minimum not below maximum) or a track without length (a bar narrower than two thumb
+// halves plus one pixel) reads back its minimum.
 class ValueBarModel {
 public:
     static constexpr int kThumbHalfWidth = 5;
@@ -42,8 +43,8 @@ public:
     int32_t Minimum() const { return min_; }
     int32_t Maximum() const { return max_; }
 
-    // The thumb shows the value clamped into the range; Value() gives it back unchanged until
-    // the user moves the thumb. The same holds for the spread and the band.
+    // The value clamped into the range; Value() gives it back unchanged until the user moves the
+    // thumb. The same holds for the spread and the band.
     void SetValue(int32_t value);
     void SetSpread(int32_t spread);
     int32_t Value() const { return value_; }

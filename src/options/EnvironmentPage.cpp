@@ -8,7 +8,6 @@
 #include "Skin.h"
 #include "StringTable.h"
 #include "ValueBar.h"
-#include "WindowBackground.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,7 +37,6 @@ EnvironmentPage::EnvironmentPage(const OptionServices& services, int dialogId,
     : TabPage(parent), dialogId_(dialogId), services_(services) {
     setObjectName(u"dlg%1"_s.arg(dialogId));
     setFont(services.look.MenuFont());
-    new WindowBackground(this, &services.look.DialogBackground());
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(16);
@@ -130,7 +128,7 @@ void EnvironmentPage::Store() {
 void EnvironmentPage::ApplyUserMode(int userMode) {
     for (const Built& built : built_) {
         if (built.control->advanced)
-            built.SetVisible(userMode >= 1);
+            built.SetVisible(userMode >= kAdvancedMode);
     }
     ApplyUserModeToBars(this, userMode);
 }

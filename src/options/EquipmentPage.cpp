@@ -20,8 +20,6 @@ namespace brixo {
 namespace {
 
 constexpr int kDialogId = EquipmentPage::kDialogId;
-constexpr int kAdvanced = 1;
-constexpr int kProfessional = 2;
 // "Sollen die aktuellen Werte wirklich für alle Spieler übernommen werden?"
 constexpr int kAllPlayersQuestion = 57409;
 // -1 lets the engine choose the start position.
@@ -156,7 +154,6 @@ void EquipmentPage::Fill() {
 }
 
 void EquipmentPage::ShowPlayer(int player) {
-    shown_ = player;
     for (size_t i = 0; i < fields_.size(); ++i) {
         fields_[i]->setValue(numbers_[static_cast<size_t>(player)][i]);
         // Start positions are edited one player at a time.
@@ -227,9 +224,9 @@ void EquipmentPage::Store() {
 
 void EquipmentPage::ApplyUserMode(int userMode) {
     for (size_t i = 0; i < lists_.size(); ++i)
-        lists_[i].SetVisible(kListFields[i].forBeginners || userMode >= kAdvanced);
+        lists_[i].SetVisible(kListFields[i].forBeginners || userMode >= kAdvancedMode);
     for (QWidget* control : startControls_)
-        control->setVisible(userMode >= kProfessional);
+        control->setVisible(userMode >= kProfessionalMode);
     update();
 }
 

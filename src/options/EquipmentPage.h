@@ -65,8 +65,6 @@ private:
     // The numbers of the fields for each position, kept until the page stores.
     std::array<std::array<int, kNumberFieldCount>, Q7Scenario::kPlayers> numbers_{};
     int current_ = 0;
-    // The position whose section the lists edit; with "Alle" the one shown before.
-    int shown_ = 0;
 };
 
 } // namespace brixo

@@ -4,6 +4,7 @@
 #include "PageControls.h"
 #include "Q7Group.h"
 #include "Skin.h"
+#include "SkinnedButton.h"
 #include "StringTable.h"
 #include "TransparentStatic.h"
 #include "UserQuestions.h"
@@ -22,7 +23,6 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
-constexpr int kProfessionalMode = 2;
 constexpr int kAllFilesFilter = 57383;
 // Files that belong to object definitions, never to a round.
 const QStringList kRefusedNames{u"Q7DefCore.q7b"_s, u"Graphics.bmp"_s};
@@ -76,8 +76,8 @@ FilesPage::FilesPage(const OptionServices& services, QWidget* parent)
 
     TransparentStatic* label = MakeStatic(this, 1407, DialogText(kDialogId, 1407));
     list_->setAccessibleName(NameOfLabel(label->text()));
-    add_ = MakePushButton(this, kDialogId, 1394);
-    delete_ = MakePushButton(this, kDialogId, 1395);
+    add_ = services.look.MakeButton(this, 1394, DialogText(kDialogId, 1394));
+    delete_ = services.look.MakeButton(this, 1395, DialogText(kDialogId, 1395));
     connect(add_, &QPushButton::clicked, this, &FilesPage::AddFile);
     connect(delete_, &QPushButton::clicked, this, &FilesPage::DeleteSelected);
 

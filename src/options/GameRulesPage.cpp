@@ -21,7 +21,6 @@ namespace brixo {
 namespace {
 
 constexpr int kDialogId = GameRulesPage::kDialogId;
-constexpr int kProfessional = 2;
 
 // The headings of the page ("D130.s<n>") with their placeholder and image of the large list.
 struct Section {
@@ -67,7 +66,6 @@ constexpr int kMaxPlayerField = 1360;
 constexpr int kIconBox = 1384;
 constexpr int kSettlementField = 1134;
 constexpr int kNumberFieldMargin = 3;
-constexpr int kMaxPlayers = 4;
 constexpr int kMaxSettlementPoints = 30000;
 // The round icons: bitmap 111, 43 pictures of 16 x 16.
 constexpr int kIconBitmap = 111;
@@ -138,7 +136,7 @@ void GameRulesPage::MakeRulesColumn(QGridLayout* grid) {
     }
     QVBoxLayout* access = sections[kAccessFlag];
 
-    maxPlayer_ = MakeNumberField(this, kMaxPlayerField, 1, kMaxPlayers);
+    maxPlayer_ = MakeNumberField(this, kMaxPlayerField, 1, Q7Scenario::kPlayers);
     maxPlayer_->SetTextMargins(kNumberFieldMargin);
     icon_ = new IconComboBox(this);
     icon_->setObjectName(QString::number(kIconBox));
@@ -215,7 +213,7 @@ void GameRulesPage::Fill() {
 void GameRulesPage::ApplyUserMode(int userMode) {
     userMode_ = userMode;
     for (QWidget* control : accessControls_)
-        control->setVisible(userMode >= 1);
+        control->setVisible(userMode >= kAdvancedMode);
     EnableGoals(IsCooperative());
     ShowGoalLists(IsCooperative() && IsExtendedGoal());
     update();
@@ -223,16 +221,16 @@ void GameRulesPage::ApplyUserMode(int userMode) {
 
 void GameRulesPage::EnableGoals(bool on) {
     ShowGoalLists(IsExtendedGoal() && IsCooperative());
-    if (userMode_ < kProfessional && IsExtendedGoal())
+    if (userMode_ < kProfessionalMode && IsExtendedGoal())
         on = false;
     for (int value = 0; value < kGoalButtons.size(); ++value)
         goal_->Button(value)->setEnabled(on);
-    goal_->Button(kExtendedGoal)->setEnabled(on && userMode_ >= kProfessional);
+    goal_->Button(kExtendedGoal)->setEnabled(on && userMode_ >= kProfessionalMode);
     settlementPoints_->setEnabled(on && goal_->Value(-1) == kSettlementGoal);
 }
 
 void GameRulesPage::ShowGoalLists(bool on) {
-    const bool shown = on && userMode_ >= kProfessional;
+    const bool shown = on && userMode_ >= kProfessionalMode;
     createObjects_.SetVisible(shown);
     clearObjects_.SetVisible(shown);
 }
@@ -259,6 +257,9 @@ void GameRulesPage::Store() {
     if (icon_->Value() >= 0)
         scenario.Icon = icon_->Value();
     TranslateGoal(scenario, {scenario.Mode, goal_->Value(-1), settlementPoints_->value()});
+    // The goal may have rewritten the lists under the list boxes: they show them anew.
+    createObjects_.list->Refill();
+    clearObjects_.list->Refill();
 }
 
 void GameRulesPage::paintEvent(QPaintEvent* event) {

@@ -27,6 +27,8 @@ public:
     // forward), then shows and edits it in place. None: the box is empty.
     void Attach(IdList* list);
     IdList* List() const { return model_->List(); }
+    // Shows the attached list anew after someone else changed it; nothing is removed.
+    void Refill() { model_->Refill(); }
 
     // What Add offers and how the selection dialog is titled.
     void SetCategoryMask(uint32_t mask) { categoryMask_ = mask; }

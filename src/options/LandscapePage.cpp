@@ -27,7 +27,6 @@ namespace {
 
 // The zoom bar's place in the table: it stays enabled for a static map.
 constexpr size_t kZoomBar = 2;
-constexpr int kMaxPlayers = 4;
 
 // Messages of the static map: the hint before loading, the question before deleting and the
 // reminder after it.
@@ -110,7 +109,7 @@ QLayout* LandscapePage::MakeMapControls() {
     playerChoice_ =
         std::make_unique<RadioChoice>(players_, static_cast<QBoxLayout*>(players_->layout()),
                                       kDialogId, QList<int>{1179, 1180, 1181, 1182});
-    for (int players = 1; players <= kMaxPlayers; ++players)
+    for (int players = 1; players <= Q7Scenario::kPlayers; ++players)
         connect(playerChoice_->Button(players - 1), &QRadioButton::clicked, this,
                 [this, players] { ChoosePlayers(players); });
 
@@ -142,7 +141,7 @@ void LandscapePage::Fill() {
         bound.row.bar->Load(scenario.*bound.field);
     preview_->Prepare();
     const QImage staticMap = ReadStaticMap(services_.workingCopy);
-    const int players = std::clamp(services_.participantCount(), 1, kMaxPlayers);
+    const int players = std::clamp(services_.participantCount(), 1, Q7Scenario::kPlayers);
     playerChoice_->Show(players - 1);
     preview_->SetPlayers(players);
     topOpen_->setChecked(scenario.TopOpen != 0);
@@ -158,14 +157,14 @@ void LandscapePage::Fill() {
 
 void LandscapePage::ApplyUserMode(int userMode) {
     ApplyUserModeToBars(this, userMode);
-    const bool advanced = userMode >= 1;
+    const bool advanced = userMode >= kAdvancedMode;
     showOres_->setVisible(advanced);
     players_->setVisible(advanced);
     playerExtend_->setVisible(advanced);
     bars_[kZoomBar].row.SetVisible(advanced);
     topOpen_->setVisible(advanced);
     bottomOpen_->setVisible(advanced);
-    const bool professional = userMode >= 2;
+    const bool professional = userMode >= kProfessionalMode;
     loadMap_->setVisible(professional);
     deleteMap_->setVisible(professional);
 }
@@ -221,7 +220,7 @@ void LandscapePage::EnableGenerator(bool enabled) {
 }
 
 void LandscapePage::EnablePlayerChoice() {
-    for (int i = 0; i < kMaxPlayers; ++i)
+    for (int i = 0; i < Q7Scenario::kPlayers; ++i)
         playerChoice_->Button(i)->setEnabled(playerExtend_->isChecked());
 }
 

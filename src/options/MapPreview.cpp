@@ -24,7 +24,6 @@ constexpr std::string_view kMaterialGroup = "Material.q7g";
 constexpr std::string_view kTextureMapEntry = "TexMap.txt";
 // Larger maxima come only from damaged records; the buffer never grows beyond this per side.
 constexpr int kMaxBufferSide = 4096;
-constexpr int kMaxPlayers = 4;
 // The screen sizes of the settings value Graphics/Resolution 0..3.
 constexpr std::array<QSize, 4> kScreenSizes{{{320, 200}, {640, 480}, {800, 600}, {1024, 768}}};
 
@@ -108,7 +107,7 @@ void MapPreview::SetShowOres(bool show) {
 }
 
 void MapPreview::SetPlayers(int players) {
-    players_ = std::clamp(players, 1, kMaxPlayers);
+    players_ = std::clamp(players, 1, Q7Scenario::kPlayers);
 }
 
 void MapPreview::Refresh() {

@@ -17,13 +17,11 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
-constexpr int kProfessionalMode = 2;
-
 // The orders in which the pages load, store and follow a new user mode.
-constexpr int kLoadOrder[] = {
-    OptionsView::kGameRules, OptionsView::kEquipment, OptionsView::kLandscape,
-    OptionsView::kWeather,   OptionsView::kAnimals,   OptionsView::kDisasters,
-    OptionsView::kFiles};
+constexpr int kLoadOrder[] = {OptionsView::kGameRules, OptionsView::kEquipment,
+                              OptionsView::kLandscape, OptionsView::kWeather,
+                              OptionsView::kAnimals,   OptionsView::kDisasters,
+                              OptionsView::kFiles};
 constexpr int kStoreOrder[] = {OptionsView::kGameRules, OptionsView::kEquipment,
                                OptionsView::kWeather, OptionsView::kAnimals,
                                OptionsView::kDisasters};
@@ -44,12 +42,10 @@ OptionsView::~OptionsView() = default;
 
 QList<QPair<QString, int>> OptionsView::Tabs(int userMode) {
     const bool professional = userMode >= kProfessionalMode;
-    QList<QPair<QString, int>> tabs{{Str(57362), kGameRules},
-                                    {Str(57363), kLandscape},
-                                    {Str(57361), kEquipment},
-                                    {Str(professional ? 57360 : 57359), kAnimals},
-                                    {Str(57366), kWeather},
-                                    {Str(57358), kDisasters}};
+    QList<QPair<QString, int>> tabs{
+        {Str(57362), kGameRules}, {Str(57363), kLandscape},
+        {Str(57361), kEquipment}, {Str(professional ? 57360 : 57359), kAnimals},
+        {Str(57366), kWeather},   {Str(57358), kDisasters}};
     if (professional)
         tabs.append({Str(57503), kFiles});
     return tabs;

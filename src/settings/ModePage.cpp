@@ -30,7 +30,7 @@ void ModePage::Fill() {
 void ModePage::Store() {
     const int mode = mode_->Value(currentMode_);
     config::Write(config_, config::general::kUserMode, mode);
-    if (mode == kProfessional && currentMode_ < kProfessional)
+    if (mode == kProfessionalMode && currentMode_ < kProfessionalMode)
         questions_.ShowMessage(this, Str(57498), MessageIcon::Exclamation);
     outcome_.userMode = mode;
 }

@@ -14,7 +14,6 @@ class ModePage : public TabPage {
 
 public:
     static constexpr int kDialogId = 141;
-    static constexpr int kProfessional = 2;
 
     // OK puts the chosen mode into `outcome`.
     ModePage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent);

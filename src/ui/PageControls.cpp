@@ -102,6 +102,12 @@ RadioChoice::RadioChoice(QWidget* parent, QBoxLayout* layout, int dialogId,
         group_->addButton(button, value);
         layout->addWidget(button);
     }
+    // The Tab stop follows the button the user checks.
+    QObject::connect(group_, &QButtonGroup::buttonToggled, group_,
+                     [this](QAbstractButton*, bool checked) {
+                         if (checked)
+                             PlaceTabStop();
+                     });
 }
 
 QRadioButton* RadioChoice::Button(int value) const {
@@ -118,6 +124,10 @@ void RadioChoice::Show(int value) {
         checked->setChecked(false);
         group_->setExclusive(true);
     }
+    PlaceTabStop();
+}
+
+void RadioChoice::PlaceTabStop() {
     // Tab stops at the checked button (the first when none is), the arrow keys go on from there.
     QAbstractButton* tabStop = group_->checkedButton();
     if (tabStop == nullptr)

@@ -59,14 +59,18 @@ void StoreCheckBoxes(const QList<BoundCheckBox>& boxes, ConfigStore& config);
 class RadioChoice {
 public:
     RadioChoice(QWidget* parent, QBoxLayout* layout, int dialogId, const QList<int>& controlIds);
+    RadioChoice(const RadioChoice&) = delete;
+    RadioChoice& operator=(const RadioChoice&) = delete;
     QRadioButton* Button(int value) const;
-    // Checks the button of `value`; unchecks all when there is no such button. Tab then stops
-    // at the checked button only.
+    // Checks the button of `value`; unchecks all when there is no such button. Tab stops at the
+    // checked button only, also after the user checked another.
     void Show(int value);
     // The checked button's value; `fallback` when none is checked.
     int Value(int fallback) const;
 
 private:
+    void PlaceTabStop();
+
     QButtonGroup* group_;
 };
 

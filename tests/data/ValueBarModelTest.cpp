@@ -116,24 +116,32 @@ TEST(ValueBarModelTest, BandPixelsAndSpreadConvertOverTheWholeWidth) {
     }
 }
 
-// Loading a record's value, resizing the bar and storing gives back every number as it was,
-// on or off the bar's pixel grid, inside or outside the range.
-TEST(ValueBarModelTest, UntouchedValueAndSpreadAreStoredBackExactly) {
-    const ScenarioValue values[] = {
-        {123, 17, 40, 250}, {50, 10, 0, 100}, {-33, 70, -100, 100}, {300, 0, 40, 250},
-        {7, 150, 0, 100},   {5, 3, 5, 5},     {1, 99, 0, 1000000},
+// Loading a record's value, resizing the bar and storing gives back every number inside its range
+// as it was, on or off the bar's pixel grid; a number outside its range comes back clamped into
+// it (a range whose maximum lies below its minimum holds only the minimum).
+TEST(ValueBarModelTest, UntouchedValueAndSpreadAreStoredBackExactlyWithinTheirRanges) {
+    struct Case {
+        ScenarioValue loaded;
+        int32_t std;
+        int32_t rnd;
     };
-    for (const ScenarioValue& value : values) {
+    const Case cases[] = {
+        {{123, 17, 40, 250}, 123, 17}, {{50, 10, 0, 100}, 50, 10},  {{-33, 70, -100, 100}, -33, 70},
+        {{1, 99, 0, 1000000}, 1, 99},  {{300, 0, 40, 250}, 250, 0}, {{7, 150, 0, 100}, 7, 100},
+        {{-5, -1, 0, 100}, 0, 0},      {{5, 3, 5, 5}, 5, 3},        {{9, 3, 5, 5}, 5, 3},
+        {{2, 3, 8, 4}, 8, 3},
+    };
+    for (const Case& c : cases) {
         for (int width : {110, 37, 333, 11, 10, 0}) {
-            SCOPED_TRACE(std::to_string(value.Std) + "/" + std::to_string(value.Rnd) + ", width " +
-                         std::to_string(width));
+            SCOPED_TRACE(std::to_string(c.loaded.Std) + "/" + std::to_string(c.loaded.Rnd) +
+                         ", width " + std::to_string(width));
             ValueBarModel bar;
             bar.SetWidth(200);
-            bar.Load(value);
+            bar.Load(c.loaded);
             bar.SetWidth(width);
             ScenarioValue stored{0, 0, -7, 7};
             bar.Store(stored);
-            EXPECT_EQ(stored, (ScenarioValue{value.Std, value.Rnd, -7, 7}));
+            EXPECT_EQ(stored, (ScenarioValue{c.std, c.rnd, -7, 7}));
         }
     }
 }

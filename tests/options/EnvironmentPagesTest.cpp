@@ -78,16 +78,22 @@ struct PageCase {
 
 class EachPageTest : public EnvironmentPagesTest, public testing::WithParamInterface<PageCase> {};
 
+// Untouched values come back exactly; the two outside their range (rain 101, lightning -5) come
+// back clamped into it, as their bars show them.
 TEST_P(EachPageTest, StoresUntouchedValuesExactlyInEveryMode) {
+    Q7Scenario expected = world.scenario;
+    if (GetParam().dialogId == WeatherPage::kDialogId) {
+        expected.Rain.Std = 100;
+        expected.Lightning.Std = 0;
+    }
     for (int userMode : {0, 1, 2}) {
-        const Q7Scenario before = world.scenario;
         std::unique_ptr<TabPage> page = Open(GetParam().make, userMode);
         EXPECT_EQ(page->objectName(), u"dlg%1"_s.arg(GetParam().dialogId));
         EXPECT_EQ(page->DialogId(), GetParam().dialogId);
         page->resize(500, 380); // a new width must not change what it stores either
         QApplication::processEvents();
         page->Store();
-        EXPECT_EQ(std::memcmp(&before, &world.scenario, sizeof(Q7Scenario)), 0) << userMode;
+        EXPECT_EQ(std::memcmp(&expected, &world.scenario, sizeof(Q7Scenario)), 0) << userMode;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "OptionTesting.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QTest>
@@ -78,6 +79,11 @@ TEST_P(GameRulesGoals, StoreTranslatesTheChosenGoal) {
     EXPECT_EQ(CreateObjects(), row.createObjects);
     EXPECT_EQ(ClearObjects(), row.clearObjects);
     EXPECT_EQ(ClearMaterials(), row.clearMaterials);
+    // The list boxes show what the goal left in the lists.
+    EXPECT_EQ(Find<QAbstractItemView>(1365)->model()->rowCount(),
+              static_cast<int>(EntriesOf(scenario.CreateObjects).size()));
+    EXPECT_EQ(Find<QAbstractItemView>(1366)->model()->rowCount(),
+              static_cast<int>(EntriesOf(scenario.ClearObjects).size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,10 +132,13 @@ TEST_F(GameRulesPageTest, ProfessionalModeShowsTheListsOfAnExtendedGoal) {
     for (int id : {1365, 1366, 1400, 1401})
         EXPECT_TRUE(Find(id)->isVisible()) << id;
     EXPECT_FALSE(Find(kSettlementField)->isEnabled());
-    // Another goal hides the lists, the settlement points enable their field.
+    // Another goal hides the lists, the settlement points enable their field, and Tab now stops
+    // at the button chosen (the extended goal may be locked later).
     Click(kSettlement);
     EXPECT_FALSE(Find(1365)->isVisible());
     EXPECT_TRUE(Find(kSettlementField)->isEnabled());
+    EXPECT_TRUE(Find(kSettlement)->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(Find(kExtended)->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(GameRulesPageTest, MeleeDisablesTheGoalAndTheSharedPoints) {
