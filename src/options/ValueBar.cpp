@@ -2,9 +2,8 @@
 // slider whose value is the thumb's and whose text also tells the spread while the band shows.
 #include "ValueBar.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
+#include "AccessibleValue.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,41 +16,6 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
-class AccessibleValueBar : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit AccessibleValueBar(ValueBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value)
-            return Bar()->ValueText();
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return Bar()->Value(); }
-    void setCurrentValue(const QVariant& value) override {
-        if (Bar()->isEnabled())
-            Bar()->SetValueAsUser(value.toInt());
-    }
-    QVariant maximumValue() const override { return Bar()->Maximum(); }
-    QVariant minimumValue() const override { return Bar()->Minimum(); }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    ValueBar* Bar() const { return static_cast<ValueBar*>(widget()); }
-};
-
-QAccessibleInterface* AccessibleValueBarFactory(const QString& className, QObject* object) {
-    if (className == "brixo::ValueBar"_L1 && object && object->isWidgetType())
-        return new AccessibleValueBar(static_cast<ValueBar*>(object));
-    return nullptr;
-}
-
 // A span of the bar as a rectangle from `top` to `bottom` (exclusive); the span's right edge is
 // exclusive too.
 QRect SpanRect(PixelSpan span, int top, int bottom) {
@@ -63,11 +27,7 @@ QRect SpanRect(PixelSpan span, int top, int bottom) {
 ValueBar::ValueBar(QWidget* parent)
     : QWidget(parent), normal_(palette().color(QPalette::Button)),
       focused_(palette().color(QPalette::Highlight)) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleValueBarFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    InstallAccessibleValueControl<ValueBar, QAccessible::Slider>();
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -106,7 +66,7 @@ void ValueBar::SetValueAsUser(int value) {
     AfterUserChange(before);
 }
 
-QString ValueBar::ValueText() const {
+QString ValueBar::AccessibleValueText() const {
     if (!BandShown())
         return QString::number(Value());
     return u"%1 \u00b1 %2"_s.arg(Value()).arg(Spread());

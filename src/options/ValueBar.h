@@ -36,8 +36,10 @@ public:
     // Sets the value (clamped into the range) as the user would, keeping the spread, and
     // announces it with Changed: how assistive technology moves the thumb.
     void SetValueAsUser(int value);
-    // The value as spoken: "40", or "40 ± 10" while the band is shown.
-    QString ValueText() const;
+    // The value as assistive technology reads it, and as spoken: "40", or "40 ± 10" while the
+    // band is shown.
+    int AccessibleValue() const { return Value(); }
+    QString AccessibleValueText() const;
 
     // The thumb's colour, and its colour while the bar has the keyboard focus (default: the
     // button face and the highlight colour).

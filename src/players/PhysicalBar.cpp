@@ -2,9 +2,8 @@
 // technology: a progress bar with its value.
 #include "PhysicalBar.h"
 
-#include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
+#include "AccessibleValue.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,56 +15,22 @@ namespace {
 constexpr int kMinimumRight = 6; // a small positive value still shows a 5-pixel stub
 constexpr int kKeySteps = 100;   // arrow keys move by a hundredth of the range
 
-class AccessiblePhysicalBar : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit AccessiblePhysicalBar(PhysicalBar* bar)
-        : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value)
-            return QString::number(currentValue().toInt());
-        return QAccessibleWidget::text(t);
-    }
-
-    // A greyed bar shows nothing, and says so: its value reads as the minimum.
-    QVariant currentValue() const override {
-        return Bar()->Greyed() ? Bar()->Minimum() : std::max(Bar()->Value(), Bar()->Minimum());
-    }
-    void setCurrentValue(const QVariant& value) override {
-        if (Bar()->isEnabled())
-            Bar()->SetValue(value.toInt());
-    }
-    QVariant maximumValue() const override { return Bar()->Maximum(); }
-    QVariant minimumValue() const override { return Bar()->Minimum(); }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    PhysicalBar* Bar() const { return static_cast<PhysicalBar*>(widget()); }
-};
-
-QAccessibleInterface* AccessibleBarFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("brixo::PhysicalBar") && object && object->isWidgetType())
-        return new AccessiblePhysicalBar(static_cast<PhysicalBar*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 PhysicalBar::PhysicalBar(QWidget* parent)
     : QWidget(parent), fill_(palette().color(QPalette::Button)),
       focusFill_(palette().color(QPalette::Highlight)) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleBarFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    InstallAccessibleValueControl<PhysicalBar, QAccessible::ProgressBar>();
     setFocusPolicy(Qt::StrongFocus);
+}
+
+int PhysicalBar::AccessibleValue() const {
+    // A greyed bar shows nothing, and says so: its value reads as the minimum.
+    return greyed_ ? minimum_ : std::max(value_, minimum_);
+}
+
+QString PhysicalBar::AccessibleValueText() const {
+    return QString::number(AccessibleValue());
 }
 
 void PhysicalBar::SetValue(int value) {

@@ -23,6 +23,11 @@ public:
     int FillWidth() const;
 
     void SetValue(int value);
+    // What assistive technology reads and sets: a greyed bar reads as its minimum; a value set
+    // from there is set as the user would set it.
+    int AccessibleValue() const;
+    QString AccessibleValueText() const;
+    void SetValueAsUser(int value) { SetValue(value); }
     void SetRange(int minimum, int maximum);
     // The fill colour, and the one used while the bar has the keyboard focus.
     void SetColours(const QColor& fill, const QColor& focusFill);
