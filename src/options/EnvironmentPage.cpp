@@ -96,8 +96,7 @@ void EnvironmentPage::Build(Built& built, bool withCaption) {
     const QString caption = DialogText(dialogId_, control.controlId);
     const QString name = control.nameKey ? Str(control.nameKey) : caption;
     if (withCaption) {
-        const BarRow row = MakeBarRow(this, dialogId_, control.controlId);
-        row.bar->setAccessibleName(NameOfLabel(name));
+        const BarRow row = MakeBarRow(this, dialogId_, control.controlId, name);
         built.caption = row.label;
         built.bar = row.bar;
     } else {

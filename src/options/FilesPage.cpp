@@ -9,7 +9,6 @@
 #include "TransparentStatic.h"
 #include "UserQuestions.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -26,10 +25,6 @@ namespace {
 constexpr int kAllFilesFilter = 57383;
 // Files that belong to object definitions, never to a round.
 const QStringList kRefusedNames{u"Q7DefCore.q7b"_s, u"Graphics.bmp"_s};
-
-std::string PathOnDisk(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 // A file's name as an entry name: Latin-1, as the group stores it; none when it cannot be one.
 std::optional<std::string> EntryNameOf(const QString& fileName) {
@@ -112,7 +107,7 @@ QStringList FilesPage::ShownEntries() const {
 bool FilesPage::ListEntries() {
     QStringList names;
     Q7Group group;
-    const bool opened = group.Open(PathOnDisk(services_.workingCopy));
+    const bool opened = group.Open(services_.workingCopy.toStdString());
     if (opened) {
         group.ResetSearch();
         while (const Q7GroupEntry* entry = group.FindNextEntry("*.*"))
@@ -155,8 +150,8 @@ void FilesPage::AddFile() {
         return;
     }
     Q7Group group;
-    const bool added = group.Open(PathOnDisk(services_.workingCopy)) &&
-                       group.Add(PathOnDisk(*path), *entryName) && group.Close();
+    const bool added = group.Open(services_.workingCopy.toStdString()) &&
+                       group.Add(path->toStdString(), *entryName) && group.Close();
     if (!added)
         ReportFailure("X.ComponentNotAdded", fileName, group.GetError());
     // The list shows what the group holds now, whether the change was made or not.
@@ -171,7 +166,7 @@ void FilesPage::DeleteSelected() {
     const QString name = selected.data().toString();
     const int row = selected.row();
     Q7Group group;
-    const bool deleted = group.Open(PathOnDisk(services_.workingCopy)) &&
+    const bool deleted = group.Open(services_.workingCopy.toStdString()) &&
                          group.DeleteEntry(ToLatin1(name)) && group.Close();
     if (!deleted)
         ReportFailure("X.ComponentNotDeleted", name, group.GetError());

@@ -67,7 +67,7 @@ public:
 
 // The menu's texts: "+", "-", separator, "&Hinzufügen...", "&Löschen".
 QString MenuText(int item) {
-    return Str(u"M154.UnitList.%1"_s.arg(item).toLatin1().constData());
+    return NumberedText("M154.UnitList.", item);
 }
 
 } // namespace

@@ -51,9 +51,9 @@ QList<QPixmap> StripPictures() {
     return parts;
 }
 
-// A menu text as a button's name: "&Hinzufügen..." reads "Hinzufügen".
-QString ButtonName(const char* key) {
-    QString name = NameOfLabel(Str(key));
+// A text of the list's context menu as a button's name: "&Hinzufügen..." reads "Hinzufügen".
+QString ButtonName(int menuItem) {
+    QString name = NameOfLabel(NumberedText("M154.UnitList.", menuItem));
     while (name.endsWith(u'.'))
         name.chop(1);
     return name;
@@ -64,8 +64,7 @@ QString ButtonName(const char* key) {
 IdListButtons::IdListButtons(IdListBox* list, QWidget* parent) : QWidget(parent), list_(list) {
     setFixedSize(kSize);
     const QList<QPixmap> pictures = StripPictures();
-    const QString names[kParts] = {ButtonName("M154.UnitList.0"), ButtonName("M154.UnitList.1"),
-                                   ButtonName("M154.UnitList.2")};
+    const QString names[kParts] = {ButtonName(0), ButtonName(1), ButtonName(2)};
     void (IdListBox::*const commands[kParts])() = {&IdListBox::Increase, &IdListBox::Decrease,
                                                    &IdListBox::Add};
     // The strip is cut at a third and two thirds of its height.

@@ -242,11 +242,7 @@ void LandscapePage::ChooseStaticMap() {
     }
     QString error;
     if (!AddStaticMap(services_.workingCopy, file.bytes, error)) {
-        services_.questions.ShowMessage(
-            this,
-            FormatText(Str("X.StaticMapNotAdded"),
-                       {QDir::toNativeSeparators(services_.workingCopy), error}),
-            MessageIcon::Stop);
+        ReportUnwritableCopy("X.StaticMapNotAdded", error);
         return;
     }
     EnterStaticMode(ReadStaticMap(services_.workingCopy));
@@ -257,15 +253,17 @@ void LandscapePage::RemoveStaticMap() {
         return;
     QString error;
     if (!DeleteStaticMap(services_.workingCopy, error)) {
-        services_.questions.ShowMessage(
-            this,
-            FormatText(Str("X.StaticMapNotDeleted"),
-                       {QDir::toNativeSeparators(services_.workingCopy), error}),
-            MessageIcon::Stop);
+        ReportUnwritableCopy("X.StaticMapNotDeleted", error);
         return;
     }
     AskConfirmation(services_.config, services_.questions, kStartPositionsHint, false, this);
     EnterDynamicMode();
+}
+
+void LandscapePage::ReportUnwritableCopy(const char* messageKey, const QString& error) {
+    services_.questions.ShowMessage(
+        this, FormatText(Str(messageKey), {QDir::toNativeSeparators(services_.workingCopy), error}),
+        MessageIcon::Stop);
 }
 
 } // namespace brixo

@@ -66,6 +66,8 @@ private:
     void ChoosePlayers(int players);
     void ChooseStaticMap();
     void RemoveStaticMap();
+    // Says that the working copy could not be written (`error`), with message `messageKey`.
+    void ReportUnwritableCopy(const char* messageKey, const QString& error);
 
     OptionServices services_;
     std::array<BoundBar, 8> bars_;

@@ -23,11 +23,11 @@ void BarRow::SetEnabled(bool enabled) const {
     bar->setEnabled(enabled);
 }
 
-BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& caption) {
-    const QString text = caption.isEmpty() ? DialogText(dialogId, barId) : caption;
+BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& name) {
+    const QString caption = DialogText(dialogId, barId);
     BarRow row;
-    row.label = MakeStatic(parent, 0, text);
-    row.bar = MakeValueBar(parent, barId, text);
+    row.label = MakeStatic(parent, 0, caption);
+    row.bar = MakeValueBar(parent, barId, name.isEmpty() ? caption : name);
     row.label->setBuddy(row.bar);
     return row;
 }

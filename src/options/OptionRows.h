@@ -18,15 +18,15 @@ class IdListBox;
 class IdListButtons;
 class ValueBar;
 
-// A value bar with its caption: the label shows the string "D<dialog>.<bar>" (or `caption` when
-// given); the bar is named by its control number, and by the caption for assistive technology.
+// A value bar with its caption: the label shows the string "D<dialog>.<bar>"; the bar is named by
+// its control number, and for assistive technology by `name` when given, else by the caption.
 struct BarRow {
     QLabel* label = nullptr;
     ValueBar* bar = nullptr;
     void SetVisible(bool visible) const;
     void SetEnabled(bool enabled) const;
 };
-BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& caption = {});
+BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& name = {});
 // A value bar without a caption of its own (one caption names several bars): named by its
 // control number, and by `name` (without '&' and ':') for assistive technology.
 ValueBar* MakeValueBar(QWidget* parent, int barId, const QString& name);

@@ -177,8 +177,9 @@ TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields
 
 TEST_F(RoundOptionsTest, StartFromTheOptionsPlaysTheValuesOfThePages) {
     Open(1);
-    if (harness.app->Roster().ParticipantCount() == 0)
+    if (harness.app->Roster().ParticipantCount() == 0) {
         ASSERT_TRUE(harness.app->Roster().ToggleParticipation(0));
+    }
     OpenOptionsOf(u"Goldrausch"_s);
     QWidget* weather = ShowTab(u"Wetter"_s);
     Press(weather, 1342, Qt::Key_Right, 5); // "Regen:"
