@@ -65,6 +65,14 @@ public:
     }
 };
 
+// The slot that holds `id`; -1 when the list lacks it (it was full).
+int SlotOfId(const IdList& list, ObjectId id) {
+    for (int slot = 0; slot < IdList::kSlots; ++slot)
+        if (list.IdAt(slot) == id)
+            return slot;
+    return -1;
+}
+
 // The menu's texts: "+", "-", separator, "&Hinzufügen...", "&Löschen".
 QString MenuText(int item) {
     return NumberedText("M154.UnitList.", item);
@@ -113,8 +121,13 @@ int IdListBox::SelectedSlot() const {
 void IdListBox::Add() {
     if (IdList* list = List()) {
         if (const std::optional<IdList> chosen = chooseObjects_(categoryMask_, title_, this)) {
-            const int selected = SelectedSlot();
+            int selected = SelectedSlot();
             AddChosen(*list, *chosen, definitions_);
+            // The first object chosen is selected then, so that + and - count it at once.
+            if (const std::vector<int> used = UsedSlots(*chosen); !used.empty()) {
+                if (const int added = SlotOfId(*list, chosen->IdAt(used.front())); added >= 0)
+                    selected = added;
+            }
             RefillSelecting(selected);
         }
     }

@@ -206,16 +206,19 @@ TEST_F(IdListBoxTest, InsertAddsTheChosenObjectsMergedLimitedAndSorted) {
     EXPECT_EQ(EntriesOf(animals), (IdEntries{{"WIPF", 3}, {"SNAK", 1}, {"BEEH", 1}}));
     EXPECT_EQ(box.model()->rowCount(), 3);
 
-    // A higher order value comes first.
+    // A higher order value comes first. The object just chosen is selected, so + counts it.
     world.chooser.Queue(MakeIdList({{"FISH", 1}}));
     box.Add();
     EXPECT_EQ(EntriesOf(animals), (IdEntries{{"FISH", 1}, {"WIPF", 3}, {"SNAK", 1}, {"BEEH", 1}}));
+    EXPECT_EQ(box.SelectedSlot(), 0);
+    Key(Qt::Key_Plus);
+    EXPECT_EQ(animals.CountAt(0), 2);
 
     // Cancelled: nothing changes, but the list still reports the key.
     const IdList before = animals;
     Key(Qt::Key_Insert);
     EXPECT_EQ(animals, before);
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.count(), 4);
 }
 
 TEST_F(IdListBoxTest, AFullListDropsTheRestOfTheChoiceSilently) {
