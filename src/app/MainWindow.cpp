@@ -7,9 +7,8 @@
 #include "HelpViewer.h"
 #include "LegacyPlayerImport.h"
 #include "MidiSequencer.h"
-#include "OptionsView.h"
-#include "TabPage.h"
 #include "OptionsSheet.h"
+#include "OptionsView.h"
 #include "PlayerListPage.h"
 #include "PlayerPropertiesCommand.h"
 #include "RoundEvaluation.h"
@@ -20,6 +19,7 @@
 #include "SkinnedTab.h"
 #include "Song.h"
 #include "StringTable.h"
+#include "TabPage.h"
 #include "UserQuestions.h"
 #include "WaitCursor.h"
 #include "WindowBackground.h"
@@ -228,6 +228,7 @@ OptionsView& MainWindow::Options() {
         options_ = new OptionsView(app_.OptionPages());
         pageArea_->addWidget(options_);
         options_->hide();
+        connect(options_, &OptionsView::ModifiedChanged, this, &QWidget::setWindowModified);
     }
     return *options_;
 }
@@ -270,7 +271,30 @@ void MainWindow::ShowPage(QWidget* page) {
 }
 
 void MainWindow::SetCaption(const QString& title) {
-    setWindowTitle(Str(57344) + u" - "_s + title);
+    // The mark of an edited round takes the place of "[*]", as in every desktop editor.
+    const bool editing = state_ == PageState::RoundOptions;
+    setWindowTitle(Str(57344) + u" - "_s + title + (editing ? u"[*]"_s : QString()));
+    setWindowModified(editing && options_ && options_->IsModified());
+}
+
+bool MainWindow::MayLeaveRoundOptions() {
+    if (state_ != PageState::RoundOptions || !options_ || !options_->IsModified())
+        return true;
+    switch (app_.Questions().ShowMessage(this, FormatText(Str("X.RoundModified"), {roundTitle_}),
+                                         MessageIcon::Question,
+                                         MessageButtons::SaveDiscardCancel)) {
+    case Answer::Save:
+        return SaveRound();
+    case Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::reject() {
+    if (MayLeaveRoundOptions())
+        QDialog::reject();
 }
 
 void MainWindow::ShowPlayerSelection() {
@@ -354,7 +378,8 @@ void MainWindow::OnBack() {
         ShowPlayerSelection();
         break;
     case PageState::RoundOptions:
-        ShowRoundSelection();
+        if (MayLeaveRoundOptions())
+            ShowRoundSelection();
         break;
     }
 }
@@ -437,14 +462,13 @@ void MainWindow::PlayMenuMusicAgain() {
 }
 
 void MainWindow::StartRound() {
-    const LaunchServices services{
-        app_.EnginePaths(),
-        app_.Catalogue(),
-        app_.RoundBeingEdited(),
-        app_.Roster(),
-        app_.Config(),
-        app_.Questions(),
-        [this] { return WriteEditGroup(EditGroup(), app_.RoundBeingEdited()); }};
+    const LaunchServices services{app_.EnginePaths(),
+                                  app_.Catalogue(),
+                                  app_.RoundBeingEdited(),
+                                  app_.Roster(),
+                                  app_.Config(),
+                                  app_.Questions(),
+                                  [this] { return WriteEditedRound(); }};
     const LaunchRequest request{state_ == PageState::RoundOptions, selectedRound_,
                                 record_->isChecked()};
     const RoundStartHooks hooks{
@@ -452,6 +476,16 @@ void MainWindow::StartRound() {
         [this](const std::vector<int>& players) { EvaluateFinishedRound(players); },
         [this] { ShowReloadedCatalogue(); }};
     brixo::StartRound(services, request, hooks);
+}
+
+bool MainWindow::WriteEditedRound() {
+    // Writing adds the goal objects and the program's version to the record; a round that the
+    // user did not edit stays unedited by that.
+    const bool modified = options_ && options_->IsModified();
+    const bool written = WriteEditGroup(EditGroup(), app_.RoundBeingEdited());
+    if (options_ && !modified)
+        options_->MarkUnmodified();
+    return written;
 }
 
 EditGroupContext MainWindow::EditGroup() const {
@@ -464,17 +498,20 @@ EditGroupContext MainWindow::EditGroup() const {
             app_.Catalogue().LanguageCode()};
 }
 
-void MainWindow::SaveRound() {
+bool MainWindow::SaveRound() {
     const SaveServices services{EditGroup(),      app_.RoundPath(),
                                 app_.Catalogue(), app_.RoundBeingEdited(),
                                 app_.Questions(), app_.ReadOnlyMedium()};
     // A save reads the catalogue anew, even a failed one; the round page notices that when it
-    // is shown next.
+    // is shown next, and then shows the round just saved.
     const std::optional<QString> title = brixo::SaveRound(services, this);
     if (!title)
-        return;
+        return false;
+    RoundPage().PreferRound(QString::fromStdString(app_.RoundBeingEdited().round.fileName));
+    options_->MarkUnmodified();
     roundTitle_ = *title;
     SetCaption(Str(57474) + u" - "_s + roundTitle_);
+    return true;
 }
 
 void MainWindow::EvaluateFinishedRound(const std::vector<int>& players) {

@@ -73,8 +73,13 @@ public:
 
     // Start: the selected round, or the round being edited on the round options.
     void StartRound();
-    // Save on the round options: the round being edited as a new round file.
-    void SaveRound();
+    // Save on the round options: the round being edited as a new round file. True when it was
+    // saved.
+    bool SaveRound();
+
+    // Escape and the close box: the program ends, unless the round options hold unsaved edits
+    // and the user keeps them.
+    void reject() override;
 
 signals:
     // The import of Brixo 3 players wrote player files: the players are to be loaded again.
@@ -90,6 +95,9 @@ private:
     void ApplyState(PageState state, const QList<QPair<QString, int>>& tabs);
     void ShowPage(QWidget* page);
     void SetCaption(const QString& title);
+    // Leaving the round options: with unsaved edits the user chooses to save them, to discard
+    // them or to stay. True when the round options may be left.
+    bool MayLeaveRoundOptions();
     void UpdateRoundButtons();
     void OnBack();
     void OnNext();
@@ -103,6 +111,8 @@ private:
     void EvaluateFinishedRound(const std::vector<int>& players);
     void ShowReloadedCatalogue();
     EditGroupContext EditGroup() const;
+    // Writes the round being edited into its working copy before a start.
+    bool WriteEditedRound();
 
     FrontendApp& app_;
     Song* music_ = nullptr;

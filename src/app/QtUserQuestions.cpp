@@ -54,6 +54,20 @@ Answer QtUserQuestions::ShowMessage(QWidget* parent, const QString& text, Messag
                                     MessageButtons buttons, const QString& title) {
     QMessageBox box(BoxIcon(icon), title.isEmpty() ? Str(57344) : title, text,
                     QMessageBox::NoButton, parent);
+    if (buttons == MessageButtons::SaveDiscardCancel) {
+        // The desktop's own buttons in the desktop's order, with Escape as Cancel.
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return Answer::Save;
+        case QMessageBox::Discard:
+            return Answer::Discard;
+        default:
+            return Answer::Cancel;
+        }
+    }
     if (buttons == MessageButtons::YesNo) {
         QPushButton* yes = box.addButton(Str("D0.6"), QMessageBox::YesRole);
         box.setDefaultButton(yes);

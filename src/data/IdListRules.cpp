@@ -14,11 +14,20 @@ bool IsUsedSlot(const IdList& list, int slot) {
     return slot >= 0 && slot < IdList::kSlots && list.Ids[slot] != 0;
 }
 
-// Adds without wrapping round: a count beyond the int range stays at its largest value.
-int32_t SaturatedSum(int32_t count, int32_t added) {
-    const int64_t sum = int64_t{count} + added;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+// The slot that holds `id`; -1 when the list lacks it.
+int SlotOf(const IdList& list, ObjectId id) {
+    const auto found = std::find(list.Ids.begin(), list.Ids.end(), id);
+    return found == list.Ids.end() ? -1 : static_cast<int>(found - list.Ids.begin());
+}
+
+// `count` after `steps` presses of "+": each adds one up to `maxCount`, and a list that shows
+// no counts sets the count to 0 instead.
+int32_t IncreasedCount(int32_t count, int64_t steps, int32_t maxCount, bool countsShown) {
+    if (!countsShown)
+        return 0;
+    if (count >= maxCount)
+        return count;
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{count} + steps, maxCount));
 }
 
 } // namespace
@@ -58,16 +67,28 @@ int RemoveUnknownEntries(IdList& list, const Q7DefList& definitions) {
     return removed;
 }
 
-bool MergeChosen(IdList& list, const IdList& chosen) {
-    for (int from = 0; from < IdList::kSlots; ++from) {
-        const ObjectId id = chosen.Ids[from];
-        const int32_t count = chosen.Counts[from];
-        if (id == 0 || count <= 0)
+int MergeChosen(IdList& list, const IdList& chosen, const Q7DefList& definitions,
+                bool countsShown) {
+    const std::vector<int> slots = UsedSlots(chosen);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const ObjectId id = chosen.Ids[slots[i]];
+        int64_t steps = chosen.Counts[slots[i]];
+        if (steps <= 0)
             continue;
-        if (!list.SetCount(id, SaturatedSum(list.CountOf(id), count)))
-            return false;
+        int slot = SlotOf(list, id);
+        if (slot < 0) {
+            if (!list.SetCount(id, 1))
+                return static_cast<int>(
+                    std::count_if(slots.begin() + static_cast<ptrdiff_t>(i), slots.end(),
+                                  [&chosen](int from) { return chosen.Counts[from] > 0; }));
+            slot = SlotOf(list, id);
+            --steps;
+        }
+        if (steps > 0)
+            list.Counts[slot] =
+                IncreasedCount(list.Counts[slot], steps, MaxCountOf(id, definitions), countsShown);
     }
-    return true;
+    return 0;
 }
 
 void LimitToMaxUserSelect(IdList& list, const Q7DefList& definitions) {
@@ -96,21 +117,18 @@ void SortByCategory(IdList& list, const Q7DefList& definitions) {
     }
 }
 
-bool AddChosen(IdList& list, const IdList& chosen, const Q7DefList& definitions) {
-    const bool allMerged = MergeChosen(list, chosen);
+int AddChosen(IdList& list, const IdList& chosen, const Q7DefList& definitions, bool countsShown) {
+    const int dropped = MergeChosen(list, chosen, definitions, countsShown);
     LimitToMaxUserSelect(list, definitions);
     SortByCategory(list, definitions);
-    return allMerged;
+    return dropped;
 }
 
 bool IncreaseAt(IdList& list, int slot, const Q7DefList& definitions, bool countsShown) {
     if (!IsUsedSlot(list, slot))
         return false;
-    int32_t& count = list.Counts[slot];
-    if (!countsShown)
-        count = 0;
-    else if (count < MaxCountOf(list.Ids[slot], definitions))
-        ++count;
+    list.Counts[slot] =
+        IncreasedCount(list.Counts[slot], 1, MaxCountOf(list.Ids[slot], definitions), countsShown);
     return true;
 }
 

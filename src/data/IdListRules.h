@@ -30,10 +30,12 @@ void RemoveEntryAt(IdList& list, int slot);
 // Removes every entry whose definition is not loaded, as above; returns how many went.
 int RemoveUnknownEntries(IdList& list, const Q7DefList& definitions);
 
-// Adds the counts of `chosen` (its used slots in slot order) to the entries with the same id;
-// a missing id takes the first empty slot. Stops at the first id that finds every slot used and
-// returns false then; the ids merged before it stay.
-bool MergeChosen(IdList& list, const IdList& chosen);
+// Merges `chosen` (its used slots in slot order) into the list: a missing id takes the first
+// empty slot with count 1, and every further count of it presses "+" on its entry once (see
+// IncreaseAt), so an entry never grows beyond its limit and a list without counts keeps 0.
+// Stops at the first id that finds every slot used; the ids merged before it stay. Returns how
+// many chosen ids were dropped that way (0 when all fit).
+int MergeChosen(IdList& list, const IdList& chosen, const Q7DefList& definitions, bool countsShown);
 
 // Lowers every count whose definition is loaded to that definition's MaxUserSelect.
 void LimitToMaxUserSelect(IdList& list, const Q7DefList& definitions);
@@ -43,9 +45,9 @@ void LimitToMaxUserSelect(IdList& list, const Q7DefList& definitions);
 // never swapped, so it keeps its slot and the entries on either side of it are ordered apart.
 void SortByCategory(IdList& list, const Q7DefList& definitions);
 
-// What the objects chosen in the selection dialog do to a list: merge, limit, sort. False when
-// the list filled up and the rest of the choice was dropped.
-bool AddChosen(IdList& list, const IdList& chosen, const Q7DefList& definitions);
+// What the objects chosen in the selection dialog do to a list: merge, limit, sort. Returns how
+// many chosen ids found no free slot and were dropped.
+int AddChosen(IdList& list, const IdList& chosen, const Q7DefList& definitions, bool countsShown);
 
 // Raises the count at `slot` by one unless that exceeds MaxCountOf its id; a list that shows no
 // counts sets the count to 0 instead. False when the slot is empty or outside the list.

@@ -152,7 +152,9 @@ void FilesPage::AddFile() {
     Q7Group group;
     const bool added = group.Open(services_.workingCopy.toStdString()) &&
                        group.Add(path->toStdString(), *entryName) && group.Close();
-    if (!added)
+    if (added)
+        emit WorkingCopyChanged();
+    else
         ReportFailure("X.ComponentNotAdded", fileName, group.GetError());
     // The list shows what the group holds now, whether the change was made or not.
     ListEntries();
@@ -160,15 +162,19 @@ void FilesPage::AddFile() {
 }
 
 void FilesPage::DeleteSelected() {
-    const QModelIndex selected = list_->currentIndex();
-    if (!selected.isValid())
+    // The current row of a list is not always a chosen one: only a selected entry is deleted.
+    const QModelIndexList chosen = list_->selectionModel()->selectedIndexes();
+    if (chosen.isEmpty())
         return;
+    const QModelIndex selected = chosen.first();
     const QString name = selected.data().toString();
     const int row = selected.row();
     Q7Group group;
     const bool deleted = group.Open(services_.workingCopy.toStdString()) &&
                          group.DeleteEntry(ToLatin1(name)) && group.Close();
-    if (!deleted)
+    if (deleted)
+        emit WorkingCopyChanged();
+    else
         ReportFailure("X.ComponentNotDeleted", name, group.GetError());
     ListEntries();
     // The next entry takes the place of the deleted one, so Delete can be pressed again.

@@ -29,8 +29,12 @@ public:
     QStringList ShownEntries() const;
     // "Hinzufügen...": asks for a file and adds it to the round under its own name.
     void AddFile();
-    // "Löschen": deletes the selected entry from the round.
+    // "Löschen": deletes the selected entry from the round; nothing when no entry is selected.
     void DeleteSelected();
+
+signals:
+    // An entry of the working copy was added, replaced or deleted.
+    void WorkingCopyChanged();
 
 protected:
     void Fill() override;

@@ -122,13 +122,15 @@ void IdListBox::Add() {
     if (IdList* list = List()) {
         if (const std::optional<IdList> chosen = chooseObjects_(categoryMask_, title_, this)) {
             int selected = SelectedSlot();
-            AddChosen(*list, *chosen, definitions_);
+            const int dropped = AddChosen(*list, *chosen, definitions_, model_->CountsShown());
             // The first object chosen is selected then, so that + and - count it at once.
             if (const std::vector<int> used = UsedSlots(*chosen); !used.empty()) {
                 if (const int added = SlotOfId(*list, chosen->IdAt(used.front())); added >= 0)
                     selected = added;
             }
             RefillSelecting(selected);
+            if (dropped > 0)
+                emit ChoiceDropped(dropped);
         }
     }
     emit Changed();

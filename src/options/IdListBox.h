@@ -54,6 +54,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // Add found the list full: `count` of the chosen objects were not taken.
+    void ChoiceDropped(int count);
     // After every command and every key that reached the list (also keys it does not use).
     void Changed();
 

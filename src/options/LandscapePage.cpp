@@ -66,7 +66,7 @@ QLayout* LandscapePage::MakeValueControls() {
         bound.row = MakeBarRow(this, kDialogId, bound.controlId);
         bound.row.bar->SetColours(bound.colour, bound.colour);
         bound.row.bar->SetSpreadEnabled(bound.spread);
-        connect(bound.row.bar, &ValueBar::Changed, this, &LandscapePage::Apply);
+        connect(bound.row.bar, &ValueBar::Changed, this, [this, &bound] { ApplyBar(bound); });
         PlaceBarRow(values, bound.row, gridRow);
         gridRow += 2;
     }
@@ -76,11 +76,13 @@ QLayout* LandscapePage::MakeValueControls() {
     for (QCheckBox* box : {topOpen_, bottomOpen_, playerExtend_})
         values->addWidget(box, gridRow++, 0);
     values->setRowStretch(gridRow, 1);
-    connect(topOpen_, &QCheckBox::clicked, this, &LandscapePage::Apply);
-    connect(bottomOpen_, &QCheckBox::clicked, this, &LandscapePage::Apply);
-    connect(playerExtend_, &QCheckBox::clicked, this, [this] {
+    connect(topOpen_, &QCheckBox::toggled, this,
+            [this] { ApplyCheckBox(topOpen_, &Q7Scenario::TopOpen); });
+    connect(bottomOpen_, &QCheckBox::toggled, this,
+            [this] { ApplyCheckBox(bottomOpen_, &Q7Scenario::BottomOpen); });
+    connect(playerExtend_, &QCheckBox::toggled, this, [this] {
         EnablePlayerChoice();
-        Apply();
+        ApplyCheckBox(playerExtend_, &Q7Scenario::MapPlayerExtend);
     });
     return values;
 }
@@ -174,19 +176,18 @@ void LandscapePage::showEvent(QShowEvent* event) {
     preview_->Refresh();
 }
 
-void LandscapePage::Apply() {
-    Q7Scenario& scenario = services_.scenario;
-    for (const BoundBar& bound : bars_) {
-        ScenarioValue& value = scenario.*bound.field;
-        // Bars without spread edit the standard value only; the record's spread stays.
-        if (bound.spread)
-            bound.row.bar->Store(value);
-        else
-            value.Std = bound.row.bar->Value();
-    }
-    scenario.TopOpen = topOpen_->isChecked() ? 1 : 0;
-    scenario.BottomOpen = bottomOpen_->isChecked() ? 1 : 0;
-    scenario.MapPlayerExtend = playerExtend_->isChecked() ? 1 : 0;
+void LandscapePage::ApplyBar(const BoundBar& bound) {
+    ScenarioValue& value = services_.scenario.*bound.field;
+    // Bars without spread edit the standard value only; the record's spread stays.
+    if (bound.spread)
+        bound.row.bar->Store(value);
+    else
+        value.Std = bound.row.bar->Value();
+    preview_->Refresh();
+}
+
+void LandscapePage::ApplyCheckBox(const QCheckBox* box, int32_t Q7Scenario::*field) {
+    services_.scenario.*field = box->isChecked() ? 1 : 0;
     preview_->Refresh();
 }
 
@@ -245,6 +246,7 @@ void LandscapePage::ChooseStaticMap() {
         ReportUnwritableCopy("X.StaticMapNotAdded", error);
         return;
     }
+    emit WorkingCopyChanged();
     EnterStaticMode(ReadStaticMap(services_.workingCopy));
 }
 
@@ -256,6 +258,7 @@ void LandscapePage::RemoveStaticMap() {
         ReportUnwritableCopy("X.StaticMapNotDeleted", error);
         return;
     }
+    emit WorkingCopyChanged();
     AskConfirmation(services_.config, services_.questions, kStartPositionsHint, false, this);
     EnterDynamicMode();
 }

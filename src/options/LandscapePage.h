@@ -37,6 +37,10 @@ public:
 
     MapPreview* Preview() const { return preview_; }
 
+signals:
+    // The static map was added to the working copy or removed from it.
+    void WorkingCopyChanged();
+
 protected:
     void Fill() override;
     void showEvent(QShowEvent* event) override;
@@ -55,8 +59,11 @@ private:
     // map's buttons.
     QLayout* MakeValueControls();
     QLayout* MakeMapControls();
-    // Writes every bar and the record's check boxes into the record and redraws the preview.
-    void Apply();
+    // Writes the value of `bound` into its field and redraws the preview; the other fields keep
+    // their exact numbers.
+    void ApplyBar(const BoundBar& bound);
+    // Writes the check box into the record's on/off field and redraws the preview.
+    void ApplyCheckBox(const QCheckBox* box, int32_t Q7Scenario::*field);
     void EnterDynamicMode();
     // A null `map` (the round's static map did not load) keeps the generated map.
     void EnterStaticMode(const QImage& map);

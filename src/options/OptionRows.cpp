@@ -6,6 +6,7 @@
 #include "PageControls.h"
 #include "StringTable.h"
 #include "TransparentStatic.h"
+#include "UserQuestions.h"
 #include "ValueBar.h"
 
 #include <QGridLayout>
@@ -51,6 +52,12 @@ ListRow MakeListRow(QWidget* parent, const OptionServices& services, int dialogI
     ListRow row;
     row.label = MakeStatic(parent, 0, text);
     row.list = new IdListBox(services.definitions, services.chooseObjects, parent);
+    UserQuestions& questions = services.questions;
+    QObject::connect(row.list, &IdListBox::ChoiceDropped, row.list,
+                     [&questions, list = row.list](int count) {
+                         questions.ShowMessage(list, Formatted(Str("X.ListFull"), count),
+                                               MessageIcon::Exclamation);
+                     });
     row.list->setObjectName(QString::number(listId));
     row.list->setAccessibleName(NameOfLabel(text));
     row.list->SetCategoryMask(setup.categoryMask);

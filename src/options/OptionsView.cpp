@@ -6,11 +6,19 @@
 #include "EquipmentPage.h"
 #include "FilesPage.h"
 #include "GameRulesPage.h"
+#include "IdListBox.h"
 #include "LandscapePage.h"
 #include "StringTable.h"
+#include "UntouchedValues.h"
+#include "ValueBar.h"
 #include "WeatherPage.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QStackedLayout>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -56,8 +64,18 @@ void OptionsView::LoadPages(int userMode) {
         current_->hide();
     current_ = nullptr;
     stack_->setCurrentWidget(empty_);
+    userMode_ = userMode;
     for (int pageNumber : kLoadOrder)
         Page(pageNumber)->Load(userMode);
+    // What the pages show now is where both the exact store and the question whether the round
+    // was edited start from.
+    Q7Scenario& record = services_.scenario;
+    const Q7Scenario loaded = record;
+    StoreEachPage();
+    shown_ = record;
+    record = loaded;
+    workingCopyEdited_ = false;
+    MarkUnmodified();
 }
 
 void OptionsView::ShowPage(int pageNumber) {
@@ -73,13 +91,66 @@ void OptionsView::ShowPage(int pageNumber) {
     page->show();
 }
 
-void OptionsView::StorePages() {
+void OptionsView::StoreEachPage() {
     for (int pageNumber : kStoreOrder)
         if (TabPage* page = pages_[static_cast<size_t>(pageNumber)])
             page->Store();
 }
 
+void OptionsView::StorePages() {
+    Q7Scenario& record = services_.scenario;
+    const Q7Scenario before = record;
+    StoreEachPage();
+    const Q7Scenario shownNow = record;
+    KeepUntouchedValues(ScenarioNameTable(), shown_, before, record);
+    shown_ = shownNow;
+}
+
+Q7Scenario OptionsView::StoredRecord() {
+    Q7Scenario& record = services_.scenario;
+    const Q7Scenario before = record;
+    StoreEachPage();
+    Q7Scenario stored = record;
+    record = before;
+    KeepUntouchedValues(ScenarioNameTable(), shown_, before, stored);
+    return stored;
+}
+
+void OptionsView::MarkUnmodified() {
+    unmodified_ = StoredRecord();
+    workingCopyEdited_ = false;
+    UpdateModified();
+}
+
+void OptionsView::UpdateModified() {
+    const Q7Scenario stored = StoredRecord();
+    const bool modified =
+        workingCopyEdited_ || std::memcmp(&stored, &unmodified_, sizeof stored) != 0;
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    emit ModifiedChanged(modified);
+}
+
+void OptionsView::WatchEdits(TabPage* page) {
+    // Any change of a control may be an edit; whether the round differs is then looked up.
+    const auto look = [this] { UpdateModified(); };
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, look);
+    for (QSpinBox* spin : page->findChildren<QSpinBox*>())
+        connect(spin, &QSpinBox::valueChanged, this, look);
+    for (QComboBox* combo : page->findChildren<QComboBox*>())
+        connect(combo, &QComboBox::currentIndexChanged, this, look);
+    for (QLineEdit* field : page->findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textChanged, this, look);
+    for (ValueBar* bar : page->findChildren<ValueBar*>())
+        connect(bar, &ValueBar::Changed, this, look);
+    for (IdListBox* list : page->findChildren<IdListBox*>())
+        connect(list, &IdListBox::Changed, this, look);
+}
+
 void OptionsView::ApplyUserMode(int userMode) {
+    userMode_ = userMode;
     for (TabPage* page : pages_)
         if (page)
             page->ApplyUserMode(userMode);
@@ -93,6 +164,7 @@ TabPage* OptionsView::Page(int pageNumber) {
         page = CreatePage(pageNumber);
         page->hide();
         stack_->addWidget(page);
+        WatchEdits(page);
     }
     return page;
 }
@@ -103,17 +175,32 @@ TabPage* OptionsView::CreatePage(int pageNumber) {
         return new GameRulesPage(services_, this);
     case kEquipment:
         return new EquipmentPage(services_, this);
-    case kLandscape:
-        return new LandscapePage(services_, this);
+    case kLandscape: {
+        auto* landscape = new LandscapePage(services_, this);
+        connect(landscape, &LandscapePage::WorkingCopyChanged, this,
+                &OptionsView::NoteWorkingCopyChanged);
+        return landscape;
+    }
     case kWeather:
         return new WeatherPage(services_, this);
     case kAnimals:
         return new AnimalsPage(services_, this);
     case kDisasters:
         return new DisastersPage(services_, this);
-    default:
-        return new FilesPage(services_, this);
+    default: {
+        auto* files = new FilesPage(services_, this);
+        connect(files, &FilesPage::WorkingCopyChanged, this, &OptionsView::NoteWorkingCopyChanged);
+        return files;
     }
+    }
+}
+
+void OptionsView::NoteWorkingCopyChanged() {
+    workingCopyEdited_ = true;
+    UpdateModified();
+    // The files page lists what the working copy holds now, such as a static map just loaded.
+    if (TabPage* files = pages_[kFiles])
+        files->ApplyUserMode(userMode_);
 }
 
 } // namespace brixo

@@ -1,7 +1,8 @@
 // The round options: the seven pages that edit the round being edited, in one view that the
 // main window places in its round options state. The view knows the tab table (titles and the
 // page each tab shows), creates each page on first use and loads, stores and re-applies the user
-// mode in the pages' fixed orders.
+// mode in the pages' fixed orders. It also tells whether the round holds edits that are not
+// saved yet, and stores only the values the user changed.
 #pragma once
 
 #include "OptionServices.h"
@@ -46,8 +47,16 @@ public:
     // Shows the page of `pageNumber`, created on first use; a number outside the table shows none.
     void ShowPage(int pageNumber);
     // Before the round is written: the pages that keep values of their own store them (rules,
-    // equipment, weather, animals, disasters).
+    // equipment, weather, animals, disasters). A value whose control the user has not changed
+    // since the last store keeps the exact number the record holds, even where the control can
+    // only show it clamped into its range.
     void StorePages();
+    // Whether the round differs from the one loaded or last saved: a value the user changed or
+    // a file of the working copy added or removed.
+    bool IsModified() const { return modified_; }
+    // The round as it is now counts as saved (after a save, or after a write that only added
+    // what every write adds).
+    void MarkUnmodified();
     // The settings sheet changed the user mode: the pages show the controls of the new mode.
     void ApplyUserMode(int userMode);
 
@@ -55,14 +64,34 @@ public:
     TabPage* Page(int pageNumber);
     TabPage* CurrentPage() const { return current_; }
 
+signals:
+    // The round became modified or unmodified.
+    void ModifiedChanged(bool modified);
+
 private:
     TabPage* CreatePage(int pageNumber);
+    // Every control of `page` that edits the round makes the view look for a change.
+    void WatchEdits(TabPage* page);
+    // Lets the pages that keep values of their own write them into the record.
+    void StoreEachPage();
+    // The record as StorePages would leave it, without changing it.
+    Q7Scenario StoredRecord();
+    void UpdateModified();
+    // A page added or removed a file of the working copy.
+    void NoteWorkingCopyChanged();
 
     OptionServices services_;
     QStackedLayout* stack_;
     std::array<TabPage*, kPageCount> pages_{};
     TabPage* current_ = nullptr;
     QWidget* empty_;
+    // What the pages showed when they were loaded or last stored.
+    Q7Scenario shown_{};
+    // The record as it was loaded or last saved.
+    Q7Scenario unmodified_{};
+    int userMode_ = 0;
+    bool workingCopyEdited_ = false;
+    bool modified_ = false;
 };
 
 } // namespace brixo

@@ -31,9 +31,9 @@ template <typename T> std::optional<T> ScriptedUserQuestions::Next(Asked asked) 
 
 Answer ScriptedUserQuestions::ShowMessage(QWidget*, const QString& text, MessageIcon,
                                           MessageButtons buttons, const QString&) {
-    const Answer fallback = buttons == MessageButtons::YesNo      ? Answer::No
-                            : buttons == MessageButtons::OkCancel ? Answer::Cancel
-                                                                  : Answer::Ok;
+    const Answer fallback = buttons == MessageButtons::YesNo ? Answer::No
+                            : buttons == MessageButtons::Ok  ? Answer::Ok
+                                                             : Answer::Cancel;
     return Next<Answer>({u"message"_s, text}).value_or(fallback);
 }
 

@@ -11,8 +11,9 @@ class QWidget;
 namespace brixo {
 
 enum class MessageIcon { Stop, Exclamation, Information, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo };
-enum class Answer { Ok, Cancel, Yes, No };
+// SaveDiscardCancel: the platform's question before unsaved changes would be lost.
+enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // What the confirmation dialog returns: the button and the state of its check box
 // "do not show this message again".

@@ -18,6 +18,7 @@
 #include "UserQuestions.h"
 #include "WaitCursor.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 #include <QTextDocument>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -210,7 +212,34 @@ void RoundSelectionPage::FillTree() {
     if (filter_->IsFiltering())
         tree_->expandAll();
     tree_->setUpdatesEnabled(true);
-    SelectFirstItem();
+    const QString preferred = std::exchange(preferredFile_, QString());
+    if (preferred.isEmpty() || !SelectRoundFile(preferred))
+        SelectFirstItem();
+}
+
+bool RoundSelectionPage::SelectRoundFile(const QString& file) {
+    const RoundCatalogue& catalogue = context_.catalogue;
+    const QString wanted = QDir::cleanPath(file);
+    for (int index = 0; index < catalogue.RoundCount(); ++index) {
+        const RoundEntry* round = catalogue.Round(index);
+        const RoundFolderEntry* folder = catalogue.Folder(round->folderIndex);
+        const QString path = QString::fromStdString(folder ? JoinPath(folder->path, round->fileName)
+                                                           : round->fileName);
+        if (round->deleted || QDir::cleanPath(path) != wanted)
+            continue;
+        const QModelIndexList found =
+            filter_->match(filter_->index(0, 0), RoundTreeModel::IndexRole, index, -1,
+                           Qt::MatchExactly | Qt::MatchRecursive);
+        for (const QModelIndex& item : found) {
+            if (IsFolderItem(item))
+                continue;
+            tree_->setCurrentIndex(item);
+            tree_->scrollTo(item);
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 void RoundSelectionPage::Refill() {

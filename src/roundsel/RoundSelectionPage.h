@@ -46,6 +46,9 @@ public:
 
     // Empties the tree and fills it from the catalogue; the first item becomes selected.
     void Refill();
+    // The next time the tree is filled, the round saved as `file` (a full path) is selected
+    // instead of the first item, as after "Speichern..." on the round options.
+    void PreferRound(const QString& file) { preferredFile_ = file; }
     // Asks, erases the selected round's file and marks it deleted.
     void DeleteSelectedRound();
     // Reads the catalogue anew and refills the tree.
@@ -78,11 +81,14 @@ private:
     void OpenCurrentItem();
     void ShowPresentation(const RoundPresentation* presentation, const QString& title);
     void SelectFirstItem();
+    // Selects the round whose file is `file`; false when the tree shows none such.
+    bool SelectRoundFile(const QString& file);
 
     const RoundPageContext context_;
     int selectedRound_ = -1;
     int selectedFolder_ = -1;
     int shownLoad_ = -1; // the catalogue load the tree shows
+    QString preferredFile_;
     QString descriptionFont_;
     std::unique_ptr<ImageList> icons_;
     RoundTreeModel* model_ = nullptr;

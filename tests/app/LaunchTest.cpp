@@ -185,7 +185,7 @@ TEST_F(LaunchTest, SavingAShippedRoundUnderTheProposedNameKeepsIt) {
     harness.questions.WhenAsked({});
     EXPECT_EQ(harness.questions.Count(u"replace"_s), 0);
     EXPECT_EQ(ReadAll(shipped), before);
-    EXPECT_EQ(window->windowTitle(), u"Brixo 4 - Rundenoptionen - Goldrausch 2"_s);
+    EXPECT_EQ(ShownCaption(*window), u"Brixo 4 - Rundenoptionen - Goldrausch 2"_s);
     QTest::mouseClick(Button(window, 1196), Qt::LeftButton);
     EXPECT_EQ(TreeItems(u"Goldrausch"_s).size(), 1);
     EXPECT_EQ(TreeItems(u"Goldrausch 2"_s).size(), 1);
@@ -198,7 +198,7 @@ TEST_F(LaunchTest, EditedRoundIsSavedAndStartedFromItsOptions) {
     ASSERT_EQ(window->State(), MainWindow::PageState::RoundOptions);
     harness.questions.Queue(harness.app->RoundPath() + u"Mein Gold"_s);
     QTest::mouseClick(Button(window, 1199), Qt::LeftButton);
-    EXPECT_EQ(window->windowTitle(), u"Brixo 4 - Rundenoptionen - Mein Gold"_s);
+    EXPECT_EQ(ShownCaption(*window), u"Brixo 4 - Rundenoptionen - Mein Gold"_s);
     EXPECT_TRUE(QFile::exists(harness.app->RoundPath() + u"Mein Gold.q7s"_s));
 
     // Started from the options, the engine plays the working copy.

@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, PageStatesShowTheirTabsCaptionsAndButtons) {
     EXPECT_TRUE(Button(1200)->isEnabled());
     Click(1197);
     EXPECT_EQ(window.State(), MainWindow::PageState::RoundOptions);
-    EXPECT_EQ(window.windowTitle(), u"Brixo 4 - Rundenoptionen - Duell im Tal"_s);
+    EXPECT_EQ(ShownCaption(window), u"Brixo 4 - Rundenoptionen - Duell im Tal"_s);
     EXPECT_EQ(Button(1196)->text(), u"<- Rundenwahl"_s);
     EXPECT_FALSE(Button(1197)->isVisible());
     EXPECT_TRUE(Button(1199)->isVisible());

@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 #include "RecordIo.h"
 #include "RoundSelectionPage.h"
+#include "StringTable.h"
 #include "TabPage.h"
 #include "ToolRun.h"
 #include "ValueBar.h"
@@ -39,7 +40,8 @@ ScenarioLines DecompiledScenario(const QString& roundFile, const TempDir& scratc
         return {};
     const std::string path = scratch.path("Scenario.txt");
     writeFile(path, text);
-    const ToolRun result = RunTool(Q7RECORD_PATH, scratch.root(), {"decompile", "--type", "scenario", path});
+    const ToolRun result =
+        RunTool(Q7RECORD_PATH, scratch.root(), {"decompile", "--type", "scenario", path});
     ScenarioLines lines;
     std::string section;
     std::istringstream in(result.out);
@@ -80,7 +82,9 @@ protected:
         window = &harness.app->CreateMainWindow();
         window->show();
     }
-    QPushButton* Button(int id) const { return window->findChild<QPushButton*>(QString::number(id)); }
+    QPushButton* Button(int id) const {
+        return window->findChild<QPushButton*>(QString::number(id));
+    }
     // Goes to the round page, selects `title` and opens its options.
     void OpenOptionsOf(const QString& title) {
         QTest::mouseClick(Button(1197), Qt::LeftButton);
@@ -133,8 +137,8 @@ TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields
     crew->selectAll();
     QTest::keyClicks(crew, u"7"_s);
     QTest::keyClick(crew, Qt::Key_Return);
-    Press(ShowTab(u"Umwelt"_s), 1071, Qt::Key_Right, 2); // "Vegetation Menge:"
-    Press(ShowTab(u"Wetter"_s), 1336, Qt::Key_Left, 2);  // "Durchschnittstemperatur:"
+    Press(ShowTab(u"Umwelt"_s), 1071, Qt::Key_Right, 2);       // "Vegetation Menge:"
+    Press(ShowTab(u"Wetter"_s), 1336, Qt::Key_Left, 2);        // "Durchschnittstemperatur:"
     Press(ShowTab(u"Katastrophen"_s), 1053, Qt::Key_Right, 2); // "Erdbeben:"
     const std::string note = scratch.path("Notiz.txt");
     writeFile(note, "Eine Notiz zur Runde");
@@ -153,11 +157,18 @@ TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields
     ScenarioLines savedLines = DecompiledScenario(saved, scratch);
     EXPECT_EQ(savedLines["Head/Title"], "Gold neu");
     EXPECT_EQ(savedLines["Player3/Brixos"], "7");
-    const std::vector<std::string> expected{
-        "Disasters/Earthquake", "Game/EnableRemoveFlag", "Head/Title", "Head/Version",
-        "Head/VersionType",     "Landscape/MapWidth",    "Landscape/VegetationLevel",
-        "Player1/Brixos",       "Player2/Brixos",        "Player3/Brixos",
-        "Player4/Brixos",       "Weather/Climate"};
+    const std::vector<std::string> expected{"Disasters/Earthquake",
+                                            "Game/EnableRemoveFlag",
+                                            "Head/Title",
+                                            "Head/Version",
+                                            "Head/VersionType",
+                                            "Landscape/MapWidth",
+                                            "Landscape/VegetationLevel",
+                                            "Player1/Brixos",
+                                            "Player2/Brixos",
+                                            "Player3/Brixos",
+                                            "Player4/Brixos",
+                                            "Weather/Climate"};
     EXPECT_EQ(changed, expected);
     Q7Group round;
     std::vector<uint8_t> noteEntry;
@@ -197,6 +208,92 @@ TEST_F(RoundOptionsTest, StartFromTheOptionsPlaysTheValuesOfThePages) {
     EXPECT_EQ(stored.Rain.Std, rain);
 }
 
+// Edits that are not saved are never thrown away without a word: Escape, the close box and Back
+// ask to save, discard or stay; the caption marks an edited round; without edits nobody asks.
+TEST_F(RoundOptionsTest, UnsavedEditsAreKeptUntilTheUserDecides) {
+    Open(1);
+    OpenOptionsOf(u"Goldrausch"_s);
+    const QString question = FormatText(Str("X.RoundModified"), {u"Goldrausch"_s});
+    const auto asked = [&] {
+        return harness.questions.AskedQuestions().isEmpty()
+                   ? QString()
+                   : harness.questions.AskedQuestions().back().text;
+    };
+    EXPECT_EQ(ShownCaption(*window), u"Brixo 4 - Rundenoptionen - Goldrausch"_s);
+    QWidget* landscape = ShowTab(u"Landschaft"_s);
+    Press(landscape, 1192, Qt::Key_Right, 3);
+    const int32_t width = Control<ValueBar>(landscape, 1192)->Value();
+    EXPECT_EQ(ShownCaption(*window), u"Brixo 4 - Rundenoptionen - Goldrausch*"_s);
+
+    // Cancel (the scripted default) keeps the program, the page and the edit.
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(asked(), question);
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(Button(1196), Qt::LeftButton);
+    EXPECT_EQ(window->State(), MainWindow::PageState::RoundOptions);
+    EXPECT_EQ(harness.questions.Count(u"message"_s), 3);
+    EXPECT_EQ(Control<ValueBar>(landscape, 1192)->Value(), width);
+
+    // Discard leaves; the round opens again as it is on disk, and leaving it asks nothing.
+    harness.questions.Queue(Answer::Discard);
+    QTest::mouseClick(Button(1196), Qt::LeftButton);
+    ASSERT_EQ(window->State(), MainWindow::PageState::Rounds);
+    QTest::mouseClick(Button(1197), Qt::LeftButton);
+    ASSERT_EQ(window->State(), MainWindow::PageState::RoundOptions);
+    EXPECT_NE(Control<ValueBar>(ShowTab(u"Landschaft"_s), 1192)->Value(), width);
+    EXPECT_FALSE(window->isWindowModified());
+    // Looking around changes nothing: other tabs, the equipment of another player.
+    ShowTab(u"Ausrüstung"_s);
+    ShowTab(u"Wetter"_s);
+    QTest::mouseClick(Button(1196), Qt::LeftButton);
+    EXPECT_EQ(window->State(), MainWindow::PageState::Rounds);
+    EXPECT_EQ(harness.questions.Count(u"message"_s), 4);
+
+    // Save saves under the chosen name, and the round page then shows the round just saved.
+    QTest::mouseClick(Button(1197), Qt::LeftButton);
+    Press(ShowTab(u"Wetter"_s), 1342, Qt::Key_Right, 5);
+    harness.questions.Queue(Answer::Save);
+    harness.questions.Queue(harness.app->RoundPath() + u"Gold gesichert"_s);
+    QTest::mouseClick(Button(1196), Qt::LeftButton);
+    ASSERT_EQ(window->State(), MainWindow::PageState::Rounds);
+    EXPECT_TRUE(QFile::exists(harness.app->RoundPath() + u"Gold gesichert.q7s"_s));
+    auto* tree = window->RoundPage().findChild<QTreeView*>(u"1330"_s);
+    EXPECT_EQ(tree->currentIndex().data().toString(), u"Gold gesichert"_s);
+    EXPECT_EQ(window->SelectedRound(), window->RoundPage().SelectedRound());
+}
+
+// A crafted round whose values lie outside their ranges, opened on every page and saved without a
+// touch, keeps every value as it was; only the title and the version change.
+TEST_F(RoundOptionsTest, ValuesNobodyTouchedAreSavedExactly) {
+    const std::string crafted = "[Head]\r\nTitle=Verbogen\r\nIcon=999\r\nMaxPlayer=-3\r\n"
+                                "[Game]\r\nMode=7\r\nCooperativeGoal=42\r\n"
+                                "[Player1]\r\nBrixos=-5\r\nWealth=2147483647\r\n"
+                                "[Landscape]\r\nVegetationLevel=-100,-100\r\n"
+                                "MapWidth=9999,-7\r\n"
+                                "[Weather]\r\nClimate=50,2147483647\r\n"
+                                "[Disasters]\r\nMeteorite=-2147483648,7\r\n";
+    Q7Group round;
+    ASSERT_TRUE(round.Create((harness.Path("game/") + u"Verbogen.q7s"_s).toStdString()) &&
+                round.AddFromMemory("Scenario.txt", toBytes(crafted), false) && round.Close());
+    Open(2);
+    OpenOptionsOf(u"Verbogen"_s);
+    for (const QString& tab : {u"Spiel"_s, u"Landschaft"_s, u"Ausrüstung"_s, u"Umwelt"_s,
+                               u"Wetter"_s, u"Katastrophen"_s, u"Komponenten"_s})
+        ShowTab(tab);
+    EXPECT_FALSE(window->isWindowModified());
+    harness.questions.Queue(harness.app->RoundPath() + u"Verbogen 2"_s);
+    QTest::mouseClick(Button(1199), Qt::LeftButton);
+    const QString saved = harness.app->RoundPath() + u"Verbogen 2.q7s"_s;
+    ASSERT_TRUE(QFile::exists(saved));
+    const std::vector<std::string> changed =
+        ChangedKeys(DecompiledScenario(harness.app->RoundPath() + u"Verbogen.q7s"_s, scratch),
+                    DecompiledScenario(saved, scratch));
+    EXPECT_EQ(changed,
+              (std::vector<std::string>{"Head/Title", "Head/Version", "Head/VersionType"}));
+}
+
 // By keyboard alone: the options open in the first control of the first page, Shift+Tab leads to
 // the tabs, the arrow keys choose a tab and Tab goes into its page, where a bar moves at once.
 TEST_F(RoundOptionsTest, KeyboardLeadsFromTheTabsIntoThePages) {
@@ -226,7 +323,7 @@ TEST_F(RoundOptionsTest, KeyboardLeadsFromTheTabsIntoThePages) {
         QTest::keyClick(last, Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"1196"_s); // "<- Rundenwahl"
-    EXPECT_EQ(last->objectName(), u"1187"_s); // "Bodenschätze"
+    EXPECT_EQ(last->objectName(), u"1187"_s);                        // "Bodenschätze"
 }
 
 TEST_F(RoundOptionsTest, ObjectsTheGameDoesNotKnowLeaveTheListsWhenTheOptionsOpen) {

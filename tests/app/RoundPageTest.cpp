@@ -63,7 +63,7 @@ TEST_F(RoundPageTest, PickingARoundShowsItAndSetsTheButtons) {
 
     QTest::mouseClick(Button(1197), Qt::LeftButton);
     EXPECT_EQ(window->State(), MainWindow::PageState::RoundOptions);
-    EXPECT_EQ(window->windowTitle(), u"Brixo 4 - Rundenoptionen - Goldrausch"_s);
+    EXPECT_EQ(ShownCaption(*window), u"Brixo 4 - Rundenoptionen - Goldrausch"_s);
 }
 
 TEST_F(RoundPageTest, RoundOfTheUnpackedDemoFolderIsDeleted) {

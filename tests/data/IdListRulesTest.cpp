@@ -92,32 +92,39 @@ TEST_F(IdListRulesTest, EntriesWithoutALoadedDefinitionAreRemovedWithoutGaps) {
     EXPECT_EQ(UsedSlots(list), (std::vector<int>{0, 1}));
 }
 
-// A list, the objects chosen for it, the list afterwards and whether every chosen object fit.
+// A list, the objects chosen for it, the list afterwards and how many chosen ids were dropped.
 struct MergeCase {
     std::string list;
     std::string chosen;
     std::string expected;
-    bool allMerged;
+    int dropped;
+    bool countsShown = true;
 };
 
-TEST_F(IdListRulesTest, MergingAddsCountsAndStopsAtAFullList) {
+TEST_F(IdListRulesTest, MergingPressesPlusPerCountAndStopsAtAFullList) {
     const MergeCase cases[] = {
-        {"", "HUT1=1;TOWR=2;", "HUT1=1;TOWR=2;", true},
-        {"HUT1=2;", "CATA=1;HUT1=3;", "HUT1=5;CATA=1;", true},
-        {"GHST=4;", "GHST=2;", "GHST=6;", true},
+        // A new id comes with count 1; each further count is one "+", up to the limit (TOWR 1).
+        {"", "HUT1=1;TOWR=2;", "HUT1=1;TOWR=1;", 0},
+        {"HUT1=2;", "CATA=1;HUT1=3;", "HUT1=5;CATA=1;", 0},
+        {"HUT1=2;", "HUT1=9;", "HUT1=5;", 0},
+        {"GHST=4;", "GHST=2;", "GHST=6;", 0},
+        // Without a loaded definition the limit is 10; counts above a limit are not lowered.
+        {"GHST=9;CATA=40;", "GHST=5;CATA=1;", "GHST=10;CATA=40;", 0},
+        {"HUT1=2147483000;", "HUT1=1000;", "HUT1=2147483000;", 0},
         // A chosen slot without a count adds nothing, not even the id.
-        {"HUT1=2;", "TOWR=0;CATA=1;", "HUT1=2;CATA=1;", true},
+        {"HUT1=2;", "TOWR=0;CATA=1;", "HUT1=2;CATA=1;", 0},
+        // A list without counts keeps 0 for an entry it holds; a new one comes with count 1.
+        {"GOLD=0;", "GOLD=1;ROCK=1;", "GOLD=0;ROCK=1;", 0, false},
         // An id already held still counts up in a full list; the first new id ends the merge,
-        // so the later CATA, although held, is not counted.
-        {Filler(28) + "CATA=1;HUT1=1;", "HUT1=2;TOWR=1;CATA=1;", Filler(28) + "CATA=1;HUT1=3;",
-         false},
-        {Filler(29), "TOWR=1;ROCK=2;", Filler(29) + "TOWR=1;", false},
-        {"HUT1=2147483000;", "HUT1=1000;", "HUT1=2147483647;", true},
+        // so it and the later CATA, although held, are dropped.
+        {Filler(28) + "CATA=1;HUT1=1;", "HUT1=2;TOWR=1;CATA=1;", Filler(28) + "CATA=1;HUT1=3;", 2},
+        {Filler(29), "TOWR=1;ROCK=2;XXXX=0;", Filler(29) + "TOWR=1;", 1},
     };
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.list + " + " + c.chosen);
         IdList list = IdListFromText(c.list);
-        EXPECT_EQ(MergeChosen(list, IdListFromText(c.chosen)), c.allMerged);
+        EXPECT_EQ(MergeChosen(list, IdListFromText(c.chosen), definitions, c.countsShown),
+                  c.dropped);
         EXPECT_EQ(SlotText(list), c.expected);
     }
 }
@@ -148,15 +155,15 @@ TEST_F(IdListRulesTest, SortingPutsHigherCategoriesFirstAndNeverMovesUnknownEntr
 TEST_F(IdListRulesTest, AddingChosenObjectsMergesLimitsAndSorts) {
     const MergeCase cases[] = {
         // HUT1 is held to 5 and TOWR to 1; the unknown GHST keeps its count and its slot.
-        {"HUT1=4;", "HUT1=3;TOWR=2;GHST=12;", "TOWR=1;HUT1=5;GHST=12;", true},
+        {"HUT1=4;", "HUT1=3;TOWR=2;GHST=12;", "TOWR=1;HUT1=5;GHST=10;", 0},
         // Counts above the limit that were there before are lowered too.
-        {"CATA=40;", "ROCK=1;", "CATA=10;ROCK=1;", true},
-        {Filler(29) + "ROCK=1;", "TOWR=1;ROCK=30;", Filler(29) + "ROCK=1;", false},
+        {"CATA=40;", "ROCK=1;", "CATA=10;ROCK=1;", 0},
+        {Filler(29) + "ROCK=1;", "TOWR=1;ROCK=30;", Filler(29) + "ROCK=1;", 2},
     };
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.list + " + " + c.chosen);
         IdList list = IdListFromText(c.list);
-        EXPECT_EQ(AddChosen(list, IdListFromText(c.chosen), definitions), c.allMerged);
+        EXPECT_EQ(AddChosen(list, IdListFromText(c.chosen), definitions, c.countsShown), c.dropped);
         EXPECT_EQ(SlotText(list), c.expected);
     }
 }

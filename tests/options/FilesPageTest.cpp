@@ -2,12 +2,14 @@
 // professional mode, adds and deletes entries there at once, refuses the files of object
 // definitions, and reports what it could not do while its list keeps showing the group.
 #include "FilesPage.h"
+
 #include "OptionTesting.h"
 #include "QtTestSupport.h"
 #include "StringTable.h"
 
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -48,8 +50,8 @@ protected:
     }
     QListView* List() const { return page->findChild<QListView*>(u"1393"_s); }
     void Select(const QString& name) {
-        const QModelIndexList found = List()->model()->match(List()->model()->index(0, 0),
-                                                             Qt::DisplayRole, name);
+        const QModelIndexList found =
+            List()->model()->match(List()->model()->index(0, 0), Qt::DisplayRole, name);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         List()->setCurrentIndex(found.first());
     }
@@ -94,6 +96,23 @@ TEST_F(FilesPageTest, AddsAndDeletesInTheWorkingCopyAtOnce) {
     EXPECT_EQ(GroupEntries(), (QStringList{u"alpha.txt"_s, u"Scenario.txt"_s}));
     EXPECT_EQ(page->ShownEntries(), GroupEntries());
     EXPECT_EQ(world.questions.Count(u"message"_s), 0);
+}
+
+// The list has a current row from the start (the keyboard's place), but only a selected entry is
+// deleted: clicking "Löschen" over and over with none selected deletes nothing.
+TEST_F(FilesPageTest, DeleteWithoutASelectedEntryDeletesNothing) {
+    Open(2);
+    QSignalSpy changed(page.get(), &FilesPage::WorkingCopyChanged);
+    List()->setCurrentIndex(List()->model()->index(0, 0));
+    List()->selectionModel()->clearSelection();
+    for (int click = 0; click < 3; ++click)
+        page->findChild<QPushButton*>(u"1395"_s)->click();
+    EXPECT_EQ(GroupEntries(), (QStringList{u"alpha.txt"_s, u"Landscape.bmp"_s, u"Scenario.txt"_s}));
+    EXPECT_EQ(changed.count(), 0);
+    Select(u"alpha.txt"_s);
+    page->DeleteSelected();
+    EXPECT_EQ(GroupEntries(), (QStringList{u"Landscape.bmp"_s, u"Scenario.txt"_s}));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(FilesPageTest, FilesOfObjectDefinitionsAreRefusedInAnyCase) {

@@ -88,6 +88,14 @@ private:
     const int previous_ = QApplication::keyboardInputInterval();
 };
 
+// The caption as the window system shows it: "[*]" becomes "*" while the window is modified and
+// disappears otherwise.
+inline QString ShownCaption(const QWidget& window) {
+    QString caption = window.windowTitle();
+    return caption.replace(QStringLiteral("[*]"),
+                           window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // Lets the event loop run until `done` holds; false when it still does not after `limitMs`
 // (a bound against hanging, not a measure of speed).
 inline bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
