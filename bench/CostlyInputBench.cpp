@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace brixo::bench {
@@ -165,8 +166,9 @@ void BM_ResolveActions(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveActions)->Arg(3000)->Arg(ActionMap::kMaxActions)->Unit(benchmark::kMillisecond);
 
-// Argument: side of a square map; one ore layer of count 2000.
-void BM_GenerateMapWithManyStreaks(benchmark::State& state) {
+// Generates square maps with ore layers of the given names and counts; the argument is the side.
+void GenerateMap(benchmark::State& state,
+                 const std::vector<std::pair<const char*, int32_t>>& layers) {
     const auto side = static_cast<int>(state.range(0));
     Q7Scenario landscape;
     landscape.Default();
@@ -175,7 +177,8 @@ void BM_GenerateMapWithManyStreaks(benchmark::State& state) {
     landscape.Amplitude = {40, 10, 0, 100};
     landscape.Random = {50, 10, 0, 100};
     landscape.LiquidLevel = {30, 0, 0, 100};
-    landscape.Layers.SetCount("Gold", 2000);
+    for (const auto& [name, count] : layers)
+        landscape.Layers.SetCount(name, count);
     std::vector<uint8_t> buffer(static_cast<size_t>(side) * static_cast<size_t>(side));
     TextureMap textures;
     const RandomSource random = SeededRandom(7);
@@ -187,7 +190,28 @@ void BM_GenerateMapWithManyStreaks(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * side * side);
 }
+
+// Argument: side of a square map; one ore layer of count 2000.
+void BM_GenerateMapWithManyStreaks(benchmark::State& state) {
+    GenerateMap(state, {{"Gold", 2000}});
+}
 BENCHMARK(BM_GenerateMapWithManyStreaks)->Arg(512)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+// Argument: side of a square map; ten ore layers, each with the largest count a round can hold.
+void BM_GenerateMapWithHugeLayerCounts(benchmark::State& state) {
+    constexpr int32_t kHuge = INT32_MAX;
+    GenerateMap(state, {{"Gold", kHuge},
+                        {"Coal", kHuge},
+                        {"Rock", kHuge},
+                        {"Sulphur", kHuge},
+                        {"Crystal", kHuge},
+                        {"Ore", kHuge},
+                        {"Ashes", kHuge},
+                        {"Sand", kHuge},
+                        {"Granite", kHuge},
+                        {"Water", kHuge}});
+}
+BENCHMARK(BM_GenerateMapWithHugeLayerCounts)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // Argument: number of lines "=" in the texture map text, each an entry of its own.
 void BM_LoadTextureMapOfEquals(benchmark::State& state) {

@@ -4,9 +4,10 @@
 fuzz/corpus/group_stream/ gets uncompressed streams (header, entry table, contents);
 fuzz/corpus/group_open/ gets the same groups as gzip files, a few plain ones (which open
 unchanged), damaged gzip files and tables shaped to cost much (many names after a `*` name, a
-long run of one repeated record); fuzz/corpus/records/ gets a long action map text and a texture
-map of 30,000 lines "=". Run it again after changing the cases; the output is deterministic and
-checked in.
+long run of one repeated record); fuzz/corpus/records/ gets a long action map text, a texture
+map of 30,000 lines "=" and a binary scenario of a 4096 x 4096 map with ten ore layers of the
+largest count. Run it again after changing the cases; the output is deterministic and checked
+in.
 
 With `--costly FOLDER` it writes the full-size costly inputs instead, for timing the tools on
 them (see bench/README.md).
@@ -170,6 +171,29 @@ def action_library(entry, data):
     return group([(b"Acts.q7d", definition(0, [(entry, data, False)]), True)])
 
 
+SCENARIO_SIZE = 13568
+SCENARIO_VERSION = (1, 6)
+SCENARIO_MAP_SIZE = 10428  # MapWidth, then MapHeight: Std, Rnd, Min, Max each
+SCENARIO_LAYERS = 10560  # ten names of 31 bytes, two reserved bytes, ten counts
+LAYER_SLOTS = 10
+LAYER_NAME = 31
+
+
+def scenario_with_huge_layers(side):
+    """A binary scenario of a side x side map whose ten ore layers have the largest count."""
+    raw = bytearray(SCENARIO_SIZE)
+    struct.pack_into("<ii", raw, 0, *SCENARIO_VERSION)
+    struct.pack_into("<8i", raw, SCENARIO_MAP_SIZE, side, 0, 1, side, side, 0, 1, side)
+    names = [b"Gold", b"Coal", b"Rock", b"Sulphur", b"Crystal", b"Ore", b"Ashes", b"Sand",
+             b"Granite", b"Water"]
+    counts = SCENARIO_LAYERS + LAYER_SLOTS * LAYER_NAME + 2
+    for slot, name in enumerate(names):
+        start = SCENARIO_LAYERS + slot * LAYER_NAME
+        raw[start:start + len(name)] = name
+        struct.pack_into("<i", raw, counts + 4 * slot, 0x7FFFFFFF)
+    return bytes(raw)
+
+
 def texture_map_of_equals(count):
     """A texture map of `count` lines "=": each one an entry of index 0 and an empty name."""
     return b"=\n" * count
@@ -229,6 +253,7 @@ def main():
     write_corpus(corpus / "group_open", open_files)
     (corpus / "records" / "actmap_3000.txt").write_bytes(action_text(3000))
     (corpus / "records" / "texmap_equals_30000.txt").write_bytes(texture_map_of_equals(30000))
+    (corpus / "records" / "scenario_huge_layers.q7b").write_bytes(scenario_with_huge_layers(4096))
 
 
 if __name__ == "__main__":

@@ -17,6 +17,11 @@ constexpr int kMinPlayers = 1;
 constexpr int kMaxPlayers = 4;
 constexpr size_t kMaxLiquidNameLength = 30;
 constexpr int64_t kPixelsPerStreakUnit = 15000;
+// The most streaks drawn over all layers, in units of the layer count: by then the streaks have
+// covered nearly all of the earth, so higher counts would hardly change a pixel. Later layers
+// get what the earlier ones left; this keeps the cost of the layers in proportion to the map's
+// area whatever counts a file holds.
+constexpr int64_t kMaxTotalLayerCount = 2000;
 constexpr int kLayerSlots = MaterialAmountList::kSlots;
 
 // `name` with "-" + `texture` appended when it names no texture yet ("Water" -> "Water-Smooth").
@@ -133,16 +138,17 @@ void LandscapeMap::DrawLayers(const Q7Scenario& landscape, TextureMap& textures,
         earthTops_[static_cast<size_t>(x)] = FirstEarthRow(x, 0, earth);
     mask_ = earth;
     const int64_t area = int64_t{width_} * height_;
+    int64_t streaksLeft = kMaxTotalLayerCount * area / kPixelsPerStreakUnit;
     for (int slot = 0; slot < kLayerSlots; ++slot) {
         const std::string name = landscape.Layers.NameAt(slot);
         if (name.empty())
             continue;
         const int colour =
             (textures.GetIndex(WithTexture(name, "Rough"), true) + kTextureOffset) % 256;
-        // More streaks than pixels would only repaint the same earth; the cap keeps absurd
-        // counts from a file from stalling the preview.
-        const int64_t streaks = std::clamp<int64_t>(
-            landscape.Layers.CountAt(slot) * area / kPixelsPerStreakUnit, 0, area);
+        const int64_t count =
+            std::clamp<int64_t>(landscape.Layers.CountAt(slot), 0, kMaxTotalLayerCount);
+        const int64_t streaks = std::min(count * area / kPixelsPerStreakUnit, streaksLeft);
+        streaksLeft -= streaks;
         for (int64_t i = 0; i < streaks; ++i) {
             const int x = Rand() % width_;
             const int surface = earthTops_[static_cast<size_t>(x)];

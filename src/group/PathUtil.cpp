@@ -135,7 +135,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
 }
 
 // Copies the file `source` to the new file `target`, which must not exist yet.
-bool CopyFileTo(const std::string& source, const std::string& target, bool sync) {
+bool CopyFileTo(const std::string& source, const std::string& target) {
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
@@ -161,8 +161,6 @@ bool CopyFileTo(const std::string& source, const std::string& target, bool sync)
             break;
         }
     }
-    if (ok && sync && ::fsync(out) != 0)
-        ok = false;
     ::close(in);
     if (::close(out) != 0)
         ok = false;
@@ -176,7 +174,7 @@ bool CopyFileTo(const std::string& source, const std::string& target, bool sync)
 // Copies `source` (file, folder tree or symbolic link) to `target`, which must not exist yet.
 // Goes on after a failed item; the result says whether everything was copied. `created` tells
 // whether `target` was made, so that a caller can tell a taken name from a failed copy.
-bool CopyTree(const std::string& source, const std::string& target, bool sync, bool& created) {
+bool CopyTree(const std::string& source, const std::string& target, bool& created) {
     created = false;
     struct stat info {};
     if (!LstatOk(source, info))
@@ -190,7 +188,7 @@ bool CopyTree(const std::string& source, const std::string& target, bool sync, b
         return created;
     }
     if (!S_ISDIR(info.st_mode)) {
-        const bool ok = CopyFileTo(source, target, sync);
+        const bool ok = CopyFileTo(source, target);
         created = ok || errno != EEXIST;
         return ok;
     }
@@ -201,17 +199,16 @@ bool CopyTree(const std::string& source, const std::string& target, bool sync, b
     bool ok = ListFolder(source, names);
     bool itemCreated = false;
     for (const std::string& name : names)
-        ok = CopyTree(JoinPath(source, name), JoinPath(target, name), sync, itemCreated) && ok;
+        ok = CopyTree(JoinPath(source, name), JoinPath(target, name), itemCreated) && ok;
     return ok;
 }
 
 // Copies `source` next to `target` under a temporary name, then puts it in place of `target`.
 // A failed copy leaves the old target as it was.
 bool CopyReplacing(const std::string& source, const std::string& target) {
-    const bool replacing = FileExists(target);
     const std::string temp = CreateTempSibling(target, [&](const std::string& name) {
         bool created = false;
-        if (CopyTree(source, name, replacing, created))
+        if (CopyTree(source, name, created))
             return true;
         if (created) {
             EraseItem(name);
@@ -221,7 +218,7 @@ bool CopyReplacing(const std::string& source, const std::string& target) {
     });
     if (temp.empty())
         return false;
-    if (!ReplaceItem(temp, target)) {
+    if (PutInPlace(temp, target, Placing::Replace) != PlaceStep::Done) {
         EraseItem(temp);
         return false;
     }
@@ -265,14 +262,29 @@ void DefaultExtension(std::string& path, std::string_view extension) {
 }
 
 namespace {
-// The i-th temporary name: the extension ("tmp" if none) replaced by three digits.
-std::string TempName(std::string_view path, int index) {
+
+// Begins the extension of every temporary name, followed by three digits. No other program
+// writes extensions like it, so the clean-up never mistakes a user's file for one of ours.
+constexpr std::string_view kTempMark = "~q7";
+constexpr size_t kTempDigits = 3;
+
+// `path` with its extension ("tmp" if none) replaced by the mark and `index` in three digits.
+std::string MarkedName(std::string_view path, int index) {
     std::string name(path);
     DefaultExtension(name, "tmp");
     name.resize(ExtensionDot(name) + 1);
     const std::string digits = std::to_string(index);
-    return name + std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits;
+    return name + std::string(kTempMark) +
+           std::string(kTempDigits - std::min(kTempDigits, digits.size()), '0') + digits;
 }
+
+// The i-th temporary name for `path`. An item that itself carries such a name must not get its
+// own name: for it the names are made from `path` + ".tmp".
+std::string TempName(std::string_view path, int index) {
+    std::string name = MarkedName(path, index);
+    return name == path ? MarkedName(std::string(path) + ".tmp", index) : name;
+}
+
 } // namespace
 
 std::string MakeTempFilename(std::string_view path) {
@@ -302,8 +314,11 @@ std::string CreateTempSibling(std::string_view path,
 
 bool IsTempSiblingName(std::string_view name) {
     const size_t dot = name.find_last_of('.');
-    return dot != std::string_view::npos && dot > 0 && name.size() - dot == 4 &&
-           std::all_of(name.begin() + static_cast<ptrdiff_t>(dot) + 1, name.end(),
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
+    const std::string_view extension = name.substr(dot + 1);
+    return extension.size() == kTempMark.size() + kTempDigits && extension.starts_with(kTempMark) &&
+           std::all_of(extension.begin() + kTempMark.size(), extension.end(),
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -568,38 +583,78 @@ bool MakePrivateFolder(const std::string& folder) {
     return (info.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::chmod(path.c_str(), kOwnerOnly) == 0;
 }
 
-bool ReplaceItem(const std::string& fresh, const std::string& target) {
+namespace {
+
+// Forces the data of a file, or the entries of a folder, to disk.
+bool SyncItem(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Forces a file, or a folder with everything in it, to disk. Links and other special items hold
+// no data of their own; their names are flushed with their folder.
+bool FlushTree(const std::string& path) {
+    struct stat info {};
+    if (!LstatOk(path, info))
+        return false;
+    if (S_ISREG(info.st_mode))
+        return SyncItem(path, O_NOFOLLOW);
+    if (!S_ISDIR(info.st_mode))
+        return true;
+    std::vector<std::string> names;
+    bool ok = ListFolder(path, names);
+    for (const std::string& name : names)
+        ok = FlushTree(JoinPath(path, name)) && ok;
+    return ok && SyncItem(path, O_DIRECTORY | O_NOFOLLOW);
+}
+
+// Moves `fresh` to `target`. rename() swaps an old file for the new one in one step; a folder
+// cannot be renamed over a file or a non-empty folder, nor a file over a folder, so such an old
+// item is moved aside first and named in `aside`, to be removed once the new one is in place.
+bool MoveReplacing(const std::string& fresh, const std::string& target, std::string& aside) {
     struct stat targetInfo {
     }, freshInfo{};
     if (!LstatOk(fresh, freshInfo))
         return false;
-    const bool targetExists = LstatOk(target, targetInfo);
-    if (!targetExists || (!S_ISDIR(targetInfo.st_mode) && !S_ISDIR(freshInfo.st_mode))) {
-        // rename() swaps the old file for the new one in one step; once an old item is replaced,
-        // the folder is flushed so that a power loss leaves the old or the new one.
-        if (::rename(fresh.c_str(), target.c_str()) != 0)
-            return false;
-        if (targetExists)
-            SyncParentFolder(target);
-        return true;
-    }
-    // A folder cannot be renamed over a non-empty folder or a file: move the old item aside
-    // first and remove it only once the new one is in place.
-    std::string aside;
+    if (!LstatOk(target, targetInfo) ||
+        (!S_ISDIR(targetInfo.st_mode) && !S_ISDIR(freshInfo.st_mode)))
+        return ::rename(fresh.c_str(), target.c_str()) == 0;
     for (int index = 0; index <= 999 && aside.empty(); ++index) {
         std::string name = target + ".old" + std::to_string(index);
         if (!FileExists(name))
             aside = std::move(name);
     }
-    if (aside.empty() || ::rename(target.c_str(), aside.c_str()) != 0)
-        return false;
-    if (::rename(fresh.c_str(), target.c_str()) != 0) {
+    if (!aside.empty() && ::rename(target.c_str(), aside.c_str()) == 0) {
+        if (::rename(fresh.c_str(), target.c_str()) == 0)
+            return true;
         ::rename(aside.c_str(), target.c_str());
-        return false;
     }
+    aside.clear();
+    return false;
+}
+
+} // namespace
+
+PlaceStep PutInPlace(const std::string& temp, const std::string& target, Placing placing) {
+    if (!FlushTree(temp))
+        return PlaceStep::Flush;
+    std::string aside;
+    if (placing == Placing::NoReplace) {
+        if (!MoveItemNoReplace(temp, target))
+            return errno == EEXIST ? PlaceStep::Taken : PlaceStep::Move;
+    } else if (!MoveReplacing(temp, target, aside)) {
+        return PlaceStep::Move;
+    }
+    // The new name lasts through a power loss only once its folder is flushed; an old item that
+    // was moved aside goes after that.
     SyncParentFolder(target);
-    EraseItem(aside);
-    return true;
+    if (!aside.empty())
+        EraseItem(aside);
+    return PlaceStep::Done;
 }
 
 bool SyncParentFolder(const std::string& path) {
@@ -608,12 +663,7 @@ bool SyncParentFolder(const std::string& path) {
         folder = ".";
     else if (folder.empty())
         folder = "/";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return SyncItem(folder, O_DIRECTORY);
 }
 
 } // namespace brixo

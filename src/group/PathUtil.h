@@ -25,8 +25,10 @@ bool TruncateBackslash(std::string& path);
 void AppendBackslash(std::string& path);
 // Appends "." + extension if the path has no extension.
 void DefaultExtension(std::string& path, std::string_view extension);
-// The path with its extension ("tmp" if it has none) replaced by "000", "001", ... "999": the
-// first name that does not exist, or the "999" name when all of them exist.
+// The path with its extension ("tmp" if it has none) replaced by "~q7000", "~q7001", ...
+// "~q7999": the first name that does not exist, or the "~q7999" name when all of them exist. A
+// name that would be the path itself is made from the path + ".tmp" instead, so that an item
+// named like a temporary file never gets its own name ("X.~q7005" gets "X.~q7005.~q7005").
 std::string MakeTempFilename(std::string_view path);
 // Goes through the same names and calls `create` on each that does not exist yet, until one
 // call succeeds; `create` must refuse an existing name with errno EEXIST. Returns the name made,
@@ -91,8 +93,8 @@ bool SetFileTime(const std::string& path, int64_t seconds);
 bool AddOwnerWrite(const std::string& path);
 bool EraseItem(const std::string& path);
 bool EraseFolder(const std::string& path);
-// Copies a file or a folder tree. An existing target is replaced only once the complete copy
-// is in place next to it.
+// Copies a file or a folder tree. The copy is made next to the target and put in its place by
+// PutInPlace, so an existing target is replaced only by the complete copy, durably.
 bool CopyItem(const std::string& source, const std::string& target);
 bool CopyFolder(const std::string& source, const std::string& target);
 bool RenameItem(const std::string& from, const std::string& to);
@@ -107,12 +109,13 @@ bool IsWritableFolder(const std::string& folder);
 // else, such as another account's folder or a link.
 bool MakePrivateFolder(const std::string& folder);
 
-// Whether `name` is a temporary name of our own: a name part, a dot and three digits, as
-// MakeTempFilename and CreateTempSibling make them ("Zavize.000", "~EditRound.017").
+// Whether `name` is a temporary name of our own: a name part, a dot, "~q7" and three digits, as
+// MakeTempFilename and CreateTempSibling make them ("Zavize.~q7000", "~EditRound.~q7017").
+// Numbered names of other programs ("Notes.001", "Backup.tar.gz.001") are not.
 bool IsTempSiblingName(std::string_view name);
 // What a clean-up of leftover temporary items may remove: in a folder of our own everything
 // of our naming; in a folder the user shares with other files only group files (gzip streams)
-// and empty files of our naming, so that a "Notes.001" of the user's stays.
+// and empty files of our naming.
 enum class TempSweep { GroupFilesOnly, Everything };
 // Removes the items of `folder` that carry a temporary name of our own, were last changed
 // before `changedBeforeNs` (nanoseconds since 1970) and are not being written: the writer of a
@@ -120,9 +123,23 @@ enum class TempSweep { GroupFilesOnly, Everything };
 // Returns how many items were removed.
 int RemoveStaleTempSiblings(const std::string& folder, int64_t changedBeforeNs, TempSweep sweep);
 
-// Puts the complete item `fresh` in place of `target` (file or folder), then makes the change
-// durable. On failure the old target is still there and `fresh` is left for the caller.
-bool ReplaceItem(const std::string& fresh, const std::string& target);
+// How PutInPlace treats an existing item of the target's name.
+enum class Placing {
+    Replace,   // the old item is replaced by the new one
+    NoReplace, // the old item stays and the move fails
+};
+// The step at which PutInPlace stopped.
+enum class PlaceStep {
+    Done,
+    Flush, // the new item's data could not be forced to disk
+    Move,  // it could not be moved to the target
+    Taken, // with Placing::NoReplace: an item of the target's name exists
+};
+// Puts the complete temporary item `temp` (file or folder tree) in place of `target`, durably:
+// forces its data to disk, moves it there and then flushes the folder, so that after a power
+// loss the folder holds the old item or the complete new one, and a new item keeps its name.
+// On failure the old target is still there and `temp` is left for the caller.
+PlaceStep PutInPlace(const std::string& temp, const std::string& target, Placing placing);
 // Flushes the directory that holds `path`, so that a rename in it survives a power loss.
 bool SyncParentFolder(const std::string& path);
 

@@ -4,7 +4,6 @@
 #include "PathUtil.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <ctime>
 #include <fcntl.h>
@@ -18,6 +17,7 @@ namespace {
 constexpr std::string_view kNoError = "No Error";
 constexpr size_t kMaxErrorLength = 100;
 constexpr std::string_view kFolderMaker = "Open directory";
+constexpr std::string_view kCannotWriteTarget = "AE2S: Cannot write to target file";
 // Entries are read and copied in blocks of this size, so that memory grows only with the data
 // that actually arrives, whatever sizes a damaged table claims.
 constexpr size_t kCopyBlock = 256 * 1024;
@@ -713,14 +713,13 @@ bool Q7Group::AddFromMemory(std::string_view entryName, std::vector<uint8_t> dat
 
 bool Q7Group::WriteFileReplacing(const std::string& target, const std::vector<uint8_t>& data,
                                  bool packed) {
-    const bool replacing = FileExists(target);
     StdFile out;
     const std::string temp = CreateTempSibling(
         target, [&](const std::string& name) { return out.Create(name, packed, true); });
     if (temp.empty())
         return false;
     const bool written = out.Write(data.data(), data.size());
-    if (!out.Close(replacing) || !written || !ReplaceItem(temp, target)) {
+    if (!out.Close() || !written || PutInPlace(temp, target, Placing::Replace) != PlaceStep::Done) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -847,7 +846,6 @@ bool Q7Group::ExtractMatches(std::string_view pattern, const std::string& target
 }
 
 bool Q7Group::ExtractEntry(const Q7GroupEntry& entry, const std::string& destination) {
-    const bool replacing = FileExists(destination);
     StdFile out;
     const std::string temp = CreateTempSibling(
         destination, [&](const std::string& name) { return out.Create(name, entry.Packed, true); });
@@ -858,16 +856,26 @@ bool Q7Group::ExtractEntry(const Q7GroupEntry& entry, const std::string& destina
         ::unlink(temp.c_str());
         return false;
     }
-    if (!out.Close(replacing)) {
+    if (!out.Close()) {
         ::unlink(temp.c_str());
-        return Fail("AE2S: Cannot write to target file");
+        return Fail(kCannotWriteTarget);
     }
-    if (!ReplaceItem(temp, destination)) {
-        ::unlink(temp.c_str());
-        return Fail("Extract: Cannot rename temporary file");
-    }
+    if (!PlaceTempFile(temp, destination, Placing::Replace,
+                       "Extract: Cannot rename temporary file"))
+        return false;
     SetFileTime(destination, entry.Time);
     return true;
+}
+
+bool Q7Group::PlaceTempFile(const std::string& temp, const std::string& target, Placing placing,
+                            std::string_view moveError) {
+    const PlaceStep step = PutInPlace(temp, target, placing);
+    if (step == PlaceStep::Done)
+        return true;
+    ::unlink(temp.c_str());
+    if (step == PlaceStep::Flush)
+        return Fail(kCannotWriteTarget);
+    return Fail(step == PlaceStep::Taken ? "Close: Target exists" : moveError);
 }
 
 Q7Group::ByteWriter Q7Group::WriterFor(StdFile& file) {
@@ -1033,8 +1041,8 @@ bool Q7Group::WriteTempBeside(const std::string& target, std::string& temp) {
     if (!BuildTable(table))
         return false;
 
-    // The new group goes to a temporary file beside its place; only a complete, flushed file is
-    // ever moved there.
+    // The new group goes to a temporary file beside its place; only a complete file is ever
+    // moved there, once its data is on disk (PlaceTempFile).
     StdFile out;
     const auto create = [&](const std::string& name) { return out.Create(name, true, true); };
     temp = CreateTempSibling(target, create);
@@ -1055,9 +1063,9 @@ bool Q7Group::WriteTempBeside(const std::string& target, std::string& temp) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (!out.Close(true)) {
+    if (!out.Close()) {
         ::unlink(temp.c_str());
-        return Fail("AE2S: Cannot write to target file");
+        return Fail(kCannotWriteTarget);
     }
     return true;
 }
@@ -1075,11 +1083,7 @@ bool Q7Group::WriteGroupFile() {
 
     const std::string path = fileName_;
     Release();
-    if (!ReplaceItem(temp, path)) {
-        ::unlink(temp.c_str());
-        return Fail("Close: Cannot rename group file");
-    }
-    return true;
+    return PlaceTempFile(temp, path, Placing::Replace, "Close: Cannot rename group file");
 }
 
 bool Q7Group::CloseAsNewFile(std::string_view path) {
@@ -1090,13 +1094,7 @@ bool Q7Group::CloseAsNewFile(std::string_view path) {
     if (!WriteTempBeside(target, temp))
         return false;
     Release();
-    if (!MoveItemNoReplace(temp, target)) {
-        const bool taken = errno == EEXIST;
-        ::unlink(temp.c_str());
-        return Fail(taken ? "Close: Target exists" : "Close: Cannot rename group file");
-    }
-    SyncParentFolder(target);
-    return true;
+    return PlaceTempFile(temp, target, Placing::NoReplace, "Close: Cannot rename group file");
 }
 
 } // namespace brixo

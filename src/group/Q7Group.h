@@ -4,6 +4,7 @@
 
 #include "EntryNameIndex.h"
 #include "GroupFormat.h"
+#include "PathUtil.h"
 #include "StdFile.h"
 
 #include <cstdint>
@@ -170,6 +171,11 @@ private:
     bool CopyEntryContent(const Q7GroupEntry& entry, const ByteWriter& write);
     bool ExtractMatches(std::string_view pattern, const std::string& target, bool exactName);
     bool ExtractEntry(const Q7GroupEntry& entry, const std::string& destination);
+    // Puts the finished temporary file `temp` in place of `target` (PutInPlace). On a failure
+    // the file is removed and the group fails with the write error when its data could not be
+    // forced to disk, "Close: Target exists" when the name was taken, else `moveError`.
+    bool PlaceTempFile(const std::string& temp, const std::string& target, Placing placing,
+                       std::string_view moveError);
     bool BuildTable(std::vector<uint8_t>& table);
     bool WriteHeaderAndTable(const std::vector<uint8_t>& table, const ByteWriter& write);
     bool WriteContents(const ByteWriter& write);

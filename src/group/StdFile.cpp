@@ -58,15 +58,10 @@ bool StdFile::Create(const std::string& path, bool gzip, bool exclusive) {
     if (exclusive)
         ::flock(fd, LOCK_EX | LOCK_NB);
     if (gzip) {
-        // zlib closes the descriptor it was given; keep a second one to force the data to disk.
-        fd_ = ::dup(fd);
-        gz_ = fd_ < 0 ? nullptr : ::gzdopen(fd, "wb1");
+        gz_ = ::gzdopen(fd, "wb1");
         if (!gz_) {
             const int saved = errno;
             ::close(fd);
-            if (fd_ >= 0)
-                ::close(fd_);
-            fd_ = -1;
             ::unlink(path.c_str());
             errno = saved == EEXIST ? EIO : saved;
             return false;
@@ -255,7 +250,7 @@ bool StdFile::Write(const void* buffer, size_t size) {
     return true;
 }
 
-bool StdFile::Close(bool sync) {
+bool StdFile::Close() {
     if (mode_ == Mode::Closed)
         return false;
     bool ok = !failed_;
@@ -267,8 +262,6 @@ bool StdFile::Close(bool sync) {
         gz_ = nullptr;
     }
     if (fd_ >= 0) {
-        if (sync && ::fsync(fd_) != 0)
-            ok = false;
         if (::close(fd_) != 0)
             ok = false;
         fd_ = -1;

@@ -40,10 +40,10 @@ public:
 
     bool Write(const void* buffer, size_t size);
 
-    // Flushes and closes. With `sync` the data is also forced to disk before the file is
-    // closed. False if flushing, syncing or closing failed, or if a gzip stream read by this
-    // file turned out to be damaged.
-    bool Close(bool sync = false);
+    // Flushes and closes. False if flushing or closing failed, or if a gzip stream read by this
+    // file turned out to be damaged. The data is not forced to disk: a file that replaces
+    // another is put in place by PutInPlace, which does that.
+    bool Close();
 
     bool IsOpen() const { return mode_ != Mode::Closed; }
     bool IsWriting() const { return mode_ == Mode::WritePlain || mode_ == Mode::WriteGzip; }
@@ -62,7 +62,7 @@ private:
 
     std::string name_;
     Mode mode_ = Mode::Closed;
-    int fd_ = -1;         // plain files; for gzip files the descriptor used for syncing
+    int fd_ = -1;         // plain files
     gzFile gz_ = nullptr; // gzip files
     bool failed_ = false; // a read or write error happened since opening
     std::array<unsigned char, kBufferSize> buffer_{};

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
@@ -276,6 +277,56 @@ TEST_F(LandscapeMapTest, LayerStreaksPaintOnlyEarth) {
         }
         EXPECT_GT(changed, 1000u);
         EXPECT_GT(std::count(plain.begin(), plain.end(), kWater), 0);
+    }
+}
+
+// Counts the numbers it hands out.
+RandomSource Counted(RandomSource random, int64_t& draws) {
+    return [random = std::move(random), &draws]() mutable {
+        ++draws;
+        return random();
+    };
+}
+
+// The layers draw no more streaks than a count sum of 2000 gives: later layers get what the
+// earlier ones left, and negative counts draw none. Whatever counts a file holds, the map is the
+// one of the counts within that limit, drawn with as many random numbers. A 150 x 100 map takes
+// one streak per count.
+TEST_F(LandscapeMapTest, LayerCountsBeyondTheirLimitDrawNoMore) {
+    constexpr int32_t kHuge = INT32_MAX;
+    const char* const names[] = {"Gold", "Coal",  "Rock", "Sulphur", "Crystal",
+                                 "Ore",  "Ashes", "Sand", "Granite", "Water"};
+    struct Case {
+        const char* label;
+        std::vector<int32_t> counts; // of the names in turn
+        std::vector<int32_t> within; // counts within the limit that draw the same
+    };
+    const Case cases[] = {
+        {"one huge layer", {kHuge}, {2000}},
+        {"ten huge layers", std::vector<int32_t>(10, kHuge), {2000, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"over the limit together", {1500, 1500, 7}, {1500, 500, 0}},
+        {"negative counts", {-5, 3, INT32_MIN}, {0, 3, 0}},
+    };
+    // Each streak takes at most three numbers and three more for each of its up to 14 steps.
+    constexpr int64_t kMostDrawsPerStreak = 3 + 3 * 14;
+    const auto draw = [&](const std::vector<int32_t>& counts, bool withLayers, int64_t& draws) {
+        Q7Scenario landscape = FlatLandscape(150, 100);
+        landscape.Amplitude = {30, 0, 0, 100};
+        landscape.Random = {50, 0, 0, 100};
+        for (size_t i = 0; i < counts.size(); ++i)
+            landscape.Layers.SetCount(names[i], counts[i]);
+        draws = 0;
+        EXPECT_TRUE(Create(landscape, Counted(SeededRandom(11), draws), withLayers));
+        return Pixels();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        int64_t plainDraws = 0, draws = 0, withinDraws = 0;
+        draw(c.counts, false, plainDraws);
+        const std::vector<int> pixels = draw(c.counts, true, draws);
+        EXPECT_EQ(draw(c.within, true, withinDraws), pixels);
+        EXPECT_EQ(withinDraws, draws);
+        EXPECT_LE(draws - plainDraws, 2000 * kMostDrawsPerStreak);
     }
 }
 

@@ -77,7 +77,7 @@ TEST(GroupSafetyTest, AWriterKilledDuringCloseLeavesTheOldOrTheNewGroup) {
         const Bytes oldFile = readFile(dir.path("g.q7g"));
 
         const bool interrupted =
-            killWriterDuringClose(dir.path("g.q7g"), dir.path("g.000"), killAt, big);
+            killWriterDuringClose(dir.path("g.q7g"), dir.path("g.~q7000"), killAt, big);
         const DecodedGroup decoded = decodeGroupFile(dir.path("g.q7g"));
         ASSERT_EQ(decoded.error, "");
         if (interrupted) {

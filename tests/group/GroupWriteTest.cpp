@@ -379,17 +379,36 @@ TEST_F(GroupWriteTest, AGroupBuiltInMemoryGivesItsStream) {
     EXPECT_EQ(entryText(child, "disk.txt"), "from disk");
 }
 
-TEST_F(GroupWriteTest, AGroupNamedLikeATemporaryFileIsStillReplacedSafely) {
-    const std::string path = put("Zavize.000", crewGroup());
+// Items named like temporary files are written through temporary names other than their own:
+// a group that is replaced, a new group, one closed under a new name and an extracted file.
+TEST_F(GroupWriteTest, ItemsNamedLikeTemporaryFilesAreStillWrittenSafely) {
+    const std::string path = put("Zavize.~q7000", crewGroup());
     Q7Group group;
     ASSERT_TRUE(group.Open(path));
     ASSERT_TRUE(group.AddFromMemory("new.txt", toBytes("new"), false));
     ASSERT_TRUE(group.Close()) << group.GetError();
-    const DecodedGroup decoded = decode("Zavize.000");
+    const DecodedGroup decoded = decode("Zavize.~q7000");
     EXPECT_EQ(decoded.entryCount, 6);
     EXPECT_EQ(contentOf(decoded, "new.txt"), "new");
     EXPECT_EQ(contentOf(decoded, "Paul.q7o"), "crew two");
-    EXPECT_EQ(listFolder(dir.root()), Names{"Zavize.000"});
+    EXPECT_EQ(listFolder(dir.root()), Names{"Zavize.~q7000"});
+
+    Q7Group created;
+    ASSERT_TRUE(created.Create(dir.path("Neu.~q7000")));
+    ASSERT_TRUE(created.AddFromMemory("a.txt", toBytes("a"), false));
+    ASSERT_TRUE(created.Close()) << created.GetError();
+    Q7Group renamed;
+    ASSERT_TRUE(renamed.Open(path));
+    ASSERT_TRUE(renamed.CloseAsNewFile(dir.path("Kopie.~q7001"))) << renamed.GetError();
+    Q7Group source;
+    ASSERT_TRUE(source.Open(path));
+    ASSERT_TRUE(source.Extract("new.txt", dir.path("Aus.~q7002"))) << source.GetError();
+    source.Close();
+    EXPECT_EQ(contentOf(decode("Neu.~q7000"), "a.txt"), "a");
+    EXPECT_EQ(decode("Kopie.~q7001").entryCount, 6);
+    EXPECT_EQ(readFile(dir.path("Aus.~q7002")), toBytes("new"));
+    EXPECT_EQ(listFolder(dir.root()),
+              (Names{"Aus.~q7002", "Kopie.~q7001", "Neu.~q7000", "Zavize.~q7000"}));
 }
 
 TEST_F(GroupWriteTest, HeaderTextsMarkTheGroupChangedOnlyWhenTheyDiffer) {
@@ -597,7 +616,7 @@ TEST_F(GroupWriteTest, CloseRefusesToOverwriteWhenEveryTemporaryNameIsTaken) {
     const Bytes before = readFile(path);
     for (int i = 0; i <= 999; ++i) {
         char ext[8];
-        std::snprintf(ext, sizeof ext, "%03d", i);
+        std::snprintf(ext, sizeof ext, "~q7%03d", i);
         writeFile(dir.path("g." + std::string(ext)), "unrelated");
         writeFile(dir.path("g.q7g." + std::string(ext)), "unrelated");
     }
@@ -607,7 +626,7 @@ TEST_F(GroupWriteTest, CloseRefusesToOverwriteWhenEveryTemporaryNameIsTaken) {
     EXPECT_FALSE(group.Close());
     EXPECT_EQ(group.GetError(), "Close: ...");
     EXPECT_EQ(readFile(path), before);
-    EXPECT_EQ(readFile(dir.path("g.999")), toBytes("unrelated"));
+    EXPECT_EQ(readFile(dir.path("g.~q7999")), toBytes("unrelated"));
     EXPECT_EQ(listFolder(dir.root()).size(), 2001u);
 }
 

@@ -15,6 +15,7 @@
 namespace brixo {
 namespace {
 
+using test::listFolder;
 using test::readFile;
 using test::TempDir;
 using test::toBytes;
@@ -65,12 +66,31 @@ TEST(PathTextTest, DefaultExtensionOnlyWhenThereIsNone) {
 
 TEST(PathTextTest, MakeTempFilenameCountsUpFromZero) {
     TempDir dir;
-    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.000"));
-    EXPECT_EQ(MakeTempFilename(dir.path("Zavize")), dir.path("Zavize.000"));
-    writeFile(dir.path("Zavize.000"), "taken");
-    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.001"));
-    std::filesystem::create_directory(dir.path("Zavize.001"));
-    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.002"));
+    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.~q7000"));
+    EXPECT_EQ(MakeTempFilename(dir.path("Zavize")), dir.path("Zavize.~q7000"));
+    EXPECT_EQ(MakeTempFilename(dir.path("Sicherung.tar.gz")), dir.path("Sicherung.tar.~q7000"));
+    writeFile(dir.path("Zavize.~q7000"), "taken");
+    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.~q7001"));
+    std::filesystem::create_directory(dir.path("Zavize.~q7001"));
+    EXPECT_EQ(MakeTempFilename(dir.path("Zavize.q7p")), dir.path("Zavize.~q7002"));
+}
+
+// An item named like a temporary file never gets its own name as its temporary name, whether
+// it exists or not.
+TEST(PathTextTest, TempNamesNeverEqualTheItemsOwnName) {
+    TempDir dir;
+    EXPECT_EQ(MakeTempFilename(dir.path("New.~q7000")), dir.path("New.~q7000.~q7000"));
+    writeFile(dir.path("Old.~q7001"), "the item");
+    writeFile(dir.path("Old.~q7000"), "taken");
+    EXPECT_EQ(MakeTempFilename(dir.path("Old.~q7001")), dir.path("Old.~q7001.~q7001"));
+    std::vector<std::string> tried;
+    const std::string made =
+        CreateTempSibling(dir.path("Old.~q7001"), [&](const std::string& name) {
+            tried.push_back(name);
+            return true;
+        });
+    EXPECT_EQ(made, dir.path("Old.~q7001.~q7001"));
+    EXPECT_EQ(tried, std::vector<std::string>{made});
 }
 
 struct MatchCase {
@@ -225,6 +245,52 @@ TEST(FileSystemTest, CopyItemOfAMissingSourceKeepsTheTarget) {
     EXPECT_EQ(readFile(dir.path("target.txt")), toBytes("old"));
 }
 
+// The temporary item and the target before PutInPlace: no text for none, "/" for a folder
+// holding a.txt, else a file with that text. Afterwards the target holds the expected text (in
+// a.txt when it is a folder) and the folder the expected names.
+TEST(FileSystemTest, PutInPlaceMovesTheCompleteItemOrLeavesTheOldOne) {
+    struct Case {
+        const char* label;
+        std::string temp, target;
+        Placing placing;
+        PlaceStep step;
+        std::string expected;
+        std::vector<std::string> names;
+    };
+    const std::vector<std::string> targetOnly{"target"};
+    const std::vector<std::string> both{"target", "temp"};
+    const Case cases[] = {
+        {"new file", "new", "", Placing::Replace, PlaceStep::Done, "new", targetOnly},
+        {"file over file", "new", "old", Placing::Replace, PlaceStep::Done, "new", targetOnly},
+        {"folder over folder", "/", "/", Placing::Replace, PlaceStep::Done, "new", targetOnly},
+        {"file over folder", "new", "/", Placing::Replace, PlaceStep::Done, "new", targetOnly},
+        {"new file, no replacing", "new", "", Placing::NoReplace, PlaceStep::Done, "new",
+         targetOnly},
+        {"taken name", "new", "old", Placing::NoReplace, PlaceStep::Taken, "old", both},
+        {"missing temporary file", "", "old", Placing::Replace, PlaceStep::Flush, "old",
+         targetOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        const auto make = [&](const std::string& name, const std::string& content,
+                              const std::string& text) {
+            if (content == "/") {
+                std::filesystem::create_directories(dir.path(name + "/sub"));
+                writeFile(dir.path(name + "/a.txt"), text);
+            } else if (!content.empty()) {
+                writeFile(dir.path(name), content);
+            }
+        };
+        make("temp", c.temp, "new");
+        make("target", c.target, "old");
+        EXPECT_EQ(PutInPlace(dir.path("temp"), dir.path("target"), c.placing), c.step);
+        const bool folder = std::filesystem::is_directory(dir.path("target"));
+        EXPECT_EQ(readFile(dir.path(folder ? "target/a.txt" : "target")), toBytes(c.expected));
+        EXPECT_EQ(listFolder(dir.root()), c.names);
+    }
+}
+
 TEST(FileSystemTest, RenameItemMovesFiles) {
     TempDir dir;
     writeFile(dir.path("a.txt"), "a");
@@ -274,16 +340,18 @@ TEST(FileSystemTest, IsWritableFolderIsFalseOnAReadOnlyFolder) {
     EXPECT_FALSE(FileExists(folder + "/" + std::string(kWriteTestFileName)));
 }
 
-TEST(TempNameTest, OnlyANamePartADotAndThreeDigitsAreOurs) {
-    for (const char* ours : {"Zavize.000", "~EditRound.017", "a.b.999"})
+TEST(TempNameTest, OnlyANamePartADotOurMarkAndThreeDigitsAreOurs) {
+    for (const char* ours : {"Zavize.~q7000", "~EditRound.~q7017", "a.b.~q7999", "x.~q7001.~q7001"})
         EXPECT_TRUE(IsTempSiblingName(ours)) << ours;
     for (const char* other :
-         {"Zavize.q7p", ".000", "Zavize.00", "Zavize.0000", "Zavize.0a1", "000"})
+         {"Zavize.q7p", "Zavize.000", "Notes.001", "Sicherung.tar.gz.001", "Brief.txt.~1~",
+          ".~q7000", "~q7000", "Zavize.~q700", "Zavize.~q70000", "Zavize.~Q7000", "Zavize.~q70a1",
+          "Zavize.q7000", "Zavize.~q7000.tmp"})
         EXPECT_FALSE(IsTempSiblingName(other)) << other;
 }
 
-// Leftovers of cut-off saves go; the user's files, files of other naming, files changed after
-// the cut-off and files whose writer still holds them stay.
+// Leftovers of cut-off saves go; the user's files, numbered ones among them, files of other
+// naming, files changed after the cut-off and files whose writer still holds them stay.
 TEST(TempNameTest, RemoveStaleTempSiblingsTakesOnlyOurStaleLeftovers) {
     const std::string gzip("\x1f\x8b\x08\x00", 4);
     struct Item {
@@ -291,29 +359,36 @@ TEST(TempNameTest, RemoveStaleTempSiblingsTakesOnlyOurStaleLeftovers) {
         std::string content; // "/" makes a folder
         bool goesInOurFolder, goesInSharedFolder;
     } items[] = {
-        {"Zavize.000", gzip + "cut off", true, true},
-        {"Zavize.001", "", true, true},
+        {"Zavize.~q7000", gzip + "cut off", true, true},
+        {"Zavize.~q7001", "", true, true},
         {"Runde.q7s", gzip, false, false},
-        {"Notes.001", "the user's own text", true, false},
-        {"~EditRound.000", "/", true, false},
-        {"Zavize.0001", gzip, false, false},
-        {"Fresh.000", gzip, false, false},
-        {"Writing.000", "", false, false},
+        {"Notiz.~q7001", "a text of the user's, named like ours", true, false},
+        {"~EditRound.~q7000", "/", true, false},
+        {"Zavize.~q70001", gzip, false, false},
+        {"Fresh.~q7000", gzip, false, false},
+        {"Writing.~q7000", "", false, false},
+        // The user's numbered files: the first part of a split archive, an empty list, a text,
+        // an old-style numbered group.
+        {"Sicherung.tar.gz.001", gzip + "first part", false, false},
+        {"Liste.002", "", false, false},
+        {"Notes.001", "the user's own text", false, false},
+        {"Zavize.000", gzip, false, false},
+        {"Teile.003", "/", false, false},
     };
     for (const TempSweep sweep : {TempSweep::Everything, TempSweep::GroupFilesOnly}) {
         TempDir dir;
         for (const Item& item : items) {
             if (item.content == "/")
                 std::filesystem::create_directories(dir.path(item.name) + "/Inhalt");
-            else if (std::string(item.name) != "Writing.000")
+            else if (std::string(item.name) != "Writing.~q7000")
                 writeFile(dir.path(item.name), item.content);
         }
         StdFile writing;
-        ASSERT_TRUE(writing.Create(dir.path("Writing.000"), true, true));
+        ASSERT_TRUE(writing.Create(dir.path("Writing.~q7000"), true, true));
         const int64_t now = std::time(nullptr);
         for (const Item& item : items)
             ASSERT_TRUE(SetFileTime(dir.path(item.name), now - 60)) << item.name;
-        ASSERT_TRUE(SetFileTime(dir.path("Fresh.000"), now + 60));
+        ASSERT_TRUE(SetFileTime(dir.path("Fresh.~q7000"), now + 60));
 
         const bool everything = sweep == TempSweep::Everything;
         const int expected = static_cast<int>(

@@ -242,7 +242,7 @@ TEST_F(Q7GroupToolTest, TemporaryFileOfAKilledSaveIsRemovedOnceItsWriterIsGone) 
     writeFile(dir.path("Big/Noise.bin"), incompressible(48 << 20));
 
     const pid_t saver = StartTool(Q7GROUP_PATH, dir.root(), {"Big.q7g", "pack", "Big"});
-    const std::string temp = dir.path("Big.000");
+    const std::string temp = dir.path("Big.~q7000");
     // The writer locks its file right after creating it and writes only then: once bytes are
     // there, the lock is held.
     const auto writing = [&] { return FileExists(temp) && std::filesystem::file_size(temp) > 0; };
