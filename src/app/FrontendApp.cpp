@@ -133,11 +133,15 @@ void FrontendApp::SettlePaths() {
     gamePath_ = environment_.gamePath;
     // The working copy, the music and the other temporary files live in a folder that no other
     // account can enter: a file of another account there would be taken for ours.
+    // The fallback gets the same checks: a folder of another account or a link to one is
+    // never used as ours. Without a private folder nothing is written or erased there, and no
+    // round can be edited.
     tempPath_ = environment_.systemTempPath;
-    if (!IsPrivateAndWritable(tempPath_)) {
+    tempPathPrivate_ = IsPrivateAndWritable(tempPath_);
+    if (!tempPathPrivate_) {
         tempPath_ = environment_.fallbackTempPath;
-        QDir().mkpath(tempPath_);
-        MakePrivateFolder(Native(tempPath_));
+        QDir().mkpath(QFileInfo(QDir::cleanPath(tempPath_)).path());
+        tempPathPrivate_ = IsPrivateAndWritable(tempPath_);
     }
     Write(config_, general::kTempPath, tempPath_.toStdString());
     logPath_ = IsWritable(gamePath_) ? gamePath_ : tempPath_;
@@ -192,8 +196,10 @@ void FrontendApp::ShowWelcome() {
 }
 
 void FrontendApp::RemoveLeftovers() {
-    EraseItem(Native(tempPath_ + Str(57365)));
-    EraseItem(Native(tempPath_ + Str(57491)));
+    if (tempPathPrivate_) {
+        EraseItem(Native(tempPath_ + Str(57365)));
+        EraseItem(Native(tempPath_ + Str(57491)));
+    }
     RemoveStaleTemporaries();
 }
 
@@ -208,7 +214,7 @@ void FrontendApp::RemoveStaleTemporaries() const {
          QDir(roundPath_).entryInfoList({u"*.q7f"_s}, QDir::Dirs | QDir::NoDotAndDotDot))
         shared.append(WithSlash(folder.filePath()));
     shared.removeDuplicates();
-    if (tempPath_ != gamePath_)
+    if (tempPathPrivate_ && tempPath_ != gamePath_)
         RemoveStaleTempSiblings(Native(tempPath_), before, TempSweep::Everything);
     for (const QString& folder : shared)
         RemoveStaleTempSiblings(Native(folder), before, TempSweep::GroupFilesOnly);
@@ -226,6 +232,9 @@ void FrontendApp::LoadRoundCatalogue() {
 }
 
 bool FrontendApp::SelectRoundForEditing(int roundIndex) {
+    // A working copy in a folder that others can enter could be read or changed by them.
+    if (!tempPathPrivate_)
+        return false;
     const EditingContext context{Native(tempPath_), userMode_, languageCode_.toStdString(),
                                  &definitions_};
     return rounds_.SelectRoundForEditing(roundIndex, context, editedRound_);
@@ -350,7 +359,7 @@ OptionServices FrontendApp::OptionPages() {
 }
 
 void FrontendApp::ShutDown() {
-    if (!tempPath_.isEmpty()) {
+    if (tempPathPrivate_) {
         EraseItem(Native(tempPath_ + Str(57364)));
         EraseItem(Native(tempPath_ + Str(57491)));
     }

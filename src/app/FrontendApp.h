@@ -53,6 +53,9 @@ public:
     const QString& GamePath() const { return gamePath_; }
     const QString& StartPath() const { return startPath_; }
     const QString& TempPath() const { return tempPath_; }
+    // Whether the temporary folder is one that only this account can enter. Without such a
+    // folder the program writes and erases nothing there: no working copy, no music file.
+    bool TempPathPrivate() const { return tempPathPrivate_; }
     const QString& LogPath() const { return logPath_; }
     const QString& PlayerPath() const { return playerPath_; }
     const QString& RoundPath() const { return roundPath_; }
@@ -147,6 +150,7 @@ private:
 
     int userMode_ = 0;
     QString gamePath_, startPath_, tempPath_, logPath_, playerPath_, roundPath_, helpFile_;
+    bool tempPathPrivate_ = false;
     QString languageCode_;
     std::vector<Language> languages_;
     LanguageBundle languageBundle_;

@@ -110,7 +110,9 @@ MainWindow::MainWindow(FrontendApp& app, MidiSequencer* sequencer)
     CentreOnScreen(*this);
     music_ = new Song(app.TempPath(), sequencer ? *sequencer : MidiSequencer::Instance(), this);
     connect(music_, &Song::Finished, this, &MainWindow::PlayMenuMusicAgain);
-    music_->Open(app.GamePath() + Str(57444), Str(57400));
+    // The music is played from a file in the temporary folder, which must be our own.
+    if (app.TempPathPrivate())
+        music_->Open(app.GamePath() + Str(57444), Str(57400));
     StartMenuMusic();
     ShowPlayerSelection();
 }

@@ -19,6 +19,7 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -131,6 +132,42 @@ TEST(StartUp, TemporaryFolderIsOnlyTheUsersOwn) {
     EXPECT_EQ(foreign.Stored(u"General/TempPath"_s).toString(), fallback);
     EXPECT_EQ(QFile::permissions(fallback) & ~QFile::Permissions(0xF000),
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+// Neither the system's folder nor the fallback is private: another account's open folder, or a
+// link to one, is not used as ours. Its files stay, nothing of ours is written there and no round
+// can be edited, with the message that says so.
+TEST(StartUp, FallbackFolderGetsTheChecksOfTheFirst) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "link to a foreign folder" : "foreign folder");
+        AppHarness harness;
+        harness.SkipWelcome();
+        const QString foreignFolder = harness.Path(linked ? "elsewhere" : "cache/Brixo 4");
+        ASSERT_TRUE(QDir().mkpath(foreignFolder));
+        ASSERT_TRUE(QDir().mkpath(harness.Path("cache")));
+        if (linked)
+            ASSERT_TRUE(QFile::link(foreignFolder, harness.Path("cache/Brixo 4")));
+        const QStringList theirs{u"~Music.tmp"_s, u"~EditRound.q7s"_s, u"~EditRound.tmp"_s,
+                                 u"Liste.~q7000"_s};
+        for (const QString& name : theirs) {
+            const std::string path = (foreignFolder + u'/' + name).toStdString();
+            writeFile(path, "");
+            ASSERT_TRUE(SetFileTime(path, std::time(nullptr) - 60));
+        }
+        ::chmod(foreignFolder.toLocal8Bit().constData(), 0777);
+        if (::chown(harness.Path("temp").toLocal8Bit().constData(), 65534, 65534) != 0 ||
+            ::chown(foreignFolder.toLocal8Bit().constData(), 65534, 65534) != 0)
+            GTEST_SKIP() << "this account cannot give a folder to another account";
+        ASSERT_TRUE(harness.AddRound("Probe.q7s", "Probe"));
+        ASSERT_TRUE(harness.Make().StartUp());
+        EXPECT_FALSE(harness.app->TempPathPrivate());
+        EXPECT_FALSE(harness.app->SelectRoundForEditing(0));
+        harness.ShutDown();
+        for (const QString& name : theirs)
+            EXPECT_TRUE(QFile::exists(foreignFolder + u'/' + name)) << name.toStdString();
+        EXPECT_EQ(QDir(foreignFolder).entryList(QDir::Files | QDir::Hidden).size(), theirs.size());
+        EXPECT_EQ(QFile::permissions(foreignFolder) & QFile::WriteOther, QFile::WriteOther);
+    }
 }
 
 TEST(StartUp, UserNameIsTheAccountsWithoutOneInTheEnvironment) {
@@ -444,6 +481,8 @@ TEST(StartUp, TemporaryFilesOfEarlierRunsAreRemoved) {
 // Saves cut off in an earlier run left temporary siblings: start-up removes those of our naming,
 // everything of it in the temporary folder, only group files in the folders shared with the
 // user's own files.
+// Only what carries the mark of our temporary names goes; files of the user that merely end in
+// three digits stay, whatever they hold.
 TEST(StartUp, StaleTemporaryFilesOfCutOffSavesAreRemoved) {
     AppHarness harness;
     harness.SkipWelcome();
@@ -453,11 +492,15 @@ TEST(StartUp, StaleTemporaryFilesOfCutOffSavesAreRemoved) {
         std::string content; // "/" makes a folder
         bool removed;
     } items[] = {
-        {"temp/~EditRound.000", "/", true},
-        {"temp/~Music.001", "MThd", true},
-        {"game/Zavize.000", gzip, true},
-        {"game/Welt.q7f/Runde.000", gzip, true},
+        {"temp/~EditRound.~q7000", "/", true},
+        {"temp/~Music.~q7001", "MThd", true},
+        {"game/Zavize.~q7000", gzip, true},
+        {"game/Welt.q7f/Runde.~q7000", gzip, true},
         {"game/Notizen.001", "the user's own", false},
+        {"game/Sicherung.tar.gz.001", gzip, false},
+        {"game/Liste.002", "", false},
+        {"game/Zavize.000", gzip, false},
+        {"game/Welt.q7f/Runde.001", "", false},
         {"game/Zavize.q7p.bak", gzip, false},
     };
     QDir().mkpath(harness.Path("game/Welt.q7f"));

@@ -257,7 +257,7 @@ TEST_F(PlayerPropertiesTest, ASaveThatFailsIsReportedWithTheFileNameAlone) {
 TEST_F(PlayerPropertiesTest, ARenameThatCannotBeWrittenLeavesTheOldFileAndSaysSo) {
     for (int i = 0; i <= 999; ++i) {
         char extension[8];
-        std::snprintf(extension, sizeof extension, "%03d", i);
+        std::snprintf(extension, sizeof extension, "~q7%03d", i);
         writeFile(world.PlayerPath("Berta." + std::string(extension)), "taken");
         writeFile(world.PlayerPath("Berta.q7p." + std::string(extension)), "taken");
     }
