@@ -142,7 +142,7 @@ void LandscapePage::Fill() {
     for (const BoundBar& bound : bars_)
         bound.row.bar->Load(scenario.*bound.field);
     preview_->Prepare();
-    const QImage staticMap = ReadStaticMap(services_.workingCopy);
+    const RoundMap staticMap = ReadStaticMap(services_.workingCopy);
     const int players = std::clamp(services_.participantCount(), 1, Q7Scenario::kPlayers);
     playerChoice_->Show(players - 1);
     preview_->SetPlayers(players);
@@ -151,10 +151,24 @@ void LandscapePage::Fill() {
     playerExtend_->setChecked(scenario.MapPlayerExtend != 0);
     showFrame_->setChecked(preview_->ShowsFrame());
     showOres_->setChecked(preview_->ShowsOres());
-    if (staticMap.isNull())
+    ShowRoundMap(staticMap);
+}
+
+void LandscapePage::ShowRoundMap(const RoundMap& roundMap) {
+    if (!roundMap.present) {
         EnterDynamicMode();
-    else
-        EnterStaticMode(staticMap);
+        return;
+    }
+    if (roundMap.map.verdict == MapVerdict::Accepted) {
+        EnterStaticMode(roundMap.map.image);
+        return;
+    }
+    // The round has a map that cannot be shown: it stays a static round, the preview says why,
+    // and "Karte löschen" can remove the map.
+    preview_->ShowUnshownStaticMap(RoundMapProblem(roundMap.map));
+    EnableGenerator(false);
+    deleteMap_->setEnabled(true);
+    mapKind_->setText(Str(kStaticMapLabel));
 }
 
 void LandscapePage::ApplyUserMode(int userMode) {
@@ -200,10 +214,6 @@ void LandscapePage::EnterDynamicMode() {
 }
 
 void LandscapePage::EnterStaticMode(const QImage& map) {
-    if (map.isNull()) {
-        EnterDynamicMode();
-        return;
-    }
     preview_->SetStaticMap(map);
     EnableGenerator(false);
     deleteMap_->setEnabled(true);
@@ -247,7 +257,7 @@ void LandscapePage::ChooseStaticMap() {
         return;
     }
     emit WorkingCopyChanged();
-    EnterStaticMode(ReadStaticMap(services_.workingCopy));
+    ShowRoundMap(ReadStaticMap(services_.workingCopy));
 }
 
 void LandscapePage::RemoveStaticMap() {

@@ -5,6 +5,7 @@
 
 #include "OptionRows.h"
 #include "OptionServices.h"
+#include "StaticMap.h"
 #include "TabPage.h"
 
 #include <QColor>
@@ -65,6 +66,8 @@ private:
     // Writes the check box into the record's on/off field and redraws the preview.
     void ApplyCheckBox(const QCheckBox* box, int32_t Q7Scenario::*field);
     void EnterDynamicMode();
+    // The round's static map as the working copy holds it: none, one to show, or a damaged one.
+    void ShowRoundMap(const RoundMap& roundMap);
     // A null `map` (the round's static map did not load) keeps the generated map.
     void EnterStaticMode(const QImage& map);
     // The controls that shape a generated map, enabled in dynamic mode only.

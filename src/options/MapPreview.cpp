@@ -93,9 +93,19 @@ void MapPreview::Prepare() {
 
 void MapPreview::SetStaticMap(const QImage& map) {
     static_ = !map.isNull();
+    problem_.clear();
     map_ = map;
     mapWidth_ = map.width();
     mapHeight_ = map.height();
+}
+
+void MapPreview::ShowUnshownStaticMap(const QString& problem) {
+    SetStaticMap({});
+    static_ = true;
+    problem_ = problem;
+    mapWidth_ = 0;
+    mapHeight_ = 0;
+    update();
 }
 
 void MapPreview::SetShowFrame(bool show) {
@@ -160,6 +170,8 @@ QSize MapPreview::FrameSize() const {
 
 QString MapPreview::Description() const {
     const QString kind = NameOfLabel(Str(static_ ? 57402 : 57401));
+    if (!problem_.isEmpty())
+        return kind + u": "_s + problem_;
     return u"%1, %2 x %3"_s.arg(kind).arg(mapWidth_).arg(mapHeight_);
 }
 
@@ -174,6 +186,11 @@ QSize MapPreview::minimumSizeHint() const {
 void MapPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (!problem_.isEmpty()) {
+        painter.drawText(rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
+                         problem_);
+        return;
+    }
     const QSize drawn = DrawnSize();
     if (drawn.isEmpty())
         return;

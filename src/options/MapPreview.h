@@ -31,7 +31,10 @@ public:
     // Shows `map` (the round's static map) instead of a generated one; a null image goes back to
     // generating.
     void SetStaticMap(const QImage& map);
+    // The round has a static map that cannot be shown: the preview says `problem` instead.
+    void ShowUnshownStaticMap(const QString& problem);
     bool IsStatic() const { return static_; }
+    const QString& Problem() const { return problem_; }
 
     // Whether the screen frame is drawn (default on) and the generator draws the ore layers
     // (default off).
@@ -75,6 +78,7 @@ private:
     int pitch_ = 0;
     QImage map_; // over pixels_, or the static map
     bool static_ = false;
+    QString problem_; // why the round's static map is not shown
     bool showFrame_ = true;
     bool showOres_ = false;
     int players_ = 1;

@@ -12,9 +12,31 @@ namespace brixo {
 // rounds use, and small enough that the picture (16 MB at most) is no burden to the preview.
 inline constexpr int kMaxStaticMapSide = 4096;
 
-// The static map of the working copy; a null image when the round has none or it does not load
-// as a bitmap.
-QImage ReadStaticMap(const QString& workingCopy);
+// What the one check of a static map found.
+enum class MapVerdict { Accepted, Unreadable, NotBitmap, TooLarge };
+
+// A static map after the check: on acceptance its bytes (only the bitmap's own, without
+// anything that follows it) and its picture; the size whenever the header told it.
+struct CheckedMap {
+    MapVerdict verdict = MapVerdict::Unreadable;
+    QByteArray bytes;
+    QImage image;
+    QSize size;
+};
+
+// The check that every static map passes, from a file or from the round: an uncompressed 8-bit
+// Windows bitmap of 1 to kMaxStaticMapSide pixels in each direction.
+CheckedMap CheckStaticMap(QByteArray bytes);
+
+// The static map of the working copy, checked as above; `present` tells whether the round has
+// one at all (a damaged one too).
+struct RoundMap {
+    bool present = false;
+    CheckedMap map;
+};
+RoundMap ReadStaticMap(const QString& workingCopy);
+// Why the round's own static map cannot be shown, in words.
+QString RoundMapProblem(const CheckedMap& map);
 
 // A file the user chose as the static map: its bytes once they passed the checks, else the
 // message that says why it is refused.
@@ -24,8 +46,7 @@ struct StaticMapFile {
     bool Accepted() const { return refusal.isEmpty(); }
 };
 
-// Reads `path` and accepts it only when it is an uncompressed 8-bit Windows bitmap of 1 to
-// kMaxStaticMapSide pixels in each direction.
+// Reads `path` and checks it as above.
 StaticMapFile CheckStaticMapFile(const QString& path);
 
 // Adds `bytes` as "Landscape.bmp" to the working copy (replacing an earlier one), or deletes

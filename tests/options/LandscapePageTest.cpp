@@ -276,6 +276,72 @@ TEST_F(LandscapePageTest, RefusedMapLeavesTheRoundAsItWas) {
     }
 }
 
+// Whatever follows a bitmap in its file is no part of the map: only the bitmap's own bytes join
+// the round, with a header that gives their length.
+TEST_F(LandscapePageTest, JunkAfterTheBitmapIsNotStored) {
+    const test::Bytes bitmap = test::TitlePictureBytes(1, 1);
+    test::Bytes padded = bitmap;
+    padded.resize(bitmap.size() + 600000, 0x5A);
+    const std::string file = dir.path("Punkt.bmp");
+    test::writeFile(file, padded);
+    auto page = MakePage();
+    questions.Queue(ConfirmationReply{Answer::Ok, false});
+    questions.Queue(QString::fromStdString(file));
+    Click(*page, 1171);
+    Q7Group group;
+    std::vector<uint8_t> stored;
+    ASSERT_TRUE(group.Open(workingCopy) && group.LoadEntry("Landscape.bmp", stored));
+    ASSERT_EQ(stored.size(), bitmap.size());
+    EXPECT_TRUE(std::equal(stored.begin() + 6, stored.end(), bitmap.begin() + 6));
+    EXPECT_EQ(stored[2] | stored[3] << 8 | stored[4] << 16 | stored[5] << 24,
+              static_cast<int>(bitmap.size()));
+    EXPECT_EQ(page->Preview()->MapSize(), QSize(1, 1));
+}
+
+// A static map already in the round passes the same check as one loaded from a file. One that
+// fails it is not shown: the preview says why, and "Karte löschen" removes it.
+TEST_F(LandscapePageTest, RoundMapThatFailsTheCheckSaysWhyAndCanBeDeleted) {
+    test::Bytes trueColour = test::TitlePictureBytes(4, 12);
+    trueColour[18] = 1;
+    trueColour[28] = 24;
+    test::Bytes hugeHeader = test::TitlePictureBytes(4, 4);
+    for (size_t field : {size_t{18}, size_t{22}}) {
+        hugeHeader[field] = 8000 & 0xFF;
+        hugeHeader[field + 1] = 8000 >> 8;
+    }
+    struct Case {
+        const char* name;
+        test::Bytes content;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"24 bits", trueColour, Str("X.RoundMapNotBitmap")},
+        {"damaged", test::Bytes{'B', 'M', 1, 2, 3}, Str("X.RoundMapNotBitmap")},
+        {"8000 x 8000", hugeHeader,
+         FormatText(Str("X.RoundMapTooLarge"), {u"8000 x 8000"_s, u"4096"_s})},
+        {"4097 x 1", test::TitlePictureBytes(kMaxStaticMapSide + 1, 1),
+         FormatText(Str("X.RoundMapTooLarge"), {u"4097 x 1"_s, u"4096"_s})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeGroupFile(workingCopy, test::GroupBytes{}
+                                              .add("Scenario.txt", "[Head]\r\n")
+                                              .add("Landscape.bmp", c.content));
+        auto page = MakePage();
+        EXPECT_TRUE(page->Preview()->IsStatic());
+        EXPECT_EQ(page->Preview()->Problem(), c.problem);
+        EXPECT_EQ(page->Preview()->MapSize(), QSize(0, 0));
+        EXPECT_EQ(Control<QLabel>(*page, 1167)->text(), u"Statische Karte:"_s);
+        ASSERT_TRUE(Control(*page, 1168)->isEnabled());
+        questions.Queue(ConfirmationReply{Answer::Ok, false});
+        questions.Queue(ConfirmationReply{Answer::Ok, false});
+        Click(*page, 1168);
+        EXPECT_FALSE(HasStaticMap());
+        EXPECT_FALSE(page->Preview()->IsStatic());
+        EXPECT_TRUE(page->Preview()->Problem().isEmpty());
+    }
+}
+
 TEST_F(LandscapePageTest, WorkingCopyThatCannotBeWrittenIsReported) {
     const std::string file = dir.path("Insel.bmp");
     test::writeFile(file, test::TitlePictureBytes(40, 30));
