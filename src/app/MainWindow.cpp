@@ -480,11 +480,11 @@ void MainWindow::StartRound() {
     brixo::StartRound(services, request, hooks);
 }
 
-bool MainWindow::WriteEditedRound() {
+EditGroupOutcome MainWindow::WriteEditedRound() {
     // Writing adds the goal objects and the program's version to the record; a round that the
     // user did not edit stays unedited by that.
     const bool modified = options_ && options_->IsModified();
-    const bool written = WriteEditGroup(EditGroup(), app_.RoundBeingEdited());
+    EditGroupOutcome written = WriteEditGroup(EditGroup(), app_.RoundBeingEdited());
     if (options_ && !modified)
         options_->MarkUnmodified();
     return written;

@@ -112,7 +112,7 @@ private:
     void ShowReloadedCatalogue();
     EditGroupContext EditGroup() const;
     // Writes the round being edited into its working copy before a start.
-    bool WriteEditedRound();
+    EditGroupOutcome WriteEditedRound();
 
     FrontendApp& app_;
     Song* music_ = nullptr;

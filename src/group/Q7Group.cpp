@@ -56,6 +56,7 @@ Q7Group::~Q7Group() {
 
 bool Q7Group::Fail(std::string_view text) {
     errorText_ = std::string(text.substr(0, kMaxErrorLength));
+    systemError_ = errno;
     return false;
 }
 

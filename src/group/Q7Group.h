@@ -126,6 +126,9 @@ public:
     bool CheckStreamEnd();
 
     const std::string& GetError() const { return errorText_; }
+    // The system's error number (errno) at the last failure: after a failed write it tells a
+    // full disk (ENOSPC, EDQUOT, EFBIG) from other causes.
+    int SystemError() const { return systemError_; }
     GroupStatus Status() const { return status_; }
     const std::string& FileName() const { return fileName_; }
     bool HasMother() const { return mother_ != nullptr; }
@@ -213,6 +216,7 @@ private:
     bool folderListingLoaded_ = false;
     Q7GroupEntry folderEntry_; // folder mode: the entry handed to the caller
     std::string errorText_ = "No Error";
+    int systemError_ = 0;
 };
 
 } // namespace brixo

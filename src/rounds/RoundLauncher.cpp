@@ -107,10 +107,13 @@ std::optional<PreparedLaunch> RoundLauncher::Prepare(const LaunchRequest& reques
         recordFile = *chosen;
         launch.recorded = true;
     }
-    if (request.fromOptions && services_.writeEditGroup && !services_.writeEditGroup()) {
-        services_.questions.ShowMessage(
-            parent, FormatText(Str("X.WorkingCopyFailed"), {WorkingCopy()}), MessageIcon::Stop);
-        return std::nullopt;
+    if (request.fromOptions && services_.writeEditGroup) {
+        const EditGroupOutcome written = services_.writeEditGroup();
+        if (!written.Written()) {
+            services_.questions.ShowMessage(
+                parent, FormatText(Str("X.RoundNotStarted"), {written.failure}), MessageIcon::Stop);
+            return std::nullopt;
+        }
     }
     launch.players = ParticipantsBySide(services_.roster);
     QStringList playerFiles;

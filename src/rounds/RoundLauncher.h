@@ -6,6 +6,7 @@
 #include "EngineProcess.h"
 #include "Q7Scenario.h"
 #include "RoundFileChoice.h"
+#include "RoundSaving.h"
 
 #include <QString>
 #include <functional>
@@ -36,9 +37,9 @@ struct LaunchServices {
     PlayerRoster& roster;
     ConfigStore& config; // the earned mission passwords
     UserQuestions& questions;
-    // Writes the round being edited into its working copy (before a start from the options);
-    // false when it could not be written.
-    std::function<bool()> writeEditGroup;
+    // Writes the round being edited into its working copy (before a start from the options)
+    // and tells why when it could not be written.
+    std::function<EditGroupOutcome()> writeEditGroup;
 };
 
 // What is started: the round selection's round `roundIndex`, or the round being edited.

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -103,18 +104,39 @@ std::optional<QString> AskPlace(const SaveServices& services, QWidget* parent) {
     }
 }
 
+// Why the working copy `group` could not be written: a missing copy, an entry of the round that
+// cannot be read back, a full temporary folder, or any other failure with the group's reason.
+QString WorkingCopyFailure(const Q7Group& group, const std::string& workingCopy) {
+    const std::string& error = group.GetError();
+    const QString reason = QString::fromStdString(error);
+    const QString copy = QDir::toNativeSeparators(QString::fromStdString(workingCopy));
+    if (!FileExists(workingCopy))
+        return FormatText(Str("X.CauseCopyMissing"), {copy});
+    const bool unreadable = error.starts_with("AE2S: Cannot read") ||
+                            error.starts_with("AE2S: Cannot set file pointer") ||
+                            error.starts_with("Read:");
+    if (unreadable)
+        return FormatText(Str("X.CauseEntryUnreadable"), {reason});
+    const int code = group.SystemError();
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG)
+        return FormatText(Str("X.CauseTempFull"),
+                          {QDir::toNativeSeparators(QFileInfo(copy).absolutePath())});
+    return FormatText(Str("X.CauseCopyUnwritable"), {copy, reason});
+}
+
 } // namespace
 
-bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited) {
+EditGroupOutcome WriteEditGroup(const EditGroupContext& context, EditedRound& edited) {
     if (context.storeOptionPages)
         context.storeOptionPages();
     Q7Scenario& scenario = edited.round.scenario;
     RoundCatalogue::AddGoalObjects(scenario);
     scenario.VersionType = 2;
     scenario.Version = kFrontendVersion;
+    const std::string workingCopy = RoundCatalogue::WorkingCopyPath(context.tempPath.toStdString());
     Q7Group group;
-    if (!group.Open(RoundCatalogue::WorkingCopyPath(context.tempPath.toStdString())))
-        return false;
+    if (!group.Open(workingCopy))
+        return {WorkingCopyFailure(group, workingCopy)};
     // Every step runs even when one fails; the result tells whether all of them succeeded.
     bool written = scenario.Save(group);
     if (edited.round.maker != context.userName && edited.round.maker != kFolderMaker) {
@@ -125,7 +147,9 @@ bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited) {
     group.SetMaker(context.userName);
     group.SetPassword("");
     group.Sort(kEntryOrder);
-    return group.Close() && written;
+    if (!group.Close() || !written)
+        return {WorkingCopyFailure(group, workingCopy)};
+    return {};
 }
 
 std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) {
@@ -142,20 +166,23 @@ std::optional<QString> SaveRound(const SaveServices& services, QWidget* parent) 
     const std::string formerTitle = FieldText(edited.round.scenario.Title);
     SetFieldText(edited.round.scenario.Title, ToLatin1(title));
 
-    bool saved = false;
+    QString failure;
     {
         const WaitCursor wait;
         // The copy replaces an existing round only once it is complete beside it.
-        saved = WriteEditGroup(services.editGroup, edited) &&
-                CopyItem(RoundCatalogue::WorkingCopyPath(services.editGroup.tempPath.toStdString()),
-                         target.toStdString());
+        const EditGroupOutcome written = WriteEditGroup(services.editGroup, edited);
+        if (!written.Written())
+            failure = FormatText(Str("X.RoundNotSavedBecause"), {written.failure});
+        else if (!CopyItem(
+                     RoundCatalogue::WorkingCopyPath(services.editGroup.tempPath.toStdString()),
+                     target.toStdString()))
+            failure = FormatText(Str("X.RoundNotSaved"), {target});
         services.catalogue.LoadRoundCatalogue(parent);
     }
-    if (!saved) {
+    if (!failure.isEmpty()) {
         // The round was not saved under the new title: it keeps the one it had.
         SetFieldText(edited.round.scenario.Title, formerTitle);
-        services.questions.ShowMessage(parent, FormatText(Str("X.RoundNotSaved"), {target}),
-                                       MessageIcon::Exclamation);
+        services.questions.ShowMessage(parent, failure, MessageIcon::Exclamation);
         return std::nullopt;
     }
     // Further edits and saves go on from the saved round.

@@ -25,10 +25,18 @@ struct EditGroupContext {
     std::string languageCode;
 };
 
+// What writing the working copy came to: no failure when it was written, else why not, in words
+// that name the cause (an entry of the round that cannot be read, a full temporary folder, a
+// working copy that cannot be written).
+struct EditGroupOutcome {
+    QString failure;
+    bool Written() const { return failure.isEmpty(); }
+};
+
 // Writes the record of `edited` into the working copy as text, with the user as maker and no
 // password, the presentation of a round made by someone else removed, a kept title text naming
-// the record's title, and the entries in their fixed order. False when any of this failed.
-bool WriteEditGroup(const EditGroupContext& context, EditedRound& edited);
+// the record's title, and the entries in their fixed order.
+EditGroupOutcome WriteEditGroup(const EditGroupContext& context, EditedRound& edited);
 
 struct SaveServices {
     EditGroupContext editGroup;

@@ -160,7 +160,7 @@ protected:
                 questions,
                 [this] {
                     ++editGroupWrites;
-                    return editGroupWritten;
+                    return EditGroupOutcome{editGroupWritten ? QString() : kWriteFailure};
                 }};
     }
     std::optional<PreparedLaunch> Prepare(const std::string& round, bool record = false,
@@ -181,6 +181,7 @@ protected:
     PlayerRoster roster;
     int editGroupWrites = 0;
     bool editGroupWritten = true;
+    const QString kWriteFailure = QStringLiteral("Im Test nicht geschrieben.");
 };
 
 // ---- command lines ----
@@ -633,7 +634,9 @@ TEST_P(WorkingCopyRefusalTest, StartsNothing) {
     Counters counters;
     ErrorDialogWatch watch; // should the engine run after all
     StartRound(Services(), {true, -1, false}, CountingHooks(&window, counters));
-    EXPECT_EQ(LastMessage(), FormatText(Str("X.WorkingCopyFailed"), {workingCopy}));
+    // A copy that could not be written names the cause the write found.
+    EXPECT_EQ(LastMessage(), c.written ? FormatText(Str("X.WorkingCopyFailed"), {workingCopy})
+                                       : FormatText(Str("X.RoundNotStarted"), {kWriteFailure}));
     EXPECT_EQ(counters.stops, 0);
     EXPECT_FALSE(QFile::exists(LogFile())) << "the engine ran";
     EXPECT_TRUE(window.isVisible());

@@ -3,6 +3,7 @@
 // presentation of someone else's round dropped, and failures reported.
 #include "DiskFixtures.h"
 #include "FileSizeLimit.h"
+#include "GroupBytes.h"
 #include "ObjectId.h"
 #include "PathUtil.h"
 #include "Q7Group.h"
@@ -291,7 +292,26 @@ TEST_F(SaveTest, MissingWorkingCopyIsReported) {
     EXPECT_FALSE(Save());
     EXPECT_FALSE(QFile::exists(Path("rounds/Test.q7s")));
     EXPECT_EQ(questions.AskedQuestions().back().text,
-              FormatText(Str("X.RoundNotSaved"), {Path("rounds/Test.q7s")}));
+              FormatText(Str("X.RoundNotSavedBecause"),
+                         {FormatText(Str("X.CauseCopyMissing"), {Path("temp/~EditRound.tmp")})}));
+}
+
+// A round whose entry claims more bytes than it holds opens, but cannot be written anew: the
+// message names the damaged entry, not the place the user chose.
+TEST_F(SaveTest, EntryThatCannotBeReadIsNamedAsTheCause) {
+    const std::string working = Path("temp/~EditRound.tmp").toStdString();
+    GroupBytes round;
+    round.add("Scenario.txt", "[Head]\r\nTitle=Alte Runde\r\n");
+    round.add("Landscape.bmp", std::string(2000, 'x'));
+    round.entries.back().size = 60 * 1024 * 1024;
+    writeGroupFile(working, round);
+    questions.Queue(Path("rounds/Test.q7s"));
+    EXPECT_FALSE(Save());
+    EXPECT_FALSE(QFile::exists(Path("rounds/Test.q7s")));
+    EXPECT_EQ(questions.AskedQuestions().back().text,
+              FormatText(Str("X.RoundNotSavedBecause"),
+                         {FormatText(Str("X.CauseEntryUnreadable"),
+                                     {u"AE2S: Cannot read entry from group file"_s})}));
 }
 
 // Saving over an existing round on a full disk, with a packed or an unpacked working copy: the
@@ -301,16 +321,17 @@ TEST_F(SaveTest, FullDiskKeepsTheReplacedRoundAndReportsTheFailure) {
     struct Case {
         const char* name;
         bool unpacked;
-        std::string landscape; // a file of the working copy
-        rlim_t limit;          // the largest file the save may write
+        std::string landscape;  // a file of the working copy
+        rlim_t limit;           // the largest file the save may write
+        bool inTemporaryFolder; // the full disk is met while writing the working copy
     };
     const std::vector<Case> cases = {
         // Rewriting the working copy fails.
-        {"packed", false, VariedText(64 * 1024), 16 * 1024},
+        {"packed", false, VariedText(64 * 1024), 16 * 1024, true},
         // Copying the working copy to the round folder fails.
-        {"unpacked, big file", true, VariedText(64 * 1024), 16 * 1024},
+        {"unpacked, big file", true, VariedText(64 * 1024), 16 * 1024, false},
         // Writing the record into the working copy fails; every file of the copy is smaller.
-        {"unpacked, record", true, "BM", 32},
+        {"unpacked, record", true, "BM", 32, true},
     };
     for (const Case& c : cases) {
         const std::string working = Path("temp/~EditRound.tmp").toStdString();
@@ -327,7 +348,12 @@ TEST_F(SaveTest, FullDiskKeepsTheReplacedRoundAndReportsTheFailure) {
         }
         const Bytes workingBefore = c.unpacked ? Bytes() : readFile(working);
         writeFile(Path("rounds/Da.q7s").toStdString(), "die alte Runde");
-        const QString failure = FormatText(Str("X.RoundNotSaved"), {Path("rounds/Da.q7s")});
+        // The message names where the disk was full: the temporary folder or the target.
+        const QString failure =
+            c.inTemporaryFolder ? FormatText(Str("X.RoundNotSavedBecause"),
+                                             {FormatText(Str("X.CauseTempFull"),
+                                                         {QDir::toNativeSeparators(Path("temp"))})})
+                                : FormatText(Str("X.RoundNotSaved"), {Path("rounds/Da.q7s")});
         // The report is short: it is written under the child's limit too.
         const std::string report = runWithFileSizeLimit(dir, c.limit, [&] {
             questions.Queue(Path("rounds/Da.q7s"));
@@ -350,7 +376,7 @@ TEST_F(SaveTest, FullDiskKeepsTheReplacedRoundAndReportsTheFailure) {
 
 TEST_F(SaveTest, GoalObjectsAreAddedWhenWritten) {
     edited.round.scenario.CooperativeGoal = 2;
-    ASSERT_TRUE(WriteEditGroup({Path("temp/"), kUser, {}, "DE"}, edited));
+    ASSERT_TRUE(WriteEditGroup({Path("temp/"), kUser, {}, "DE"}, edited).Written());
     Q7Group group;
     ASSERT_TRUE(group.Open(Path("temp/~EditRound.tmp").toStdString()));
     Q7Scenario written;
