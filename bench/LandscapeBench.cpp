@@ -125,33 +125,34 @@ void BM_RefreshAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAndPaint)->ArgName("ores")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void SendMove(QWidget* bar, int x, Qt::MouseButtons buttons, QEvent::Type type) {
-    const QPointF local(x, bar->height() / 2);
+void SendMove(ValueBar* bar, int x, Qt::MouseButtons buttons, QEvent::Type type) {
+    const QPointF local(x, bar->TrackRect().center().y());
     QMouseEvent event(type, local, bar->mapToGlobal(local),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(bar, &event);
 }
 
-// A drag of 200 mouse moves across the width bar: each move goes through the bar into the
-// record and the preview, and the event loop paints before the next move comes, as it does
-// between the mouse events of a real drag. Time from the first move to the last repaint.
+// A drag of 200 mouse moves along the width bar's track: each move goes through the bar into the
+// record, its number and the preview, and the event loop paints before the next move comes, as
+// it does between the mouse events of a real drag. Time from the first move to the last repaint.
 // Argument: ore layers drawn.
 void BM_DragWidthBar(benchmark::State& state) {
     SetOres(state.range(0) != 0);
     auto* bar = world->page->findChild<ValueBar*>(u"1192"_s);
+    const QRect track = bar->TrackRect();
     int frames = 0;
     for (auto _ : state) {
-        SendMove(bar, 1, Qt::LeftButton, QEvent::MouseButtonPress);
+        SendMove(bar, track.left() + 1, Qt::LeftButton, QEvent::MouseButtonPress);
         QApplication::processEvents();
         const int before = world->counter->paints;
         for (int move = 1; move <= kDragMoves; ++move) {
-            SendMove(bar, 1 + move * (bar->width() - 2) / kDragMoves, Qt::LeftButton,
-                     QEvent::MouseMove);
+            SendMove(bar, track.left() + 1 + move * (track.width() - 2) / kDragMoves,
+                     Qt::LeftButton, QEvent::MouseMove);
             QApplication::processEvents();
         }
         frames += world->counter->paints - before;
-        SendMove(bar, bar->width() - 1, Qt::NoButton, QEvent::MouseButtonRelease);
+        SendMove(bar, track.right(), Qt::NoButton, QEvent::MouseButtonRelease);
     }
     state.counters["fps"] = benchmark::Counter(kDragMoves * static_cast<double>(state.iterations()),
                                                benchmark::Counter::kIsRate);

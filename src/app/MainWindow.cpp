@@ -30,8 +30,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedLayout>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -106,7 +108,8 @@ MainWindow::MainWindow(FrontendApp& app, MidiSequencer* sequencer)
     connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::OnTabChanged);
     new ContextHelp(this, [this](int id) { return app_.ContextHelpText(id); });
 
-    resize(kInitialSize);
+    // On a small screen (or a large scale factor) the window starts no larger than the screen.
+    resize(screen() ? kInitialSize.boundedTo(screen()->availableGeometry().size()) : kInitialSize);
     CentreOnScreen(*this);
     music_ = new Song(app.TempPath(), sequencer ? *sequencer : MidiSequencer::Instance(), this);
     connect(music_, &Song::Finished, this, &MainWindow::PlayMenuMusicAgain);
@@ -126,6 +129,9 @@ void MainWindow::BuildMenu(QMenuBar* menuBar) {
     options->addSeparator();
     options->addAction(Str("M32774"), this, &MainWindow::ImportLegacyPlayers)
         ->setObjectName(u"32774"_s);
+    // Undo and redo of the round options; their actions come with the options view.
+    editMenu_ = menuBar->addMenu(Str("X.EditMenu"));
+    editMenu_->setObjectName(u"EditMenu"_s);
     QMenu* help = menuBar->addMenu(Str("M156.1"));
     QAction* contents =
         help->addAction(Str("M57667"), this, [this] { app_.Help().ShowContents(); });
@@ -231,6 +237,15 @@ OptionsView& MainWindow::Options() {
         pageArea_->addWidget(options_);
         options_->hide();
         connect(options_, &OptionsView::ModifiedChanged, this, &QWidget::setWindowModified);
+        QAction* undo = options_->History().createUndoAction(this, Str("X.UndoNothing"));
+        undo->setObjectName(u"Undo"_s);
+        undo->setShortcuts(QKeySequence::Undo);
+        QAction* redo = options_->History().createRedoAction(this, Str("X.RedoNothing"));
+        redo->setObjectName(u"Redo"_s);
+        redo->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+        editMenu_->addAction(undo);
+        editMenu_->addAction(redo);
     }
     return *options_;
 }
@@ -250,6 +265,9 @@ RoundSelectionPage& MainWindow::RoundPage() {
 }
 
 void MainWindow::ApplyState(PageState state, const QList<QPair<QString, int>>& tabs) {
+    // The history belongs to one visit of the round options: undo never reaches a round left.
+    if (options_ && state != PageState::RoundOptions)
+        options_->History().clear();
     if (currentPage_)
         currentPage_->hide();
     currentPage_ = nullptr;
@@ -282,8 +300,17 @@ void MainWindow::SetCaption(const QString& title) {
 bool MainWindow::MayLeaveRoundOptions() {
     if (state_ != PageState::RoundOptions || !options_ || !options_->IsModified())
         return true;
-    switch (app_.Questions().ShowMessage(this, FormatText(Str("X.RoundModified"), {roundTitle_}),
-                                         MessageIcon::Question,
+    // The question lists what would be lost, as "Änderungen anzeigen" does.
+    constexpr qsizetype kListedChanges = 12;
+    QStringList changes = options_->Changes();
+    if (changes.size() > kListedChanges) {
+        changes.resize(kListedChanges);
+        changes.append(u"…"_s);
+    }
+    QString question = FormatText(Str("X.RoundModified"), {roundTitle_});
+    if (!changes.isEmpty())
+        question += u"\n\n"_s + changes.join(u'\n');
+    switch (app_.Questions().ShowMessage(this, question, MessageIcon::Question,
                                          MessageButtons::SaveDiscardCancel)) {
     case Answer::Save:
         return SaveRound();

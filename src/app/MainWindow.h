@@ -10,6 +10,7 @@
 #include <QMap>
 
 class QCheckBox;
+class QMenu;
 class QMenuBar;
 class QStackedLayout;
 
@@ -128,6 +129,7 @@ private:
     SkinnedButton* save_ = nullptr;
     SkinnedButton* start_ = nullptr;
     QCheckBox* record_ = nullptr;
+    QMenu* editMenu_ = nullptr;
     int rememberedTab_ = 0;
     int selectedRound_ = -1;
     bool optionsEditable_ = false;

@@ -106,7 +106,8 @@ std::string JoinIntegers(const uint8_t* values, size_t count) {
     return text;
 }
 
-// The value text of an entry when it differs from the defaults; none otherwise.
+} // namespace
+
 bool DifferingValueText(const NameTableEntry& entry, const uint8_t* value, const uint8_t* defaults,
                         std::string& text) {
     const auto count = static_cast<size_t>(entry.Count);
@@ -150,8 +151,6 @@ bool DifferingValueText(const NameTableEntry& entry, const uint8_t* value, const
     }
     return false;
 }
-
-} // namespace
 
 size_t ValueSize(const NameTableEntry& entry) {
     switch (entry.Type) {

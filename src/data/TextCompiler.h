@@ -35,6 +35,11 @@ size_t ValueSize(const NameTableEntry& entry);
 // Whether every value of the table lies inside a record of `recordSize` bytes.
 bool TableFits(NameTable table, size_t recordSize);
 
+// The text form of the value of `entry` at `value` (as a record's text shows it after "Key="),
+// when it differs from the one at `defaults`; false when the two are equal.
+bool DifferingValueText(const NameTableEntry& entry, const uint8_t* value, const uint8_t* defaults,
+                        std::string& text);
+
 // Fills `record` (already set to its defaults) from `text`. Unknown sections and keys and
 // malformed lines are skipped; lines may end with CR LF or LF alone.
 void CompileText(NameTable table, std::string_view text, void* record);

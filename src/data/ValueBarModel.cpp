@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace brixo {
 
@@ -12,6 +13,11 @@ namespace {
 // minimum.
 int32_t ClampedInto(int32_t value, int32_t minimum, int32_t maximum) {
     return maximum < minimum ? minimum : std::clamp(value, minimum, maximum);
+}
+
+// `value` moved by `step`, held within the integers the record can store.
+int32_t Stepped(int32_t value, int step) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + step, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -89,18 +95,14 @@ bool ValueBarModel::PressBandAt(int x) {
 bool ValueBarModel::PressKey(BarKey key) {
     switch (key) {
     case BarKey::Left:
-        MoveThumb(thumb_ - kKeyStepPixels);
-        return true;
     case BarKey::Right:
-        MoveThumb(thumb_ + kKeyStepPixels);
+        SetValue(Stepped(value_, key == BarKey::Left ? -kKeyStep : kKeyStep));
+        SetSpread(spreadMin_);
         return true;
     case BarKey::Up:
-        if (spreadEditable_)
-            SizeBand(band_ + kKeyStepPixels);
-        return spreadEditable_;
     case BarKey::Down:
         if (spreadEditable_)
-            SizeBand(band_ - kKeyStepPixels);
+            SetSpread(Stepped(spread_, key == BarKey::Down ? -kKeyStep : kKeyStep));
         return spreadEditable_;
     }
     return false;

@@ -22,16 +22,18 @@ struct PixelSpan {
 
 enum class BarKey { Left, Right, Up, Down };
 
-// The bar stores the thumb position and the band width in pixels, as a user moves them. A value
-// and a spread that are set are clamped into their ranges and then keep their exact numbers until
-// the user changes them, so that a bar that is only looked at gives back what it was given
-// whatever its width; a width change keeps the values and moves the pixels. A range without
-// length (minimum not below maximum) or a track without length (a bar narrower than two thumb
-// halves plus one pixel) reads back its minimum.
+// The bar stores the thumb position and the band width in pixels, as a user moves them with the
+// mouse. A value and a spread that are set are clamped into their ranges and then keep their
+// exact numbers until the user changes them, so that a bar that is only looked at gives back what
+// it was given whatever its width; a width change keeps the values and moves the pixels. The
+// arrow keys step the numbers themselves, one unit at a time, so that a key does the same on a
+// narrow and on a wide bar. A range without length (minimum not below maximum) or a track without
+// length (a bar narrower than two thumb halves plus one pixel) reads back its minimum.
 class ValueBarModel {
 public:
     static constexpr int kThumbHalfWidth = 5;
-    static constexpr int kKeyStepPixels = 2;
+    // What one arrow key adds to or takes from the value or the spread.
+    static constexpr int kKeyStep = 1;
     // The band is drawn inside the bar's sunken edge.
     static constexpr int kBandInset = 3;
 
@@ -42,6 +44,7 @@ public:
     void SetSpreadRange(int32_t minimum, int32_t maximum);
     int32_t Minimum() const { return min_; }
     int32_t Maximum() const { return max_; }
+    int32_t SpreadMaximum() const { return spreadMax_; }
 
     // The value clamped into the range; Value() gives it back unchanged until the user moves the
     // thumb. The same holds for the spread and the band.
@@ -69,8 +72,9 @@ public:
     // Right button pressed or dragged at `x`: the band reaches from the thumb to `x`. Only when
     // the spread is editable; returns whether the bar took the press.
     bool PressBandAt(int x);
-    // Left and Right move the thumb a step and clear the spread; Up and Down widen and narrow the
-    // band (only when the spread is editable). Returns whether the bar took the key.
+    // Left and Right take a step off the value or add one and clear the spread; Up and Down widen
+    // and narrow the spread by a step (only when the spread is editable). The numbers stay within
+    // their ranges. Returns whether the bar took the key.
     bool PressKey(BarKey key);
 
 private:

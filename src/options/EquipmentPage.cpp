@@ -3,6 +3,7 @@
 
 #include "AskConfirmation.h"
 #include "ClampingSpinBox.h"
+#include "ControlHints.h"
 #include "IdListBox.h"
 #include "PageControls.h"
 #include "Skin.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kDialogId = EquipmentPage::kDialogId;
 // "Sollen die aktuellen Werte wirklich für alle Spieler übernommen werden?"
 constexpr int kAllPlayersQuestion = 57409;
+// Why the start fields are off while "Alle" is chosen.
+constexpr const char* kOnePlayerOnly = "X.OffOnePlayerOnly";
 // -1 lets the engine choose the start position.
 constexpr int kMinStart = -1;
 constexpr int kMaxStart = 1000;
@@ -82,8 +85,10 @@ EquipmentPage::EquipmentPage(const OptionServices& services, QWidget* parent)
     choiceRow->addWidget(MakeStatic(this, 0, DialogLabel(kDialogId, 1)));
     players_ = std::make_unique<RadioChoice>(this, choiceRow, kDialogId, kPlayerButtons);
     choiceRow->addStretch(1);
+    // The page follows the buttons' state, however it changed: by mouse, keyboard or assistive
+    // technology.
     for (int choice = 0; choice < kPlayerButtons.size(); ++choice)
-        connect(players_->Button(choice), &QRadioButton::clicked, this, [this, choice](bool on) {
+        connect(players_->Button(choice), &QRadioButton::toggled, this, [this, choice](bool on) {
             if (on)
                 ChoosePlayers(choice);
         });
@@ -154,11 +159,9 @@ void EquipmentPage::Fill() {
 }
 
 void EquipmentPage::ShowPlayer(int player) {
-    for (size_t i = 0; i < fields_.size(); ++i) {
+    for (size_t i = 0; i < fields_.size(); ++i)
         fields_[i]->setValue(numbers_[static_cast<size_t>(player)][i]);
-        // Start positions are edited one player at a time.
-        fields_[i]->setEnabled(kNumberFields[i].forAllPlayers || current_ != kAllPlayers);
-    }
+    EnableStartFields();
     ScenarioPlayer& section = services_.scenario.Players[static_cast<size_t>(player)];
     for (size_t i = 0; i < lists_.size(); ++i)
         lists_[i].list->Attach(&(section.*kListFields[i].field));
@@ -177,17 +180,24 @@ void EquipmentPage::ChoosePlayers(int choice) {
         return;
     }
     current_ = kAllPlayers;
+    EnableStartFields();
     for (int i = 0; i < kNumberFieldCount; ++i) {
         ClampingSpinBox* field = fields_[static_cast<size_t>(i)];
-        if (!kNumberFields[static_cast<size_t>(i)].forAllPlayers) {
-            field->setEnabled(false);
-            continue;
+        if (kNumberFields[static_cast<size_t>(i)].forAllPlayers) {
+            field->CommitTypedText();
+            Commit(i, field->value());
         }
-        field->CommitTypedText();
-        Commit(i, field->value());
     }
     for (int list = 0; list < kListCount; ++list)
         CopyListToAll(list);
+}
+
+void EquipmentPage::EnableStartFields() {
+    // Start positions are edited one player at a time.
+    const QString off = current_ == kAllPlayers ? Str(kOnePlayerOnly) : QString();
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (!kNumberFields[i].forAllPlayers)
+            EnableUnless(fields_[i], off);
 }
 
 void EquipmentPage::Commit(int field, int value) {

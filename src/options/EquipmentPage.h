@@ -47,8 +47,10 @@ private:
     void MakeLists(QGridLayout* grid);
     // Puts the numbers of `player` into the fields and the lists onto its section.
     void ShowPlayer(int player);
-    // A click on "Spieler 1".."Spieler 4" (0..3) or "Alle".
+    // "Spieler 1".."Spieler 4" (0..3) or "Alle" was chosen.
     void ChoosePlayers(int choice);
+    // The start fields take numbers only while one player is shown.
+    void EnableStartFields();
     // Field `field` was committed with `value`: the number of the position shown, or of all
     // four while "Alle" is chosen (crew and wealth only).
     void Commit(int field, int value);

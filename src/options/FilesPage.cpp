@@ -1,6 +1,7 @@
 // The page "Komponenten": the entries of the round's working copy.
 #include "FilesPage.h"
 
+#include "FocusSelectsRow.h"
 #include "PageControls.h"
 #include "Q7Group.h"
 #include "Skin.h"
@@ -68,6 +69,7 @@ FilesPage::FilesPage(const OptionServices& services, QWidget* parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->installEventFilter(new DeleteKeyFilter(this, list_));
+    new FocusSelectsRow(list_);
 
     TransparentStatic* label = MakeStatic(this, 1407, DialogText(kDialogId, 1407));
     list_->setAccessibleName(NameOfLabel(label->text()));

@@ -2,6 +2,7 @@
 #include "GameRulesPage.h"
 
 #include "ClampingSpinBox.h"
+#include "ControlHints.h"
 #include "GoalTranslation.h"
 #include "IconComboBox.h"
 #include "IdListBox.h"
@@ -60,6 +61,13 @@ constexpr std::array<FlagField, 7> kFlagFields{{
 static_assert(kFlagFields.size() == GameRulesPage::kFlagCount);
 
 constexpr int kCooperativeMode = 0;
+// Why goal controls are off: the round is a melee; the goal is extended and the user mode below
+// the professional one; "Erweitert:" needs the professional mode; the field belongs to the goal
+// "Siedlungspunkte:".
+constexpr const char* kOnlyCooperative = "X.OffOnlyCooperative";
+constexpr const char* kExtendedGoalLocked = "X.OffExtendedGoal";
+constexpr const char* kOnlyProfessional = "X.OffOnlyProfessional";
+constexpr const char* kOnlySettlementGoal = "X.OffOnlySettlementGoal";
 constexpr int kSettlementGoal = static_cast<int>(CooperativeGoalKind::SettlementPoints);
 constexpr int kExtendedGoal = static_cast<int>(CooperativeGoalKind::Extended);
 constexpr int kMaxPlayerField = 1360;
@@ -116,10 +124,13 @@ GameRulesPage::~GameRulesPage() = default;
 void GameRulesPage::MakeRulesColumn(QGridLayout* grid) {
     QVBoxLayout* mode = AddSection(this, pictures_, grid, kModeSection, 0, 0);
     mode_ = std::make_unique<RadioChoice>(this, mode, kDialogId, kModeButtons);
-    connect(mode_->Button(0), &QRadioButton::clicked, this, [this] { ChooseCooperative(true); });
-    for (int melee = 1; melee < kModeButtons.size(); ++melee)
-        connect(mode_->Button(melee), &QRadioButton::clicked, this,
-                [this] { ChooseCooperative(false); });
+    // The page follows the buttons' state, however it changed: by mouse, keyboard or assistive
+    // technology.
+    for (int value = 0; value < kModeButtons.size(); ++value)
+        connect(mode_->Button(value), &QRadioButton::toggled, this, [this, value](bool on) {
+            if (on)
+                ApplyMode(value == kCooperativeMode);
+        });
 
     const std::array<QVBoxLayout*, 3> sections{
         AddSection(this, pictures_, grid, kRulesSection, 1, 0),
@@ -173,8 +184,10 @@ void GameRulesPage::MakeGoalColumn(QGridLayout* grid) {
     settlementRow->addWidget(settlementPoints_);
     settlementRow->addStretch(1);
     for (int value = 0; value < kGoalButtons.size(); ++value)
-        connect(goal_->Button(value), &QRadioButton::clicked, this,
-                [this, value] { ChooseGoal(value); });
+        connect(goal_->Button(value), &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                EnableGoals(IsCooperative());
+        });
 
     createObjects_ = MakeListRow(this, services_, kDialogId, 1365, 1400, kCreateObjectsSetup);
     clearObjects_ = MakeListRow(this, services_, kDialogId, 1366, 1401, kClearObjectsSetup);
@@ -204,10 +217,8 @@ void GameRulesPage::Fill() {
     createObjects_.list->Attach(&scenario.CreateObjects);
     clearObjects_.list->Attach(&scenario.ClearObjects);
 
-    const bool cooperative = scenario.Mode == kCooperativeMode;
-    EnableGoals(cooperative);
+    ApplyMode(scenario.Mode == kCooperativeMode);
     ShowGoalLists(IsExtendedGoal());
-    sharedPoints_->setEnabled(cooperative);
 }
 
 void GameRulesPage::ApplyUserMode(int userMode) {
@@ -221,12 +232,20 @@ void GameRulesPage::ApplyUserMode(int userMode) {
 
 void GameRulesPage::EnableGoals(bool on) {
     ShowGoalLists(IsExtendedGoal() && IsCooperative());
-    if (userMode_ < kProfessionalMode && IsExtendedGoal())
-        on = false;
+    // Why the goal cannot be changed; empty when it can.
+    QString locked;
+    if (!on)
+        locked = Str(kOnlyCooperative);
+    else if (userMode_ < kProfessionalMode && IsExtendedGoal())
+        locked = Str(kExtendedGoalLocked);
     for (int value = 0; value < kGoalButtons.size(); ++value)
-        goal_->Button(value)->setEnabled(on);
-    goal_->Button(kExtendedGoal)->setEnabled(on && userMode_ >= kProfessionalMode);
-    settlementPoints_->setEnabled(on && goal_->Value(-1) == kSettlementGoal);
+        EnableUnless(goal_->Button(value), locked);
+    if (locked.isEmpty() && userMode_ < kProfessionalMode)
+        EnableUnless(goal_->Button(kExtendedGoal), Str(kOnlyProfessional));
+    QString fieldOff = locked;
+    if (fieldOff.isEmpty() && goal_->Value(-1) != kSettlementGoal)
+        fieldOff = Str(kOnlySettlementGoal);
+    EnableUnless(settlementPoints_, fieldOff);
 }
 
 void GameRulesPage::ShowGoalLists(bool on) {
@@ -235,14 +254,10 @@ void GameRulesPage::ShowGoalLists(bool on) {
     clearObjects_.SetVisible(shown);
 }
 
-void GameRulesPage::ChooseCooperative(bool cooperative) {
+void GameRulesPage::ApplyMode(bool cooperative) {
     EnableGoals(cooperative);
-    sharedPoints_->setEnabled(cooperative);
-}
-
-void GameRulesPage::ChooseGoal(int goal) {
-    settlementPoints_->setEnabled(goal == kSettlementGoal);
-    ShowGoalLists(goal == kExtendedGoal);
+    // Only cooperative rounds share points.
+    EnableUnless(sharedPoints_, cooperative ? QString() : Str(kOnlyCooperative));
 }
 
 void GameRulesPage::Store() {

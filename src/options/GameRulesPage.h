@@ -52,9 +52,8 @@ private:
     void MakeGoalColumn(QGridLayout* grid);
     bool IsCooperative() const;
     bool IsExtendedGoal() const;
-    // The clicks on the mode and goal buttons.
-    void ChooseCooperative(bool cooperative);
-    void ChooseGoal(int goal);
+    // A cooperative round has a goal and shares points; a melee has neither.
+    void ApplyMode(bool cooperative);
 
     OptionServices services_;
     PlaceholderPictures pictures_;

@@ -1,6 +1,8 @@
 // The id list box of the round options: its drawing, keys, commands and context menu.
 #include "IdListBox.h"
 
+#include "ColourContrast.h"
+#include "FocusSelectsRow.h"
 #include "IdListRules.h"
 #include "Q7Def.h"
 #include "StringTable.h"
@@ -11,14 +13,20 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <qdrawutil.h>
 
 using namespace Qt::StringLiterals;
 
 namespace brixo {
 namespace {
 
+// The frame that marks the selected item while the list has not the focus: the button face alone
+// hardly stands out from the white of the other items.
+constexpr int kSelectionFrame = 2;
+
 // Draws one item: the picture at the top left and the count centred at the bottom, on white,
-// or on the selection's colour (highlight while the list has the focus, else button face).
+// or on the selection's colour (highlight while the list has the focus, else button face in a
+// frame).
 class IdItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -47,6 +55,11 @@ public:
             painter->setFont(option.font);
             painter->drawText(option.rect, Qt::AlignHCenter | Qt::AlignBottom,
                               u"%1x"_s.arg(index.data(IdListModel::CountRole).toInt()));
+        }
+        if (selected && !listFocused) {
+            const QColor frame = ContrastingMark(
+                colours.color(QPalette::Active, QPalette::Highlight), Qt::white, background);
+            qDrawPlainRect(painter, option.rect, frame, kSelectionFrame);
         }
         if (option.state & QStyle::State_HasFocus && listFocused) {
             QStyleOptionFocusRect focus;
@@ -99,6 +112,9 @@ IdListBox::IdListBox(const Q7DefList& definitions, ObjectChooser chooseObjects, 
     // Room for the horizontal scroll bar below the items, so that it never hides the counts.
     setFixedHeight(kHeight + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Reached by Tab, the item with the focus frame is the selected one, so that the keys act on
+    // it at once.
+    new FocusSelectsRow(this);
 }
 
 void IdListBox::Attach(IdList* list) {

@@ -3,6 +3,7 @@
 #include "LandscapePage.h"
 
 #include "AskConfirmation.h"
+#include "ControlHints.h"
 #include "MapPreview.h"
 #include "PageControls.h"
 #include "Skin.h"
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace brixo {
 namespace {
 
@@ -36,6 +39,10 @@ constexpr int kStartPositionsHint = 57437;
 constexpr int kBitmapFilter = 57385;
 constexpr int kDynamicMapLabel = 57401;
 constexpr int kStaticMapLabel = 57402;
+// Why controls are off: a static map is not generated; the player choice needs the width that
+// grows with the players.
+constexpr const char* kOnlyDynamicMap = "X.OffOnlyDynamicMap";
+constexpr const char* kOnlyPlayerWidth = "X.OffOnlyPlayerWidth";
 
 } // namespace
 
@@ -67,8 +74,7 @@ QLayout* LandscapePage::MakeValueControls() {
         bound.row.bar->SetColours(bound.colour, bound.colour);
         bound.row.bar->SetSpreadEnabled(bound.spread);
         connect(bound.row.bar, &ValueBar::Changed, this, [this, &bound] { ApplyBar(bound); });
-        PlaceBarRow(values, bound.row, gridRow);
-        gridRow += 2;
+        PlaceBarRow(values, bound.row, gridRow++);
     }
     topOpen_ = MakeCheckBox(this, kDialogId, 1173);
     bottomOpen_ = MakeCheckBox(this, kDialogId, 1172);
@@ -92,17 +98,27 @@ QLayout* LandscapePage::MakeMapControls() {
     preview_ = new MapPreview(services_, this);
     preview_->setObjectName(QStringLiteral("1166"));
     mapKind_->setBuddy(preview_);
+    // Below the preview: the map's size, and a new draw of the values' random spreads.
+    mapSize_ = MakeStatic(this, 0);
+    mapSize_->setObjectName(u"MapSize"_s);
+    connect(preview_, &MapPreview::Redrawn, this, &LandscapePage::ShowMapSize);
+    newDraw_ = services_.look.MakeButton(this, 0, Str("X.NewDraw"));
+    newDraw_->setObjectName(u"NewDraw"_s);
+    newDraw_->setAutoDefault(false);
+    connect(newDraw_, &QPushButton::clicked, preview_, &MapPreview::NewDraw);
 
+    // The preview options and the player choice follow the controls' state, however it changed:
+    // by mouse, keyboard or assistive technology.
     show_ = MakeGroup(this, kDialogId, 1);
     showFrame_ = MakeCheckBox(show_, kDialogId, 1188);
     showOres_ = MakeCheckBox(show_, kDialogId, 1187);
     show_->layout()->addWidget(showFrame_);
     show_->layout()->addWidget(showOres_);
-    connect(showFrame_, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(showFrame_, &QCheckBox::toggled, this, [this](bool checked) {
         preview_->SetShowFrame(checked);
         preview_->Refresh();
     });
-    connect(showOres_, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(showOres_, &QCheckBox::toggled, this, [this](bool checked) {
         preview_->SetShowOres(checked);
         preview_->Refresh();
     });
@@ -112,8 +128,11 @@ QLayout* LandscapePage::MakeMapControls() {
         std::make_unique<RadioChoice>(players_, static_cast<QBoxLayout*>(players_->layout()),
                                       kDialogId, QList<int>{1179, 1180, 1181, 1182});
     for (int players = 1; players <= Q7Scenario::kPlayers; ++players)
-        connect(playerChoice_->Button(players - 1), &QRadioButton::clicked, this,
-                [this, players] { ChoosePlayers(players); });
+        connect(playerChoice_->Button(players - 1), &QRadioButton::toggled, this,
+                [this, players](bool checked) {
+                    if (checked)
+                        ChoosePlayers(players);
+                });
 
     loadMap_ = services_.look.MakeButton(this, 1171, DialogText(kDialogId, 1171));
     deleteMap_ = services_.look.MakeButton(this, 1168, DialogText(kDialogId, 1168));
@@ -129,9 +148,14 @@ QLayout* LandscapePage::MakeMapControls() {
     buttons->addWidget(loadMap_);
     buttons->addWidget(deleteMap_);
     buttons->addStretch(1);
+    auto* mapLine = new QHBoxLayout;
+    mapLine->addWidget(mapSize_);
+    mapLine->addStretch(1);
+    mapLine->addWidget(newDraw_);
     auto* mapColumn = new QVBoxLayout;
     mapColumn->addWidget(mapKind_);
     mapColumn->addWidget(preview_, 1);
+    mapColumn->addLayout(mapLine);
     mapColumn->addLayout(options);
     mapColumn->addLayout(buttons);
     return mapColumn;
@@ -152,6 +176,12 @@ void LandscapePage::Fill() {
     showFrame_->setChecked(preview_->ShowsFrame());
     showOres_->setChecked(preview_->ShowsOres());
     ShowRoundMap(staticMap);
+    // The preview's signals are blocked while the page is filled.
+    ShowMapSize();
+}
+
+void LandscapePage::ShowMapSize() {
+    mapSize_->setText(preview_->SizeText());
 }
 
 void LandscapePage::ShowRoundMap(const RoundMap& roundMap) {
@@ -222,17 +252,19 @@ void LandscapePage::EnterStaticMode(const QImage& map) {
 }
 
 void LandscapePage::EnableGenerator(bool enabled) {
+    const QString reason = enabled ? QString() : Str(kOnlyDynamicMap);
     for (size_t i = 0; i < bars_.size(); ++i)
         if (i != kZoomBar)
-            bars_[i].row.SetEnabled(enabled);
-    playerExtend_->setEnabled(enabled);
-    showOres_->setEnabled(enabled);
+            bars_[i].row.EnableUnless(reason);
+    for (QWidget* control : QList<QWidget*>{playerExtend_, showOres_, newDraw_})
+        EnableUnless(control, reason);
     EnablePlayerChoice();
 }
 
 void LandscapePage::EnablePlayerChoice() {
+    const QString reason = playerExtend_->isChecked() ? QString() : Str(kOnlyPlayerWidth);
     for (int i = 0; i < Q7Scenario::kPlayers; ++i)
-        playerChoice_->Button(i)->setEnabled(playerExtend_->isChecked());
+        EnableUnless(playerChoice_->Button(i), reason);
 }
 
 void LandscapePage::ChoosePlayers(int players) {

@@ -70,9 +70,12 @@ private:
     void ShowRoundMap(const RoundMap& roundMap);
     // A null `map` (the round's static map did not load) keeps the generated map.
     void EnterStaticMode(const QImage& map);
-    // The controls that shape a generated map, enabled in dynamic mode only.
+    // The controls that shape a generated map, enabled in dynamic mode only; disabled, they say
+    // why.
     void EnableGenerator(bool enabled);
     void EnablePlayerChoice();
+    // The size of the map the preview shows, in words below it.
+    void ShowMapSize();
     void ChoosePlayers(int players);
     void ChooseStaticMap();
     void RemoveStaticMap();
@@ -91,6 +94,8 @@ private:
     std::unique_ptr<RadioChoice> playerChoice_;
     QLabel* mapKind_;
     MapPreview* preview_;
+    QLabel* mapSize_;
+    QPushButton* newDraw_;
     QPushButton* loadMap_;
     QPushButton* deleteMap_;
 };

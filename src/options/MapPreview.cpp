@@ -1,8 +1,10 @@
-// The landscape preview: generating the map into its own buffer, drawing it scaled with the
-// screen frame, and describing it to assistive technology as a picture.
+// The landscape preview: generating the map into its own buffer from a lasting draw, drawing it
+// scaled with the screen frame, and describing it in its tooltip and to assistive technology as a
+// picture.
 #include "MapPreview.h"
 
 #include "ConfigKeys.h"
+#include "ControlHints.h"
 #include "LandscapeMap.h"
 #include "MapBitmap.h"
 #include "PageControls.h"
@@ -24,6 +26,8 @@ constexpr std::string_view kMaterialGroup = "Material.q7g";
 constexpr std::string_view kTextureMapEntry = "TexMap.txt";
 // Larger maxima come only from damaged records; the buffer never grows beyond this per side.
 constexpr int kMaxBufferSide = 4096;
+// The tooltip line that says what the preview shows.
+constexpr const char* kDescriptionKey = "description";
 // The screen sizes of the settings value Graphics/Resolution 0..3.
 constexpr std::array<QSize, 4> kScreenSizes{{{320, 200}, {640, 480}, {800, 600}, {1024, 768}}};
 
@@ -35,21 +39,27 @@ int Component(int32_t value) {
     return std::clamp(value, 0, 255);
 }
 
-class AccessibleMapPreview : public QAccessibleWidget {
-public:
-    explicit AccessibleMapPreview(MapPreview* preview)
-        : QAccessibleWidget(preview, QAccessible::Graphic) {}
+// A new draw: a seed of 30 bits from two numbers of the source.
+uint32_t NewSeed(const RandomSource& random) {
+    return static_cast<uint32_t>(random()) << 15 ^ static_cast<uint32_t>(random());
+}
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description)
-            return static_cast<MapPreview*>(widget())->Description();
-        return QAccessibleWidget::text(kind);
-    }
-};
+// The screen frame in black and white dashes, so that it shows on light and dark maps alike.
+void DrawScreenFrame(QPainter& painter, const QRect& frame) {
+    const QRect outline = frame.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(outline);
+    QPen dashes(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap);
+    dashes.setDashPattern({4, 4});
+    painter.setPen(dashes);
+    painter.drawRect(outline);
+}
 
+// The preview is a picture to assistive technology; its description is its tooltip, which
+// tells what it shows.
 QAccessibleInterface* AccessiblePreviewFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("brixo::MapPreview") && object && object->isWidgetType())
-        return new AccessibleMapPreview(static_cast<MapPreview*>(object));
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
 
@@ -57,14 +67,13 @@ QAccessibleInterface* AccessiblePreviewFactory(const QString& className, QObject
 
 MapPreview::MapPreview(const OptionServices& services, QWidget* parent)
     : QWidget(parent), scenario_(services.scenario), config_(services.config),
-      random_(services.random) {
+      random_(services.random), seed_(NewSeed(random_)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(AccessiblePreviewFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
     setAccessibleName(Str("X.MapPreview"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
 
     Q7Group group;
     MaterialList materials;
@@ -105,7 +114,7 @@ void MapPreview::ShowUnshownStaticMap(const QString& problem) {
     problem_ = problem;
     mapWidth_ = 0;
     mapHeight_ = 0;
-    update();
+    Present();
 }
 
 void MapPreview::SetShowFrame(bool show) {
@@ -121,24 +130,41 @@ void MapPreview::SetPlayers(int players) {
 }
 
 void MapPreview::Refresh() {
+    // Every refresh draws the same numbers in the same order: the zoom first, then what the
+    // generator asks for.
+    const RandomSource draw = SeededRandom(seed_);
+    zoom_ = scenario_.MapZoom.Draw(draw());
     if (!static_)
-        Generate();
-    zoom_ = scenario_.MapZoom.Draw(random_());
-    update();
+        Generate(draw);
+    Present();
 }
 
-void MapPreview::Generate() {
+void MapPreview::Present() {
+    update();
+    SetHintLine(this, kDescriptionKey, Description());
+    emit Redrawn();
+}
+
+void MapPreview::NewDraw() {
+    seed_ = NewSeed(random_);
+    Refresh();
+}
+
+void MapPreview::Generate(const RandomSource& draw) {
     // The generator draws the map's size itself; the image always takes the size it drew, so
     // picture and frame match the pixels even when the width or height has a spread.
     LandscapeMap map;
     const int players = scenario_.MapPlayerExtend ? players_ : 1;
-    if (!map.Create(pixels_, pitch_, scenario_, textures_, showOres_, players, random_)) {
-        map_ = QImage();
-        mapWidth_ = mapHeight_ = 0;
-        return;
-    }
+    const bool fits = map.Create(pixels_, pitch_, scenario_, textures_, showOres_, players, draw);
     mapWidth_ = map.Width();
     mapHeight_ = map.Height();
+    if (!fits) {
+        map_ = QImage();
+        problem_ = FormatText(Str("X.MapTooLarge"), {u"%1 x %2"_s.arg(mapWidth_).arg(mapHeight_),
+                                                     QString::number(kMaxBufferSide)});
+        return;
+    }
+    problem_.clear();
     map_ = QImage(pixels_.data(), mapWidth_, mapHeight_, pitch_, QImage::Format_Indexed8);
     map_.setColorTable(colours_);
 }
@@ -175,6 +201,13 @@ QString MapPreview::Description() const {
     return u"%1, %2 x %3"_s.arg(kind).arg(mapWidth_).arg(mapHeight_);
 }
 
+QString MapPreview::SizeText() const {
+    if (mapWidth_ <= 0 && mapHeight_ <= 0)
+        return {};
+    return FormatText(Str("X.MapPixels"),
+                      {QString::number(mapWidth_), QString::number(mapHeight_)});
+}
+
 QSize MapPreview::sizeHint() const {
     return {320, 160};
 }
@@ -185,8 +218,11 @@ QSize MapPreview::minimumSizeHint() const {
 
 void MapPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    // The page's background shows beside the map; a thin neutral line marks the preview's area.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!problem_.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
                          problem_);
         return;
@@ -196,15 +232,8 @@ void MapPreview::paintEvent(QPaintEvent*) {
         return;
     painter.drawImage(QRect(QPoint(0, 0), drawn), map_);
     const QSize frame = FrameSize();
-    if (frame.isEmpty())
-        return;
-    // A one-pixel outline painted with the hatch, from the top left corner.
-    const QBrush hatch(Qt::black, Qt::BDiagPattern);
-    const int right = frame.width() - 1, bottom = frame.height() - 1;
-    painter.fillRect(QRect(0, 0, frame.width(), 1), hatch);
-    painter.fillRect(QRect(0, bottom, frame.width(), 1), hatch);
-    painter.fillRect(QRect(0, 0, 1, frame.height()), hatch);
-    painter.fillRect(QRect(right, 0, 1, frame.height()), hatch);
+    if (!frame.isEmpty())
+        DrawScreenFrame(painter, QRect(QPoint(0, 0), frame));
 }
 
 } // namespace brixo

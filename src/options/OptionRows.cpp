@@ -1,6 +1,7 @@
 // Builders that every round options page shares.
 #include "OptionRows.h"
 
+#include "ControlHints.h"
 #include "IdListBox.h"
 #include "IdListButtons.h"
 #include "PageControls.h"
@@ -11,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace brixo {
 
@@ -19,9 +21,9 @@ void BarRow::SetVisible(bool visible) const {
     bar->setVisible(visible);
 }
 
-void BarRow::SetEnabled(bool enabled) const {
-    label->setEnabled(enabled);
-    bar->setEnabled(enabled);
+void BarRow::EnableUnless(const QString& reason) const {
+    brixo::EnableUnless(label, reason);
+    brixo::EnableUnless(bar, reason);
 }
 
 BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& name) {
@@ -37,6 +39,7 @@ ValueBar* MakeValueBar(QWidget* parent, int barId, const QString& name) {
     auto* bar = new ValueBar(parent);
     bar->setObjectName(QString::number(barId));
     bar->setAccessibleName(NameOfLabel(name));
+    bar->ShowNumber();
     return bar;
 }
 
@@ -81,8 +84,11 @@ QHBoxLayout* MakeListLine(const ListRow& row) {
 }
 
 void PlaceBarRow(QGridLayout* grid, const BarRow& row, int gridRow, int column, int columns) {
-    grid->addWidget(row.label, gridRow, column, 1, columns);
-    grid->addWidget(row.bar, gridRow + 1, column, 1, columns);
+    auto* cell = new QVBoxLayout;
+    cell->setSpacing(1);
+    cell->addWidget(row.label);
+    cell->addWidget(row.bar);
+    grid->addLayout(cell, gridRow, column, 1, columns);
 }
 
 void PlaceListRow(QGridLayout* grid, const ListRow& row, int gridRow, int column, int columns) {

@@ -20,15 +20,19 @@ class ValueBar;
 
 // A value bar with its caption: the label shows the string "D<dialog>.<bar>"; the bar is named by
 // its control number, and for assistive technology by `name` when given, else by the caption.
+// The bar shows its value as a number beside its track.
 struct BarRow {
     QLabel* label = nullptr;
     ValueBar* bar = nullptr;
     void SetVisible(bool visible) const;
-    void SetEnabled(bool enabled) const;
+    // Enables caption and bar when `reason` is empty; else disables them, and their tooltips say
+    // why.
+    void EnableUnless(const QString& reason) const;
 };
 BarRow MakeBarRow(QWidget* parent, int dialogId, int barId, const QString& name = {});
 // A value bar without a caption of its own (one caption names several bars): named by its
-// control number, and by `name` (without '&' and ':') for assistive technology.
+// control number, and by `name` (without '&' and ':') for assistive technology. It shows its
+// value as a number beside its track.
 ValueBar* MakeValueBar(QWidget* parent, int barId, const QString& name);
 
 // What an id list offers and how it counts.
@@ -52,9 +56,12 @@ ListRow MakeListRow(QWidget* parent, const OptionServices& services, int dialogI
 // The list beside its button strip, the strip at the top, the list taking the width.
 QHBoxLayout* MakeListLine(const ListRow& row);
 
-// Puts a row's caption above its control, spanning `columns` columns from `column`.
+// Puts a bar's caption close above the bar in one cell of the grid, spanning `columns` columns
+// from `column`.
 void PlaceBarRow(QGridLayout* grid, const BarRow& row, int gridRow, int column = 0,
                  int columns = 1);
+// Puts a list's caption above its list in two rows of the grid, spanning `columns` columns from
+// `column`.
 void PlaceListRow(QGridLayout* grid, const ListRow& row, int gridRow, int column = 0,
                   int columns = 1);
 

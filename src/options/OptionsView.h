@@ -12,7 +12,9 @@
 #include <QWidget>
 #include <array>
 
+class QPushButton;
 class QStackedLayout;
+class QUndoStack;
 
 namespace brixo {
 
@@ -57,6 +59,17 @@ public:
     // The round as it is now counts as saved (after a save, or after a write that only added
     // what every write adds).
     void MarkUnmodified();
+
+    // The steps of editing since the round's options were opened: undo and redo.
+    QUndoStack& History() const { return *history_; }
+    // What differs from the round as loaded or last saved, one line a value, by the captions
+    // the pages show ("Landschaft: Breite 100 → 146").
+    QStringList Changes();
+    // "Änderungen anzeigen": shows Changes().
+    void ShowChanges();
+    // "Zurücksetzen": the values of the page shown go back to what the round held when its
+    // options were opened; one step of the history.
+    void ResetCurrentPage();
     // The settings sheet changed the user mode: the pages show the controls of the new mode.
     void ApplyUserMode(int userMode);
 
@@ -68,8 +81,19 @@ signals:
     // The round became modified or unmodified.
     void ModifiedChanged(bool modified);
 
+protected:
+    // Counts the presses of a mouse button, which part one drag from the next.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TabPage* CreatePage(int pageNumber);
+    // Loads every page from the record and takes what they show as shown_.
+    void LoadEachPage();
+    void PlaceButtonsLastInTabOrder();
+    // A control changed: the round may be modified, and an edit is a step of the history.
+    void NoteEdit(const QObject* control);
+    // Puts `state` into the round and shows it on every page (undo, redo, reset).
+    void Restore(const Q7Scenario& state);
     // Every control of `page` that edits the round makes the view look for a change.
     void WatchEdits(TabPage* page);
     // Lets the pages that keep values of their own write them into the record.
@@ -77,14 +101,27 @@ private:
     // The record as StorePages would leave it, without changing it.
     Q7Scenario StoredRecord();
     void UpdateModified();
+    // The buttons of `page` that change the round's files say that undo cannot take that back.
+    void MarkWorkingCopyActions(TabPage* page);
     // A page added or removed a file of the working copy.
     void NoteWorkingCopyChanged();
 
     OptionServices services_;
-    QStackedLayout* stack_;
+    QStackedLayout* stack_ = nullptr;
     std::array<TabPage*, kPageCount> pages_{};
     TabPage* current_ = nullptr;
+    int currentNumber_ = -1;
+    QUndoStack* history_;
     QWidget* empty_;
+    QPushButton* reset_ = nullptr;
+    QPushButton* showChanges_ = nullptr;
+    int press_ = 0;
+    bool mouseDown_ = false;
+    bool restoring_ = false;
+    // The record as the options were opened (for a page's reset) and as the history's last
+    // step left it.
+    Q7Scenario loaded_{};
+    Q7Scenario committed_{};
     // What the pages showed when they were loaded or last stored.
     Q7Scenario shown_{};
     // The record as it was loaded or last saved.

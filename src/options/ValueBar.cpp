@@ -3,8 +3,11 @@
 #include "ValueBar.h"
 
 #include "AccessibleValue.h"
+#include "ControlHints.h"
+#include "StringTable.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -16,10 +19,25 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
+// The gap between the track and the number beside it.
+constexpr int kNumberGap = 4;
+// Beside the number the track keeps at least this many pixels; a narrower bar shows the number
+// below its track.
+constexpr int kMinTrackBesideNumber = 60;
+// The tooltip line that explains the band.
+constexpr const char* kBandHintKey = "band";
+
 // A span of the bar as a rectangle from `top` to `bottom` (exclusive); the span's right edge is
 // exclusive too.
 QRect SpanRect(PixelSpan span, int top, int bottom) {
     return QRect(span.left, top, span.right - span.left, bottom - top);
+}
+
+// "40", or "40 ± 10" with the spread.
+QString ValueText(int32_t value, int32_t spread, bool withSpread) {
+    if (!withSpread)
+        return QString::number(value);
+    return u"%1 \u00b1 %2"_s.arg(value).arg(spread);
 }
 
 } // namespace
@@ -32,26 +50,32 @@ ValueBar::ValueBar(QWidget* parent)
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SyncWidth();
-    UpdateSpreadEditable();
+    UpdateBand();
 }
 
 void ValueBar::SetRange(int minimum, int maximum) {
     model_.SetRange(minimum, maximum);
+    ShowValueText();
+    FitNumber();
     update();
 }
 
 void ValueBar::SetValue(int value) {
     model_.SetValue(value);
+    ShowValueText();
     update();
 }
 
 void ValueBar::SetSpread(int spread) {
     model_.SetSpread(spread);
+    ShowValueText();
     update();
 }
 
 void ValueBar::Load(const ScenarioValue& source) {
     model_.Load(source);
+    ShowValueText();
+    FitNumber();
     update();
 }
 
@@ -67,9 +91,7 @@ void ValueBar::SetValueAsUser(int value) {
 }
 
 QString ValueBar::AccessibleValueText() const {
-    if (!BandShown())
-        return QString::number(Value());
-    return u"%1 \u00b1 %2"_s.arg(Value()).arg(Spread());
+    return ValueText(Value(), Spread(), BandShown());
 }
 
 void ValueBar::SetColours(const QColor& normal, const QColor& focused) {
@@ -80,22 +102,46 @@ void ValueBar::SetColours(const QColor& normal, const QColor& focused) {
 
 void ValueBar::SetSpreadEnabled(bool enabled) {
     spreadEnabled_ = enabled;
-    UpdateSpreadEditable();
+    UpdateBand();
     update();
 }
 
 void ValueBar::SetUserMode(int userMode) {
     userMode_ = userMode;
-    UpdateSpreadEditable();
+    UpdateBand();
     update();
 }
 
+void ValueBar::ShowNumber() {
+    if (number_)
+        return;
+    number_ = new QLabel(this);
+    number_->setFocusPolicy(Qt::NoFocus);
+    // Clicks on the number reach the bar, which leaves them alone.
+    number_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The bar is as tall as the track and the number need (see sizeHint).
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    ShowValueText();
+    FitNumber();
+    number_->show();
+}
+
+QRect ValueBar::TrackRect() const {
+    if (!number_)
+        return rect();
+    if (NumberBeside())
+        return QRect(0, (height() - kHeight) / 2, width() - NumberSize().width() - kNumberGap,
+                     kHeight);
+    return QRect(0, 0, width(), kHeight);
+}
+
 QSize ValueBar::sizeHint() const {
-    return {100, kHeight};
+    return {100 + NumberRoom().width(), NumberRoom().height()};
 }
 
 QSize ValueBar::minimumSizeHint() const {
-    return {2 * ValueBarModel::kThumbHalfWidth + 1, kHeight};
+    return {2 * ValueBarModel::kThumbHalfWidth + 1 + NumberRoom().width(), NumberRoom().height()};
 }
 
 bool ValueBar::BandShown() const {
@@ -103,20 +149,74 @@ bool ValueBar::BandShown() const {
 }
 
 void ValueBar::SyncWidth() {
-    if (model_.Width() != width())
-        model_.SetWidth(width());
+    const int track = TrackRect().width();
+    if (model_.Width() != track)
+        model_.SetWidth(track);
 }
 
-void ValueBar::UpdateSpreadEditable() {
+void ValueBar::UpdateBand() {
     model_.SetSpreadEditable(BandShown());
+    SetHintLine(this, kBandHintKey, BandShown() && isEnabled() ? Str("X.BarBandHint") : QString());
+    ShowValueText();
+}
+
+void ValueBar::PlaceNumber() {
+    if (!number_)
+        return;
+    if (NumberBeside()) {
+        const int numberWidth = NumberSize().width();
+        number_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        number_->setGeometry(width() - numberWidth, 0, numberWidth, height());
+    } else {
+        number_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        number_->setGeometry(0, kHeight, width(), std::max(0, height() - kHeight));
+    }
+}
+
+void ValueBar::ShowValueText() {
+    if (number_)
+        number_->setText(AccessibleValueText());
+}
+
+void ValueBar::FitNumber() {
+    if (!number_)
+        return;
+    updateGeometry();
+    PlaceNumber();
+}
+
+QSize ValueBar::NumberSize() const {
+    const QFontMetrics metrics = fontMetrics();
+    int width = metrics.horizontalAdvance(u"000 \u00b1 000"_s);
+    for (int32_t end : {Minimum(), Maximum()})
+        width = std::max(width,
+                         metrics.horizontalAdvance(ValueText(end, model_.SpreadMaximum(), true)));
+    return {width, metrics.height()};
+}
+
+bool ValueBar::NumberBeside() const {
+    return maximumWidth() - NumberSize().width() - kNumberGap >= kMinTrackBesideNumber;
+}
+
+QSize ValueBar::NumberRoom() const {
+    if (!number_)
+        return {0, kHeight};
+    const QSize number = NumberSize();
+    if (NumberBeside())
+        return {kNumberGap + number.width(), std::max(kHeight, number.height())};
+    return {0, kHeight + number.height()};
 }
 
 QRect ValueBar::ThumbAndBandRect() const {
-    return SpanRect(model_.Thumb(), 0, height()) | SpanRect(model_.Band(), 0, height());
+    const QRect track = TrackRect();
+    const int bottom = track.height();
+    return (SpanRect(model_.Thumb(), 0, bottom) | SpanRect(model_.Band(), 0, bottom))
+        .translated(track.topLeft());
 }
 
 void ValueBar::AfterUserChange(const QRect& before) {
     update(before | ThumbAndBandRect());
+    ShowValueText();
     QAccessibleValueChangeEvent event(this, Value());
     QAccessible::updateAccessibility(&event);
     emit Changed();
@@ -125,19 +225,22 @@ void ValueBar::AfterUserChange(const QRect& before) {
 void ValueBar::paintEvent(QPaintEvent*) {
     SyncWidth();
     QPainter painter(this);
+    const QRect track = TrackRect();
+    painter.translate(track.topLeft());
+    const QRect area(QPoint(0, 0), track.size());
     const QPalette& colours = palette();
-    painter.fillRect(rect(), isEnabled() ? QColor(Qt::white) : colours.color(QPalette::Button));
-    qDrawWinPanel(&painter, rect(), colours, true);
+    painter.fillRect(area, isEnabled() ? QColor(Qt::white) : colours.color(QPalette::Button));
+    qDrawWinPanel(&painter, area, colours, true);
     if (!isEnabled())
         return;
     const QColor thumbColour = hasFocus() ? focused_ : normal_;
     if (BandShown()) {
         const int inset = ValueBarModel::kBandInset;
-        const QRect band = SpanRect(model_.Band(), inset, height() - inset);
+        const QRect band = SpanRect(model_.Band(), inset, area.height() - inset);
         if (band.width() > 0 && band.height() > 0)
             painter.fillRect(band, thumbColour);
     }
-    const QRect thumb = SpanRect(model_.Thumb(), 0, height());
+    const QRect thumb = SpanRect(model_.Thumb(), 0, area.height());
     const QBrush fill(thumbColour);
     qDrawWinButton(&painter, thumb, colours, false, &fill);
     if (hasFocus()) {
@@ -150,9 +253,14 @@ void ValueBar::paintEvent(QPaintEvent*) {
 }
 
 void ValueBar::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (number_ && number_->geometry().contains(at)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
     SyncWidth();
     const QRect before = ThumbAndBandRect();
-    const int x = event->position().toPoint().x();
+    const int x = at.x() - TrackRect().left();
     if (event->button() == Qt::LeftButton && model_.PressThumbAt(x))
         AfterUserChange(before);
     else if (event->button() == Qt::RightButton && model_.PressBandAt(x))
@@ -164,7 +272,7 @@ void ValueBar::mousePressEvent(QMouseEvent* event) {
 void ValueBar::mouseMoveEvent(QMouseEvent* event) {
     SyncWidth();
     const QRect before = ThumbAndBandRect();
-    const int x = event->position().toPoint().x();
+    const int x = event->position().toPoint().x() - TrackRect().left();
     if (event->buttons() & Qt::LeftButton) {
         if (model_.PressThumbAt(x))
             AfterUserChange(before);
@@ -214,7 +322,16 @@ void ValueBar::focusOutEvent(QFocusEvent* event) {
 
 void ValueBar::resizeEvent(QResizeEvent* event) {
     SyncWidth();
+    PlaceNumber();
     QWidget::resizeEvent(event);
+}
+
+void ValueBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        UpdateBand();
+    else if (event->type() == QEvent::FontChange)
+        FitNumber();
+    QWidget::changeEvent(event);
 }
 
 } // namespace brixo

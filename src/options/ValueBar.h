@@ -1,12 +1,15 @@
 // The value bar of the round options: a thumb for a field's standard value and, from the advanced
 // user mode on, a band around it for the field's random spread. Mouse and arrow keys move them;
-// every change the user makes is announced with Changed.
+// every change the user makes is announced with Changed. The bar can show its value as a number
+// beside its track.
 #pragma once
 
 #include "ValueBarModel.h"
 
 #include <QColor>
 #include <QWidget>
+
+class QLabel;
 
 namespace brixo {
 
@@ -16,7 +19,7 @@ class ValueBar : public QWidget {
     Q_PROPERTY(int spread READ Spread WRITE SetSpread NOTIFY Changed)
 
 public:
-    // The bar is 10 px tall and as wide as its layout makes it.
+    // The track is 10 px tall and as wide as its layout makes it (less the number's room).
     static constexpr int kHeight = 10;
 
     explicit ValueBar(QWidget* parent = nullptr);
@@ -53,6 +56,15 @@ public:
     // Whether the band is drawn and the spread editable: from user mode 1 on, with spread.
     bool BandShown() const;
 
+    // Shows the value as the text that assistive technology reads, following every change: at
+    // the bar's right, or below the track when the bar is held so narrow (by its maximum width)
+    // that no usable track would be left beside the number. The number never takes the focus
+    // nor the mouse.
+    void ShowNumber();
+    const QLabel* Number() const { return number_; }
+    // Where the track is drawn and the mouse moves the thumb: the whole bar without a number.
+    QRect TrackRect() const;
+
     const ValueBarModel& Model() const { return model_; }
 
     QSize sizeHint() const override;
@@ -70,12 +82,27 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void UpdateSpreadEditable();
-    // A hidden bar hears of a new size only when it is shown: the model takes the width before
-    // the bar draws or reacts.
+    // The band's state follows the user mode, the spread flag and whether the bar is enabled:
+    // whether the model lets the spread change, the number's text and the tooltip that explains
+    // the band.
+    void UpdateBand();
+    // A hidden bar hears of a new size only when it is shown: the model takes the track's width
+    // before the bar draws or reacts.
     void SyncWidth();
+    // Puts the number where the bar's width leaves room for it.
+    void PlaceNumber();
+    void ShowValueText();
+    // After a new range or font: the room the number needs, and where it goes.
+    void FitNumber();
+    // The number's room: as wide as the widest text of the range, at least three digits and a
+    // spread of three, and as tall as a line of text.
+    QSize NumberSize() const;
+    bool NumberBeside() const;
+    // What the number adds to the track's width, and the bar's height with it.
+    QSize NumberRoom() const;
     // Repaints what the change touched and tells the parent and assistive technology.
     void AfterUserChange(const QRect& before);
     QRect ThumbAndBandRect() const;
@@ -85,6 +112,7 @@ private:
     QColor focused_;
     bool spreadEnabled_ = true;
     int userMode_ = 0;
+    QLabel* number_ = nullptr;
 };
 
 } // namespace brixo

@@ -1,6 +1,7 @@
 // Context help for the controls of one window.
 #include "ContextHelp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -87,6 +88,29 @@ bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
         return true;
     default:
         return false;
+    }
+}
+
+void ShowHelpOnControls(QWidget* window, const ContextHelp::Texts& texts) {
+    if (!texts)
+        return;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        bool numbered = false;
+        const int id = control->objectName().toInt(&numbered);
+        if (!numbered)
+            continue;
+        const QString text = texts(id);
+        if (text.isEmpty())
+            continue;
+        control->setWhatsThis(text);
+        control->setToolTip(text);
+        // Most controls give their tooltip to assistive technology as their description; those
+        // that do not, such as lists, get the text as their description.
+        if (control->accessibleDescription().isEmpty()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            if (accessible && accessible->text(QAccessible::Description).isEmpty())
+                control->setAccessibleDescription(text);
+        }
     }
 }
 

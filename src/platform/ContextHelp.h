@@ -1,6 +1,6 @@
 // Context help for the controls of one window: F1 on a control, or the "What's This?" mode (the
 // title bar's "?" button, or Shift+F1) and then a click on a control, shows the control's help
-// text in a pop-up.
+// text in a pop-up; hovering a control shows it as its tooltip.
 #pragma once
 
 #include <QObject>
@@ -38,5 +38,11 @@ private:
     QWidget* window_;
     Texts texts_;
 };
+
+// Gives every numbered control inside `window` (its object name is its number) the help text of
+// its number as its "What's This?" text and as its tooltip, which assistive technology reads as
+// the control's description. Controls without a help text are left as they are.
+// Done once, when the window or page is made.
+void ShowHelpOnControls(QWidget* window, const ContextHelp::Texts& texts);
 
 } // namespace brixo

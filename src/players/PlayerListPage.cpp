@@ -6,6 +6,7 @@
 #include "ColumnSortProxy.h"
 #include "ColumnWidths.h"
 #include "ConfigKeys.h"
+#include "ContextHelp.h"
 #include "FocusSelectsRow.h"
 #include "PathUtil.h"
 #include "PlayerTableModel.h"
@@ -76,11 +77,9 @@ PlayerListPage::PlayerListPage(PlayerServices services, QWidget* parent)
     layout->addWidget(list_, 1);
     layout->addLayout(side);
 
-    // The help texts stay with the controls, so the window's "What's This?" mode shows them.
-    if (services_.contextHelp)
-        for (QWidget* control :
-             QList<QWidget*>{portrait_, participate_, create_, delete_, properties_})
-            control->setWhatsThis(services_.contextHelp(control->objectName().toInt()));
+    // The help texts stay with the controls, so the window's "What's This?" mode and the
+    // tooltips show them.
+    ShowHelpOnControls(this, services_.contextHelp);
 
     SortBy(sorted_->RememberSortColumn(services_.config, config::playerpage::kSortColumn));
     Refill();

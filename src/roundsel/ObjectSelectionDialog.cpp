@@ -4,6 +4,7 @@
 
 #include "ColumnWidths.h"
 #include "ConfigKeys.h"
+#include "FocusSelectsRow.h"
 #include "ObjectSortModel.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
@@ -100,6 +101,7 @@ void ObjectSelectionDialog::BuildViews(const Skin& skin) {
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         views_->addWidget(view);
+        new FocusSelectsRow(view);
         // A double click on an object chooses what is selected, like OK.
         connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
             if (index.isValid())
@@ -118,8 +120,12 @@ void ObjectSelectionDialog::BuildControls(const Skin& skin) {
     auto* viewButtons = new QButtonGroup(this);
     viewButtons->addButton(iconsButton_, static_cast<int>(ViewMode::Icons));
     viewButtons->addButton(detailsButton_, static_cast<int>(ViewMode::Details));
-    connect(viewButtons, &QButtonGroup::idClicked, this,
-            [this](int id) { SetViewMode(static_cast<ViewMode>(id)); });
+    // The view follows the buttons' state, however it changed: by mouse, keyboard or assistive
+    // technology.
+    connect(viewButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            SetViewMode(static_cast<ViewMode>(id));
+    });
     viewLabel->setBuddy(iconsButton_);
 
     SkinnedButton* ok = skin.MakeButton(this, 1, Str("D153.1"));

@@ -4,6 +4,7 @@
 #include "AskConfirmation.h"
 #include "ConfigKeys.h"
 #include "FileTrash.h"
+#include "FocusSelectsRow.h"
 #include "ImageList.h"
 #include "PathUtil.h"
 #include "RecordIo.h"
@@ -156,6 +157,7 @@ void RoundSelectionPage::BuildControls() {
     connect(reload_, &QPushButton::clicked, this, &RoundSelectionPage::Reload);
     // In the tree, Delete deletes the selected round as the button does, and Enter starts it.
     tree_->installEventFilter(this);
+    new FocusSelectsRow(tree_);
 }
 
 bool RoundSelectionPage::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 #include "GamepadPage.h"
 
 #include "CommandRows.h"
+#include "ControlHints.h"
 #include "GamepadInput.h"
 #include "PageControls.h"
 #include "StringTable.h"
@@ -131,7 +132,8 @@ void GamepadPage::keyPressEvent(QKeyEvent* event) {
 
 void GamepadPage::UpdateTestButton() {
     // While waiting, "Test" stays on: pressed again, it ends the wait.
-    test_->setEnabled(Waiting() || lastFocused_ != nullptr);
+    EnableUnless(test_,
+                 Waiting() || lastFocused_ != nullptr ? QString() : Str("X.OffDirectionPad"));
 }
 
 void GamepadPage::showEvent(QShowEvent* event) {

@@ -1,6 +1,9 @@
 // The page "Grafik": the engine's display options.
 #include "GraphicsPage.h"
 
+#include "ControlHints.h"
+#include "StringTable.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -23,7 +26,7 @@ GraphicsPage::GraphicsPage(const SheetContext& context, QWidget* parent)
         std::make_unique<RadioChoice>(resolution, static_cast<QBoxLayout*>(resolution->layout()),
                                       kDialogId, QList<int>{1254, 1255, 1256, 1257});
     // The smallest resolution is no longer offered; a stored one is still shown.
-    resolution_->Button(0)->setEnabled(false);
+    EnableUnless(resolution_->Button(0), Str("X.OffResolutionRetired"));
     QGroupBox* smoke = MakeGroup(this, kDialogId, 2);
     smoke_ = std::make_unique<RadioChoice>(smoke, static_cast<QBoxLayout*>(smoke->layout()),
                                            kDialogId, QList<int>{1264, 1265, 1266});

@@ -40,7 +40,12 @@ KeyboardPage::KeyboardPage(const SheetContext& context, QWidget* parent)
     blockColumn->addStretch(1);
     QPushButton* reset = MakePushButton(this, kDialogId, kResetButton);
     blockColumn->addWidget(reset);
-    connect(blocks_, &QButtonGroup::idClicked, this, &KeyboardPage::SwitchToBlock);
+    // The block follows the buttons' state, however it changed: by mouse, keyboard or assistive
+    // technology. A button checked for the block already shown changes nothing.
+    connect(blocks_, &QButtonGroup::idToggled, this, [this](int block, bool on) {
+        if (on && block != block_)
+            SwitchToBlock(block);
+    });
     connect(reset, &QPushButton::clicked, this, &KeyboardPage::ResetAll);
 
     auto* commands = new QWidget(this);
@@ -75,8 +80,8 @@ KeyboardPage::KeyboardPage(const SheetContext& context, QWidget* parent)
 void KeyboardPage::Fill() {
     keys_.Load(config_);
     skipSaving_ = true;
-    blocks_->button(1)->setChecked(true);
     SwitchToBlock(1);
+    blocks_->button(1)->setChecked(true);
 }
 
 void KeyboardPage::SwitchToBlock(int block) {

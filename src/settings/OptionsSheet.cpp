@@ -1,6 +1,7 @@
 // The settings sheet "Optionen": six pages in tabs with OK and Cancel.
 #include "OptionsSheet.h"
 
+#include "ContextHelp.h"
 #include "GamepadPage.h"
 #include "GraphicsPage.h"
 #include "ImageList.h"
@@ -71,7 +72,9 @@ OptionsSheet::OptionsSheet(const SheetContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
-    AttachContextHelp();
+    // The caption's help button and Shift+F1 show the text of the control clicked; hovering a
+    // control shows it as its tooltip.
+    ShowHelpOnControls(this, context_.contextHelp);
 }
 
 void OptionsSheet::AddPage(TabPage* page, int icon) {
@@ -87,18 +90,6 @@ TabPage* OptionsSheet::Page(int dialogId) const {
         if (page->DialogId() == dialogId)
             return page;
     return nullptr;
-}
-
-void OptionsSheet::AttachContextHelp() {
-    if (!context_.contextHelp)
-        return;
-    // The caption's help button and Shift+F1 show the text of the control clicked.
-    for (QWidget* control : findChildren<QWidget*>()) {
-        bool numbered = false;
-        const int id = control->objectName().toInt(&numbered);
-        if (numbered)
-            control->setWhatsThis(context_.contextHelp(id));
-    }
 }
 
 void OptionsSheet::accept() {

@@ -32,7 +32,6 @@ protected:
 
 private:
     void AddPage(TabPage* page, int icon);
-    void AttachContextHelp();
 
     SheetContext context_;
     SheetOutcome outcome_;

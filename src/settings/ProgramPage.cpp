@@ -2,6 +2,7 @@
 #include "ProgramPage.h"
 
 #include "AskConfirmation.h"
+#include "FocusSelectsRow.h"
 #include "PageControls.h"
 #include "ShownDialogsModel.h"
 #include "StringTable.h"
@@ -90,6 +91,7 @@ ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
     dialogs->setObjectName(u"1263"_s);
     dialogs->setModel(shownDialogs_);
     dialogs->setAccessibleName(DialogText(kDialogId, 1263).remove(u'&'));
+    new FocusSelectsRow(dialogs);
 
     auto* layout = new QVBoxLayout(this);
     auto* languageRow = new QHBoxLayout;

@@ -1,6 +1,7 @@
 // The page "Sound": the engine's sound options and the menu's music and sound effects.
 #include "SoundPage.h"
 
+#include "ControlHints.h"
 #include "StringTable.h"
 #include "UserQuestions.h"
 #include "VolumeControl.h"
@@ -30,8 +31,10 @@ SoundPage::SoundPage(const SheetContext& context, SheetOutcome& outcome, QWidget
                                                  {1273, kRXSubtitles}} {
     QGroupBox* game = MakeGroup(this, kDialogId, 1);
     MakeCheckBoxes(game_, kDialogId, game, static_cast<QBoxLayout*>(game->layout()));
-    connect(game_[Sound].box, &QCheckBox::clicked, this, &SoundPage::OnSoundClicked);
-    connect(game_[Speech].box, &QCheckBox::clicked, this, &SoundPage::OnSpeechClicked);
+    // The partners follow the boxes' state, however it changed: by mouse, keyboard or assistive
+    // technology.
+    connect(game_[Sound].box, &QCheckBox::toggled, this, &SoundPage::OnSoundToggled);
+    connect(game_[Speech].box, &QCheckBox::toggled, this, &SoundPage::OnSpeechToggled);
 
     QGroupBox* menu = MakeGroup(this, kDialogId, 2);
     menuSamples_ = MakeCheckBox(menu, kDialogId, 1268);
@@ -64,7 +67,7 @@ void SoundPage::Fill() {
 
 // Without sound effects the looping effects are always off; the state they had is remembered
 // for the whole run and comes back with the sound effects.
-void SoundPage::OnSoundClicked(bool on) {
+void SoundPage::OnSoundToggled(bool on) {
     QCheckBox* loops = game_[SoundLoops].box;
     if (!remembered_.soundLoops)
         remembered_.soundLoops = storedLoops_;
@@ -74,11 +77,11 @@ void SoundPage::OnSoundClicked(bool on) {
         remembered_.soundLoops = loops->isChecked();
         loops->setChecked(false);
     }
-    loops->setEnabled(on);
+    EnableUnless(loops, on ? QString() : Str("X.OffOnlyWithSound"));
 }
 
 // Without speech the subtitles are always on; their state is remembered like the loops'.
-void SoundPage::OnSpeechClicked(bool on) {
+void SoundPage::OnSpeechToggled(bool on) {
     QCheckBox* subtitles = game_[Subtitles].box;
     if (!remembered_.subtitles)
         remembered_.subtitles = storedSubtitles_;
@@ -88,7 +91,7 @@ void SoundPage::OnSpeechClicked(bool on) {
         remembered_.subtitles = subtitles->isChecked();
         subtitles->setChecked(true);
     }
-    subtitles->setEnabled(on);
+    EnableUnless(subtitles, on ? QString() : Str("X.OffOnlyWithSpeech"));
 }
 
 void SoundPage::OnVolumeControl() {

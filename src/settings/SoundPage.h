@@ -25,8 +25,8 @@ protected:
     void Fill() override;
 
 private:
-    void OnSoundClicked(bool on);
-    void OnSpeechClicked(bool on);
+    void OnSoundToggled(bool on);
+    void OnSpeechToggled(bool on);
     void OnVolumeControl();
 
     ConfigStore& config_;

@@ -14,6 +14,7 @@ namespace {
 constexpr int kEdge = 2;           // width of the raised edge
 constexpr int kUnselectedDrop = 2; // how much lower the other tabs sit
 constexpr int kIconGap = 4;        // between the tab's edge and its image
+constexpr int kFocusInset = 1;     // the focus frame inside the tab's picture
 
 } // namespace
 
@@ -65,6 +66,11 @@ void SkinnedTab::paintEvent(QPaintEvent*) {
         }
         DrawEmbossedCaption(painter, captionPlace, tabText(index),
                             isEnabled() && isTabEnabled(index));
+        // The arrow keys move between the tabs while the bar has the focus: the current tab shows
+        // it.
+        if (hasFocus() && index == currentIndex())
+            DrawFocusFrame(painter,
+                           item.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
     }
 }
 

@@ -1,5 +1,5 @@
-// Tab headers painted over the tab background picture, with embossed captions, and a tab widget
-// that uses them.
+// Tab headers painted over the tab background picture, with embossed captions and a focus frame
+// on the current tab while the bar has the focus, and a tab widget that uses them.
 #pragma once
 
 #include <QTabBar>

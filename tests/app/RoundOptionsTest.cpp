@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeView>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -225,9 +226,11 @@ TEST_F(RoundOptionsTest, UnsavedEditsAreKeptUntilTheUserDecides) {
     const int32_t width = Control<ValueBar>(landscape, 1192)->Value();
     EXPECT_EQ(ShownCaption(*window), u"Brixo 4 - Rundenoptionen - Goldrausch*"_s);
 
-    // Cancel (the scripted default) keeps the program, the page and the edit.
+    // Cancel (the scripted default) keeps the program, the page and the edit. The question names
+    // what was changed.
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_EQ(asked(), question);
+    EXPECT_EQ(asked().section(u'\n', 0, 0), question);
+    EXPECT_TRUE(asked().contains(u"\nLandschaft: Breite "_s)) << asked().toStdString();
     EXPECT_TRUE(window->isVisible());
     window->close();
     EXPECT_TRUE(window->isVisible());
@@ -294,6 +297,97 @@ TEST_F(RoundOptionsTest, ValuesNobodyTouchedAreSavedExactly) {
               (std::vector<std::string>{"Head/Title", "Head/Version", "Head/VersionType"}));
 }
 
+// Every edit is a step that Ctrl+Z takes back and Ctrl+Y does again; a drag of a bar is one step;
+// "Zurücksetzen" takes the page back to the round as loaded, as one more step; the change list
+// names every edit by its page and caption.
+TEST_F(RoundOptionsTest, UndoRedoResetAndTheListOfChanges) {
+    Open(1);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    OpenOptionsOf(u"Goldrausch"_s);
+    const Q7Scenario& round = harness.app->RoundBeingEdited().round.scenario;
+    const ScenarioValue width = round.MapWidth;
+    auto* options = window->findChild<OptionsView*>();
+    ASSERT_NE(options, nullptr);
+    const auto changes = [&] { return options->Changes().join(u'|'); };
+    EXPECT_EQ(changes(), QString());
+
+    QWidget* landscape = ShowTab(u"Landschaft"_s);
+    Press(landscape, 1192, Qt::Key_Right, 2);
+    const int32_t wider = round.MapWidth.Std;
+    ASSERT_NE(wider, width.Std);
+    QWidget* weather = ShowTab(u"Wetter"_s);
+    auto* rain = Control<ValueBar>(weather, 1342);
+    const int32_t rainBefore = rain->Value();
+    const int y = rain->height() / 2;
+    QTest::mousePress(rain, Qt::LeftButton, {}, QPoint(rain->width() / 4, y));
+    for (int x = rain->width() / 4; x < rain->width() * 3 / 4; x += 7)
+        QTest::mouseMove(rain, QPoint(x, y));
+    QTest::mouseRelease(rain, Qt::LeftButton, {}, QPoint(rain->width() * 3 / 4, y));
+    ASSERT_NE(rain->Value(), rainBefore);
+    EXPECT_EQ(options->History().count(), 3);
+    EXPECT_TRUE(changes().contains(u"Landschaft: Breite "_s)) << changes().toStdString();
+    EXPECT_TRUE(changes().contains(u"Wetter: Regen "_s)) << changes().toStdString();
+
+    // Ctrl+Z takes back the whole drag, then the two key steps; the round is as loaded.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Control<ValueBar>(ShowTab(u"Wetter"_s), 1342)->Value(), rainBefore);
+    EXPECT_TRUE(changes().contains(u"Landschaft: Breite "_s));
+    EXPECT_FALSE(changes().contains(u"Wetter"_s));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(round.MapWidth.Std, width.Std);
+    EXPECT_EQ(changes(), QString());
+    EXPECT_FALSE(window->isWindowModified());
+    // Ctrl+Y and Ctrl+Shift+Z do them again.
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Control<ValueBar>(ShowTab(u"Landschaft"_s), 1192)->Value(), wider);
+    EXPECT_TRUE(window->isWindowModified());
+
+    // "Zurücksetzen" on the landscape page: the width as loaded; undo brings the edit back.
+    QTest::mouseClick(window->findChild<QPushButton*>(u"ResetPage"_s), Qt::LeftButton);
+    EXPECT_EQ(round.MapWidth.Std, width.Std);
+    EXPECT_EQ(changes(), QString());
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(round.MapWidth.Std, wider);
+
+    // What changes the round's files at once says that undo cannot take it back.
+    EXPECT_TRUE(window->findChild<QWidget*>(u"1171"_s)->toolTip().contains(Str("X.NotUndoable")));
+
+    // "Änderungen anzeigen" lists them too; the history ends with the visit.
+    QTest::mouseClick(window->findChild<QPushButton*>(u"ShowChanges"_s), Qt::LeftButton);
+    EXPECT_TRUE(harness.questions.AskedQuestions().back().text.contains(u"Landschaft: Breite "_s));
+    harness.questions.Queue(Answer::Discard);
+    QTest::mouseClick(Button(1196), Qt::LeftButton);
+    EXPECT_EQ(options->History().count(), 0);
+}
+
+// The window keeps its size while the tabs are shown for the first time, and in every state it
+// fits a 1280 x 1024 screen at twice the scale (640 x 512 logical pixels): a page larger than
+// that scrolls.
+TEST_F(RoundOptionsTest, WindowKeepsItsSizeAndFitsASmallScreen) {
+    Open(2);
+    const QSize smallScreen(640, 512);
+    const auto fits = [&] {
+        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+        return least.width() <= smallScreen.width() && least.height() <= smallScreen.height();
+    };
+    EXPECT_TRUE(fits()) << "players";
+    QTest::mouseClick(Button(1197), Qt::LeftButton);
+    EXPECT_TRUE(fits()) << "rounds";
+    QTest::mouseClick(Button(1196), Qt::LeftButton);
+    OpenOptionsOf(u"Goldrausch"_s);
+    const QSize size = window->size();
+    for (const QString& tab : {u"Spiel"_s, u"Landschaft"_s, u"Ausrüstung"_s, u"Umwelt"_s,
+                               u"Wetter"_s, u"Katastrophen"_s, u"Komponenten"_s}) {
+        ShowTab(tab);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), size) << tab.toStdString();
+        EXPECT_TRUE(fits()) << tab.toStdString();
+    }
+}
+
 // By keyboard alone: the options open in the first control of the first page, Shift+Tab leads to
 // the tabs, the arrow keys choose a tab and Tab goes into its page, where a bar moves at once.
 TEST_F(RoundOptionsTest, KeyboardLeadsFromTheTabsIntoThePages) {
@@ -316,14 +410,15 @@ TEST_F(RoundOptionsTest, KeyboardLeadsFromTheTabsIntoThePages) {
     const int32_t before = harness.app->RoundBeingEdited().round.scenario.MapWidth.Std;
     QTest::keyClick(width, Qt::Key_Right);
     EXPECT_GT(harness.app->RoundBeingEdited().round.scenario.MapWidth.Std, before);
-    // After the page's last control come the window's buttons.
-    QWidget* last = width;
+    // After the page's last control come the view's and then the window's buttons.
+    QStringList visited;
     for (int i = 0; i < 40 && QApplication::focusWidget()->objectName() != u"1196"_s; ++i) {
-        last = QApplication::focusWidget();
-        QTest::keyClick(last, Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"1196"_s); // "<- Rundenwahl"
-    EXPECT_EQ(last->objectName(), u"1187"_s);                        // "Bodenschätze"
+    EXPECT_EQ(visited.mid(visited.size() - 3),
+              (QStringList{u"1187"_s, u"ResetPage"_s, u"ShowChanges"_s})); // "Bodenschätze"
 }
 
 TEST_F(RoundOptionsTest, ObjectsTheGameDoesNotKnowLeaveTheListsWhenTheOptionsOpen) {

@@ -1,7 +1,8 @@
 // Tests of the value bar's model: pixel and value conversions as tables, values moved by mouse
-// and keys, and values that nobody moved coming back exactly as they were set.
+// and stepped by keys, and values that nobody moved coming back exactly as they were set.
 #include "ValueBarModel.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -146,39 +147,54 @@ TEST(ValueBarModelTest, UntouchedValueAndSpreadAreStoredBackExactlyWithinTheirRa
     }
 }
 
-TEST(ValueBarModelTest, MovedValuesComeFromTheBarsPixels) {
+// An arrow key steps the number itself by one unit, whatever the bar's width and its pixel grid;
+// Left and Right clear the spread, Up and Down leave the value as it was.
+TEST(ValueBarModelTest, ArrowKeysStepValueAndSpreadByOneUnitAtEveryWidth) {
     struct Case {
         const char* name;
         ScenarioValue loaded;
-        int width;
         std::vector<BarKey> keys;
         int32_t value;
         int32_t spread;
     };
     using enum BarKey;
     const Case cases[] = {
-        {"a key step is 2 px, here 2", {50, 30, 0, 100}, 110, {Right}, 52, 0},
-        {"and back", {50, 30, 0, 100}, 110, {Left}, 48, 0},
-        {"off the grid, a step quantises", {123, 17, 40, 250}, 37, {Right}, 141, 0},
-        {"steps never stick on a short range", {5, 0, 0, 10}, 110, {Left, Left, Left}, 4, 0},
-        {"down to the minimum", {5, 0, 0, 10}, 110, std::vector<BarKey>(30, Left), 0, 0},
-        {"up to the maximum", {5, 0, 0, 10}, 110, std::vector<BarKey>(30, Right), 10, 0},
-        // The band alone leaves the value exact.
-        {"band wider", {123, 0, 40, 250}, 37, {Up}, 123, 5},
-        {"band wider twice", {50, 0, 0, 100}, 300, {Up, Up}, 50, 1},
-        {"band narrower", {50, 40, 0, 100}, 110, {Down}, 50, 38},
-        {"band not below 0", {50, 0, 0, 100}, 110, {Down}, 50, 0},
-        {"band not beyond the width", {50, 100, 0, 100}, 110, {Up}, 50, 100},
+        {"one step up", {50, 30, 0, 100}, {Right}, 51, 0},
+        {"one step down", {50, 30, 0, 100}, {Left}, 49, 0},
+        {"off the pixel grid", {123, 17, 40, 250}, {Right, Right}, 125, 0},
+        {"a wide range", {500, 0, 0, 100000}, {Left, Left, Left}, 497, 0},
+        {"a short range", {5, 0, 0, 10}, {Left, Left, Left}, 2, 0},
+        {"down to the minimum", {5, 0, 0, 10}, std::vector<BarKey>(30, Left), 0, 0},
+        {"up to the maximum", {5, 0, 0, 10}, std::vector<BarKey>(30, Right), 10, 0},
+        {"negative numbers", {-99, 0, -100, 100}, {Left, Left}, -100, 0},
+        {"the record's largest number", {INT32_MAX, 0, 0, INT32_MAX}, {Right}, INT32_MAX, 0},
+        {"a range without length", {5, 3, 5, 5}, {Right}, 5, 0},
+        {"band wider", {123, 0, 40, 250}, {Up}, 123, 1},
+        {"band wider twice", {50, 7, 0, 100}, {Up, Up}, 50, 9},
+        {"band narrower", {50, 40, 0, 100}, {Down}, 50, 39},
+        {"band not below 0", {50, 0, 0, 100}, {Down}, 50, 0},
+        {"band not beyond its range", {50, 100, 0, 100}, {Up}, 50, 100},
+        {"the thumb clears the band", {50, 40, 0, 100}, {Up, Right}, 51, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ValueBarModel bar;
-        bar.SetWidth(c.width);
-        bar.Load(c.loaded);
-        for (BarKey key : c.keys)
-            EXPECT_TRUE(bar.PressKey(key));
-        EXPECT_EQ(bar.Value(), c.value);
-        EXPECT_EQ(bar.Spread(), c.spread);
+        for (int width : {110, 37, 333, 10}) {
+            SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(width));
+            ValueBarModel bar;
+            bar.SetWidth(width);
+            bar.Load(c.loaded);
+            for (BarKey key : c.keys)
+                EXPECT_TRUE(bar.PressKey(key));
+            EXPECT_EQ(bar.Value(), c.value);
+            EXPECT_EQ(bar.Spread(), c.spread);
+            // The pixels follow the numbers.
+            ValueBarModel set;
+            set.SetWidth(width);
+            set.SetRange(c.loaded.Min, c.loaded.Max);
+            set.SetValue(c.value);
+            set.SetSpread(c.spread);
+            EXPECT_EQ(bar.ThumbPosition(), set.ThumbPosition());
+            EXPECT_EQ(bar.SpreadPixels(), set.SpreadPixels());
+        }
     }
 }
 

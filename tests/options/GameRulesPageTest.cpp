@@ -9,9 +9,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QTest>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -228,6 +233,51 @@ TEST_F(GameRulesPageTest, LoadShowsTheNextRoundWithUnknownChoices) {
     EXPECT_EQ(scenario.Elimination, 7);
     EXPECT_EQ(CreateObjects(), "HUT1=2;");
     EXPECT_EQ(ClearMaterials(), "Erz=20; ");
+}
+
+// The page follows the state of its buttons, however it changed: a click, the keyboard, or
+// assistive technology that toggles the button (which clicks nothing).
+TEST_F(GameRulesPageTest, ExtendedGoalChosenAnyWayShowsItsListsAndIsStoredAlike) {
+    scenario.CooperativeGoal = 0;
+    const Q7Scenario loaded = scenario;
+    using Choose = std::function<void(QAbstractButton*)>;
+    const std::pair<const char*, Choose> ways[] = {
+        {"mouse", [this](QAbstractButton*) { Click(kExtended); }},
+        {"keyboard",
+         [](QAbstractButton* button) {
+             button->setFocus();
+             QTest::keyClick(button, Qt::Key_Space);
+         }},
+        {"assistive technology", [](QAbstractButton* button) {
+             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+             ASSERT_NE(accessible, nullptr);
+             QAccessibleActionInterface* actions = accessible->actionInterface();
+             ASSERT_NE(actions, nullptr);
+             const QString toggle = QAccessibleActionInterface::toggleAction();
+             ASSERT_TRUE(actions->actionNames().contains(toggle));
+             actions->doAction(toggle);
+         }}};
+    std::optional<Q7Scenario> first;
+    for (const auto& [way, choose] : ways) {
+        SCOPED_TRACE(way);
+        scenario = loaded;
+        GameRulesPage& page = Open(2);
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        for (int id : {1365, 1366, 1400, 1401})
+            ASSERT_FALSE(Find(id)->isVisible()) << id;
+        auto* extended = Find<QAbstractButton>(kExtended);
+        choose(extended);
+        EXPECT_TRUE(extended->isChecked());
+        for (int id : {1365, 1366, 1400, 1401})
+            EXPECT_TRUE(Find(id)->isVisible()) << id;
+        EXPECT_FALSE(Find(kSettlementField)->isEnabled());
+        page.Store();
+        EXPECT_EQ(scenario.CooperativeGoal, 4);
+        if (!first)
+            first = scenario;
+        EXPECT_EQ(std::memcmp(&scenario, &*first, sizeof scenario), 0);
+    }
 }
 
 TEST_F(GameRulesPageTest, PicturesStandAtTheirPlaceholders) {

@@ -2,6 +2,7 @@
 // menu do to the list of the round, and what the rows show and say.
 #include "IdListBox.h"
 
+#include "ColourContrast.h"
 #include "IdListButtons.h"
 #include "OptionTesting.h"
 
@@ -128,6 +129,32 @@ TEST_F(IdListBoxTest, RowsSpeakNameAndCountToAssistiveTechnology) {
     ASSERT_NE(accessible, nullptr);
     ASSERT_EQ(accessible->childCount(), 3);
     EXPECT_EQ(accessible->child(0)->text(QAccessible::Name), u"Wipf, 2x"_s);
+}
+
+// The selected item of a list without the focus has the button face, which hardly differs from
+// the white of the other items: its frame has the contrast that marks need (3:1) with both.
+TEST_F(IdListBoxTest, SelectedItemWithoutTheFocusStandsOut) {
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.clearFocus();
+    ASSERT_FALSE(box.hasFocus());
+    SelectRow(1);
+    const QImage shown = box.viewport()->grab().toImage();
+    const QRect selected = box.visualRect(Model()->index(1));
+    const QRect other = box.visualRect(Model()->index(2));
+    const QColor white(Qt::white);
+    const QColor face = box.palette().color(QPalette::Button);
+    // The frame runs along the whole edge, over the picture too.
+    for (const QPoint& edge : {QPoint(selected.left(), selected.center().y()),
+                               QPoint(selected.center().x(), selected.top()),
+                               QPoint(selected.right(), selected.center().y()),
+                               QPoint(selected.center().x(), selected.bottom())}) {
+        const QColor frame = shown.pixelColor(edge);
+        EXPECT_GE(ContrastRatio(frame, white), kMarkContrast) << frame.name().toStdString();
+        EXPECT_GE(ContrastRatio(frame, face), kMarkContrast) << frame.name().toStdString();
+    }
+    // Below the picture of an item that is not selected.
+    EXPECT_EQ(shown.pixelColor(other.right(), other.top() + 34), white);
 }
 
 TEST_F(IdListBoxTest, ArrowsSelectWithinTheList) {

@@ -1,6 +1,8 @@
-// The landscape page: its bars write the round's record at once and the preview follows, the
-// width grows with the players, the screen frame, the static map on a real working copy (taken
-// over, deleted, refused) and the controls of each user mode.
+// The landscape page: its bars write the round's record at once and show their numbers, the
+// preview follows with its size in words and keeps its random draw until a new one is asked for,
+// the width grows with the players, the two-tone screen frame, a map too large to preview, the
+// static map on a real working copy (taken over, deleted, refused), the controls of each user
+// mode and why disabled ones are off.
 #include "LandscapePage.h"
 
 #include "ConfigKeys.h"
@@ -22,6 +24,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -48,6 +52,20 @@ protected:
         return page.findChild<T*>(QString::number(id));
     }
     ValueBar* Bar(LandscapePage& page, int id) { return Control<ValueBar>(page, id); }
+    // A left click on `bar` at `fraction` of its track.
+    void ClickTrack(ValueBar* bar, double fraction) {
+        const QRect track = bar->TrackRect();
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {},
+            QPoint(track.left() + static_cast<int>(track.width() * fraction), track.center().y()));
+        QApplication::processEvents();
+    }
+    QString MapSizeText(LandscapePage& page) {
+        return page.findChild<QLabel*>(u"MapSize"_s)->text();
+    }
+    QAbstractButton* NewDraw(LandscapePage& page) {
+        return page.findChild<QAbstractButton*>(u"NewDraw"_s);
+    }
     // A click near the left end, where check boxes and radio buttons have their mark.
     void Click(LandscapePage& page, int id) {
         QWidget* control = Control(page, id);
@@ -73,26 +91,56 @@ TEST_F(LandscapePageTest, MovingTheWidthBarWritesTheRecordAndRedrawsThePreview) 
     auto page = MakePage();
     MapPreview* preview = page->Preview();
     EXPECT_EQ(preview->MapSize(), QSize(100, 50));
+    EXPECT_EQ(MapSizeText(*page), u"100 x 50 Pixel"_s);
     test::PaintCounter counter(preview);
 
     ValueBar* width = Bar(*page, 1192);
-    QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(width->width() * 3 / 4, 5));
-    QApplication::processEvents();
+    ClickTrack(width, 0.75);
     EXPECT_GT(scenario.MapWidth.Std, 100);
     EXPECT_EQ(scenario.MapWidth.Std, width->Value());
     EXPECT_EQ(preview->MapSize(), QSize(scenario.MapWidth.Std, 50));
+    EXPECT_EQ(MapSizeText(*page), u"%1 x 50 Pixel"_s.arg(scenario.MapWidth.Std));
+    EXPECT_EQ(width->Number()->text(), QString::number(scenario.MapWidth.Std));
     EXPECT_GT(counter.paints, 0);
 
-    // The keyboard moves it too, and assistive technology hears what the preview now shows.
+    // The keyboard moves it by one, and assistive technology hears what the preview now shows.
     const int before = scenario.MapWidth.Std;
     QTest::keyClick(width, Qt::Key_Left);
-    EXPECT_LT(scenario.MapWidth.Std, before);
+    EXPECT_EQ(scenario.MapWidth.Std, before - 1);
+    EXPECT_EQ(width->Number()->text(), QString::number(before - 1));
+    EXPECT_EQ(MapSizeText(*page), u"%1 x 50 Pixel"_s.arg(before - 1));
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(preview);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), u"Vorschau"_s);
-    EXPECT_EQ(picture->text(QAccessible::Description),
-              u"Dynamische Karte, %1 x 50"_s.arg(scenario.MapWidth.Std));
+    const QString shows = u"Dynamische Karte, %1 x 50"_s.arg(scenario.MapWidth.Std);
+    EXPECT_EQ(picture->text(QAccessible::Description), shows);
+    // The tooltip says it too, after a help text that another part gives the preview.
+    EXPECT_EQ(preview->toolTip(), shows);
+    preview->setToolTip(u"Vorschau: Die Landschaft."_s);
+    QTest::keyClick(width, Qt::Key_Right);
+    EXPECT_EQ(preview->toolTip(),
+              u"Vorschau: Die Landschaft.\nDynamische Karte, %1 x 50"_s.arg(before));
+    EXPECT_EQ(picture->text(QAccessible::Description), preview->toolTip());
+}
+
+// Every bar of the page shows its number beside its track, with the spread from user mode 1 on
+// where the field has one.
+TEST_F(LandscapePageTest, EveryBarShowsItsNumber) {
+    scenario.Amplitude = {37, 13, 0, 100};
+    for (int userMode : {0, 1}) {
+        SCOPED_TRACE(userMode);
+        auto page = MakePage(userMode);
+        for (ValueBar* bar : page->findChildren<ValueBar*>()) {
+            SCOPED_TRACE(bar->objectName().toStdString());
+            ASSERT_NE(bar->Number(), nullptr);
+            EXPECT_EQ(bar->Number()->text(), bar->AccessibleValueText());
+            if (bar->isVisible())
+                EXPECT_LT(bar->TrackRect().right(), bar->Number()->geometry().left());
+        }
+        EXPECT_EQ(Bar(*page, 1164)->Number()->text(), userMode == 0 ? u"37"_s : u"37 \u00b1 13"_s);
+        EXPECT_EQ(Bar(*page, 1192)->Number()->text(), u"100"_s);
+    }
 }
 
 TEST_F(LandscapePageTest, WidthGrowsWithThePreviewPlayersUpToTheMaximum) {
@@ -118,20 +166,89 @@ TEST_F(LandscapePageTest, WidthGrowsWithThePreviewPlayersUpToTheMaximum) {
     }
 }
 
-TEST_F(LandscapePageTest, ShowingThePageDrawsTheMapAnew) {
-    // With a spread the width is drawn anew at each refresh, within its range.
+// Values with random spreads, drawn for the preview.
+void SpreadEverything(Q7Scenario& scenario) {
     scenario.MapWidth = {150, 80, 64, 250};
+    scenario.MapHeight = {80, 30, 40, 250};
+    scenario.MapZoom = {8, 4, 5, 15};
+    scenario.Amplitude = {50, 40, 0, 100};
+    scenario.Phase = {50, 50, 0, 100};
+    scenario.Period = {20, 15, 0, 100};
+    scenario.Random = {50, 50, 0, 100};
+    scenario.LiquidLevel = {40, 20, 0, 100};
+}
+
+// The preview keeps its draw of the random spreads: the same values give the same picture,
+// showing the page again too; "Neu würfeln" makes a new draw.
+TEST_F(LandscapePageTest, ThePreviewKeepsItsDrawUntilANewOneIsAsked) {
+    SpreadEverything(scenario);
     auto page = MakePage();
-    QList<int> widths;
-    for (int i = 0; i < 4; ++i) {
+    MapPreview* preview = page->Preview();
+    const QImage shown = preview->grab().toImage();
+    const QSize size = preview->MapSize();
+    const int zoom = preview->Zoom();
+    for (int i = 0; i < 3; ++i) {
         page->hide();
         page->show();
-        widths.append(page->Preview()->MapSize().width());
+        preview->Refresh();
+        EXPECT_EQ(preview->MapSize(), size);
+        EXPECT_EQ(preview->Zoom(), zoom);
+        EXPECT_EQ(preview->grab().toImage(), shown);
+    }
+
+    QAbstractButton* newDraw = NewDraw(*page);
+    ASSERT_NE(newDraw, nullptr);
+    EXPECT_EQ(newDraw->text(), u"Neu &würfeln"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(newDraw)->text(QAccessible::Name),
+              u"Neu würfeln"_s);
+    QList<int> widths{size.width()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(newDraw, Qt::LeftButton);
+        widths.append(preview->MapSize().width());
+        EXPECT_EQ(MapSizeText(*page), preview->SizeText());
     }
     for (int width : widths)
         EXPECT_TRUE(width >= 70 && width <= 230) << width;
     std::sort(widths.begin(), widths.end());
     EXPECT_NE(widths.front(), widths.back());
+    // A new draw is no edit of the round.
+    Q7Scenario loaded;
+    loaded.Default();
+    SpreadEverything(loaded);
+    EXPECT_EQ(std::memcmp(&loaded, &scenario, sizeof scenario), 0);
+}
+
+// Moving "Wasserstand" changes the water and nothing else: size, zoom and frame stay, and every
+// pixel that changed is sky in one of the two pictures.
+TEST_F(LandscapePageTest, AMovedWaterLevelChangesOnlyTheWater) {
+    SpreadEverything(scenario);
+    auto page = MakePage();
+    MapPreview* preview = page->Preview();
+    const QImage before = preview->grab().toImage();
+    const QSize size = preview->MapSize();
+    const QSize frame = preview->FrameSize();
+    const int zoom = preview->Zoom();
+    ASSERT_FALSE(frame.isEmpty());
+
+    ValueBar* liquid = Bar(*page, 1190);
+    ClickTrack(liquid, 0.9);
+    EXPECT_EQ(scenario.LiquidLevel.Rnd, 0);
+    EXPECT_EQ(preview->MapSize(), size);
+    EXPECT_EQ(preview->Zoom(), zoom);
+    EXPECT_EQ(preview->FrameSize(), frame);
+    const QImage after = preview->grab().toImage();
+    const QRgb sky = preview->Colours()[0] & RGB_MASK;
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QRgb old = before.pixel(x, y) & RGB_MASK, now = after.pixel(x, y) & RGB_MASK;
+            if (old == now)
+                continue;
+            ++changed;
+            ASSERT_TRUE(old == sky || now == sky) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(changed, 0);
 }
 
 TEST_F(LandscapePageTest, LoadChecksThePlayersTakingPart) {
@@ -171,6 +288,141 @@ TEST_F(LandscapePageTest, ScreenFrameFollowsTheResolution) {
     auto page = MakePage();
     Click(*page, 1188);
     EXPECT_TRUE(page->Preview()->FrameSize().isEmpty());
+}
+
+// The frame is drawn in black and white dashes, so that it shows on a black map too; beside the
+// map the page's background shows, not a white strip.
+TEST_F(LandscapePageTest, ScreenFrameShowsOnADarkMapAndThePageShowsBesideTheMap) {
+    scenario.MapZoom = {1, 0, 1, 15};
+    config::Write(config, config::graphics::kResolution, 0);
+    const std::vector<uint8_t> black(static_cast<size_t>(600 * 200), 0);
+    test::writeGroupFile(workingCopy, test::GroupBytes{}
+                                          .add("Scenario.txt", "[Head]\r\n")
+                                          .add("Landscape.bmp", EncodeBmp(600, 200, black, {})));
+    auto page = MakePage();
+    MapPreview* preview = page->Preview();
+    ASSERT_TRUE(preview->IsStatic());
+    const QSize drawn = preview->DrawnSize();
+    const QSize frame = preview->FrameSize();
+    ASSERT_FALSE(frame.isEmpty());
+    ASSERT_LT(frame.width(), drawn.width());
+    const QImage shown = preview->grab().toImage();
+    const QRect inside(1, 1, frame.width() - 2, frame.height() - 2);
+    for (const QRect& edge : {QRect(0, 0, frame.width(), 1), QRect(0, 0, 1, frame.height()),
+                              QRect(frame.width() - 1, 0, 1, frame.height())}) {
+        EXPECT_FALSE(test::BoundingBox(shown, edge, test::Is(qRgb(255, 255, 255))).isNull());
+        EXPECT_FALSE(test::BoundingBox(shown, edge, test::Is(qRgb(0, 0, 0))).isNull());
+    }
+    EXPECT_TRUE(test::BoundingBox(shown, inside, test::Is(qRgb(255, 255, 255))).isNull());
+
+    // Below the wide map the preview shows what the page shows around it.
+    const QImage onPage = page->grab().toImage();
+    const QPoint belowMap =
+        preview->mapTo(page.get(), QPoint(drawn.width() / 2, drawn.height() + 8));
+    ASSERT_LT(drawn.height() + 8, preview->height() - 1);
+    EXPECT_EQ(onPage.pixel(belowMap) & RGB_MASK,
+              page->palette().color(QPalette::Window).rgb() & RGB_MASK);
+}
+
+// A map wider than the preview's buffer is not shown: the preview says why, in its area and to
+// assistive technology, and its size is still told below it.
+TEST_F(LandscapePageTest, MapTooLargeToPreviewSaysSo) {
+    scenario.MapWidth = {5000, 0, 64, 6000};
+    auto page = MakePage();
+    MapPreview* preview = page->Preview();
+    const QString problem = FormatText(Str("X.MapTooLarge"), {u"5000 x 50"_s, u"4096"_s});
+    EXPECT_EQ(preview->Problem(), problem);
+    EXPECT_FALSE(preview->IsStatic());
+    EXPECT_EQ(MapSizeText(*page), u"5000 x 50 Pixel"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(preview)->text(QAccessible::Description),
+              u"Dynamische Karte: "_s + problem);
+    const QImage shown = preview->grab().toImage();
+    const QRect text =
+        test::BoundingBox(shown, shown.rect().adjusted(2, 2, -2, -2),
+                          test::Is(preview->palette().color(QPalette::WindowText).rgb()));
+    ASSERT_FALSE(text.isNull());
+    const QRect middle(shown.width() / 4, shown.height() / 4, shown.width() / 2,
+                       shown.height() / 2);
+    EXPECT_TRUE(middle.contains(text.center()));
+
+    // A width that fits shows the map again.
+    ClickTrack(Bar(*page, 1192), 0.0);
+    EXPECT_TRUE(preview->Problem().isEmpty());
+    EXPECT_EQ(preview->MapSize(), QSize(64, 50));
+}
+
+// Mouse, keyboard and assistive technology take the same path: the page follows the state of its
+// radio buttons and check boxes, not their clicks.
+TEST_F(LandscapePageTest, ThePreviewFollowsItsControlsHoweverTheyChange) {
+    scenario.MapPlayerExtend = 1;
+    auto page = MakePage();
+    MapPreview* preview = page->Preview();
+    auto* three = Control<QAbstractButton>(*page, 1181);
+    three->setChecked(true); // as assistive technology checks it
+    EXPECT_EQ(preview->Players(), 3);
+    EXPECT_EQ(preview->MapSize().width(), 250);
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    three->setFocus();
+    QTest::keyClick(three, Qt::Key_Up); // the arrow keys move the check
+    EXPECT_EQ(preview->Players(), 2);
+    EXPECT_TRUE(Control<QAbstractButton>(*page, 1180)->isChecked());
+
+    auto* frame = Control<QAbstractButton>(*page, 1188);
+    frame->setFocus();
+    QTest::keyClick(frame, Qt::Key_Space);
+    EXPECT_FALSE(preview->ShowsFrame());
+    EXPECT_TRUE(preview->FrameSize().isEmpty());
+    Control<QAbstractButton>(*page, 1187)->setChecked(true);
+    EXPECT_TRUE(preview->ShowsOres());
+    frame->setChecked(true);
+    EXPECT_TRUE(preview->ShowsFrame());
+}
+
+// A disabled control says why in its tooltip, and says nothing of it once it is enabled again.
+TEST_F(LandscapePageTest, DisabledControlsSayWhy) {
+    const QString staticMap = Str("X.OffOnlyDynamicMap");
+    const QString playerWidth = Str("X.OffOnlyPlayerWidth");
+    const QList<int> generator{1192, 1169, 1164, 1176, 1174, 1185, 1190, 1178, 1187};
+    const auto saysWhy = [](const QWidget* control, const QString& reason) {
+        return control->toolTip().contains(reason);
+    };
+    auto page = MakePage();
+    for (int id : {1179, 1180, 1181, 1182}) {
+        EXPECT_FALSE(Control(*page, id)->isEnabled()) << id;
+        EXPECT_TRUE(saysWhy(Control(*page, id), playerWidth)) << id;
+    }
+    Click(*page, 1178);
+    for (int id : {1179, 1180, 1181, 1182}) {
+        EXPECT_TRUE(Control(*page, id)->isEnabled()) << id;
+        EXPECT_FALSE(saysWhy(Control(*page, id), playerWidth)) << id;
+    }
+    for (int id : generator)
+        EXPECT_FALSE(saysWhy(Control(*page, id), staticMap)) << id;
+
+    const std::string file = dir.path("Insel.bmp");
+    test::writeFile(file, test::TitlePictureBytes(40, 30));
+    questions.Queue(ConfirmationReply{Answer::Ok, false});
+    questions.Queue(QString::fromStdString(file));
+    Click(*page, 1171);
+    ASSERT_TRUE(page->Preview()->IsStatic());
+    for (int id : generator)
+        EXPECT_TRUE(saysWhy(Control(*page, id), staticMap)) << id;
+    EXPECT_TRUE(saysWhy(NewDraw(*page), staticMap));
+    EXPECT_FALSE(NewDraw(*page)->isEnabled());
+    // The zoom bar stays enabled and has nothing to explain.
+    EXPECT_FALSE(saysWhy(Control(*page, 1194), staticMap));
+    // The caption of a disabled bar says it too.
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (label->buddy() == Bar(*page, 1192))
+            EXPECT_TRUE(saysWhy(label, staticMap));
+
+    questions.Queue(ConfirmationReply{Answer::Ok, false});
+    questions.Queue(ConfirmationReply{Answer::Ok, false});
+    Click(*page, 1168);
+    for (int id : generator)
+        EXPECT_FALSE(saysWhy(Control(*page, id), staticMap)) << id;
+    EXPECT_TRUE(NewDraw(*page)->isEnabled());
 }
 
 TEST_F(LandscapePageTest, StaticMapIsTakenIntoTheWorkingCopyAndDeletedAgain) {
@@ -324,9 +576,9 @@ TEST_F(LandscapePageTest, RoundMapThatFailsTheCheckSaysWhyAndCanBeDeleted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::writeGroupFile(workingCopy, test::GroupBytes{}
-                                              .add("Scenario.txt", "[Head]\r\n")
-                                              .add("Landscape.bmp", c.content));
+        test::writeGroupFile(
+            workingCopy,
+            test::GroupBytes{}.add("Scenario.txt", "[Head]\r\n").add("Landscape.bmp", c.content));
         auto page = MakePage();
         EXPECT_TRUE(page->Preview()->IsStatic());
         EXPECT_EQ(page->Preview()->Problem(), c.problem);
@@ -380,11 +632,19 @@ TEST_F(LandscapePageTest, KeyboardReachesEveryControlInReadingOrder) {
     auto page = MakePage();
     // The player buttons are one stop, at the checked one (two players take part); the arrow
     // keys move between them.
-    EXPECT_EQ(
-        test::TabChain(page.get()),
-        (QStringList{u"1192"_s, u"1169"_s, u"1194"_s, u"1164"_s, u"1176"_s, u"1174"_s, u"1185"_s,
-                     u"1190"_s, u"1173"_s, u"1172"_s, u"1178"_s, u"1188"_s, u"1187"_s, u"1180"_s,
-                     u"1171"_s, u"1168"_s}));
+    EXPECT_EQ(test::TabChain(page.get()),
+              (QStringList{u"1192"_s, u"1169"_s, u"1194"_s, u"1164"_s, u"1176"_s, u"1174"_s,
+                           u"1185"_s, u"1190"_s, u"1173"_s, u"1172"_s, u"1178"_s, u"1188"_s,
+                           u"1187"_s, u"1180"_s, u"1171"_s, u"1168"_s}));
+    // "Neu würfeln" is reached after the record's controls and before the preview options.
+    QStringList stops;
+    for (QWidget* widget = page->nextInFocusChain(); widget != page.get();
+         widget = widget->nextInFocusChain())
+        if (widget->isEnabled() && widget->isVisible() && widget->focusPolicy() & Qt::TabFocus)
+            stops.append(widget->objectName());
+    const auto newDraw = stops.indexOf(u"NewDraw"_s);
+    EXPECT_EQ(stops.value(newDraw - 1), u"1178"_s);
+    EXPECT_EQ(stops.value(newDraw + 1), u"1188"_s);
     // "Karte laden..." works from the keyboard: the hint, then the file dialog.
     QWidget* load = Control(*page, 1171);
     load->setFocus();

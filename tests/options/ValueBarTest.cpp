@@ -1,16 +1,21 @@
 // Tests of the value bar as a widget: what mouse and keys do to value and spread in each user
-// mode, what it paints, and how assistive technology reads and sets it.
+// mode, what it paints, the number it shows and where, the tooltip of its band, and how
+// assistive technology reads and sets it.
 #include "ValueBar.h"
 
 #include "QtTestApplication.h"
+#include "StringTable.h"
 #include "UiTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -89,30 +94,37 @@ TEST_F(ValueBarTest, RightButtonSizesTheBandFromTheThumbInAdvancedMode) {
     EXPECT_EQ(changed.count(), 3);
 }
 
-TEST_F(ValueBarTest, ArrowKeysMoveTheThumbAndSizeTheBandByTwoPixels) {
+// A key step is one unit of the value or the spread, on a narrow bar as on a wide one.
+TEST_F(ValueBarTest, ArrowKeysStepValueAndSpreadByOneUnit) {
     bar.SetUserMode(2);
-    bar.SetValue(50);
+    for (int width : {kWidth, 37, 333}) {
+        SCOPED_TRACE(width);
+        bar.resize(width, ValueBar::kHeight);
+        bar.SetValue(50);
+        bar.SetSpread(0);
+        changed.clear();
 
-    Key(Qt::Key_Up);
-    Key(Qt::Key_Up);
-    EXPECT_EQ(bar.Spread(), 4); // 4 px of 110 are 3.6
-    Key(Qt::Key_Down);
-    EXPECT_EQ(bar.Spread(), 2);
-    Key(Qt::Key_Right);
-    EXPECT_EQ(bar.Value(), 52);
-    EXPECT_EQ(bar.Spread(), 0);
-    Key(Qt::Key_Left);
-    Key(Qt::Key_Left);
-    EXPECT_EQ(bar.Value(), 48);
-    EXPECT_EQ(changed.count(), 6);
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Up);
+        EXPECT_EQ(bar.Spread(), 2);
+        Key(Qt::Key_Down);
+        EXPECT_EQ(bar.Spread(), 1);
+        Key(Qt::Key_Right);
+        EXPECT_EQ(bar.Value(), 51);
+        EXPECT_EQ(bar.Spread(), 0);
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Left);
+        EXPECT_EQ(bar.Value(), 49);
+        EXPECT_EQ(changed.count(), 6);
 
-    // The ends hold the thumb.
-    bar.SetValue(0);
-    Key(Qt::Key_Left);
-    EXPECT_EQ(bar.Value(), 0);
-    bar.SetValue(100);
-    Key(Qt::Key_Right);
-    EXPECT_EQ(bar.Value(), 100);
+        // The ends hold the thumb.
+        bar.SetValue(0);
+        Key(Qt::Key_Left);
+        EXPECT_EQ(bar.Value(), 0);
+        bar.SetValue(100);
+        Key(Qt::Key_Right);
+        EXPECT_EQ(bar.Value(), 100);
+    }
 }
 
 TEST_F(ValueBarTest, TheBarKeepsTheArrowKeysForItself) {
@@ -248,6 +260,142 @@ TEST_F(ValueBarTest, AssistiveTechnologyReadsAndSetsTheValue) {
     value->setCurrentValue(20);
     EXPECT_EQ(bar.Value(), 100);
     EXPECT_EQ(changed.count(), 2);
+}
+
+// The number beside the track shows what assistive technology reads, after every change,
+// whoever made it.
+TEST_F(ValueBarTest, NumberShowsWhatAssistiveTechnologyReads) {
+    bar.ShowNumber();
+    bar.resize(400, bar.sizeHint().height());
+    const QLabel* number = bar.Number();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_NE(accessible, nullptr);
+    bar.SetValue(40);
+    bar.SetSpread(10);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString shown;
+    };
+    const Step steps[] = {
+        {"a beginner sees the value", [] {}, u"40"_s},
+        {"from user mode 1 with the spread", [&] { bar.SetUserMode(1); }, u"40 \u00b1 10"_s},
+        {"Right", [&] { Key(Qt::Key_Right); }, u"41 \u00b1 0"_s},
+        {"Up", [&] { Key(Qt::Key_Up); }, u"41 \u00b1 1"_s},
+        {"left button at the track's start", [&] { Press(Qt::LeftButton, 5); }, u"0 \u00b1 0"_s},
+        {"right button dragged far", [&] { Drag(Qt::RightButton, 2000); }, u"0 \u00b1 100"_s},
+        {"set by the program", [&] { bar.SetValue(7); }, u"7 \u00b1 100"_s},
+        {"loaded",
+         [&] {
+             bar.Load({123, 17, 0, 250});
+         },
+         u"123 \u00b1 17"_s},
+        {"a field without spread", [&] { bar.SetSpreadEnabled(false); }, u"123"_s},
+        {"the range clamps", [&] { bar.SetRange(0, 100); }, u"100"_s},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(number->text(), step.shown);
+        EXPECT_EQ(accessible->text(QAccessible::Value), step.shown);
+    }
+
+    // A click on the number leaves the value alone.
+    changed.clear();
+    const QPoint onNumber = number->geometry().center();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, onNumber);
+    EXPECT_EQ(bar.Value(), 100);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+// The number sits beside the track unless the bar is held so narrow that the track would be too
+// short beside it; then it sits below. The track's ends are the range's ends wherever the number
+// is.
+TEST_F(ValueBarTest, NumberSitsBesideTheTrackAndBelowOnANarrowBar) {
+    bar.ShowNumber();
+    bar.SetUserMode(1);
+    bar.show();
+    struct Case {
+        int width;
+        bool beside;
+    };
+    for (const Case& c : {Case{300, true}, Case{150, true}, Case{70, false}}) {
+        SCOPED_TRACE(c.width);
+        bar.setFixedWidth(c.width);
+        bar.resize(c.width, bar.sizeHint().height());
+        const QRect track = bar.TrackRect();
+        const QRect number = bar.Number()->geometry();
+        EXPECT_EQ(track.height(), ValueBar::kHeight);
+        EXPECT_TRUE(bar.rect().contains(track));
+        EXPECT_TRUE(bar.rect().contains(number));
+        EXPECT_FALSE(track.intersects(number));
+        EXPECT_GE(number.height(), bar.Number()->fontMetrics().height());
+        if (c.beside) {
+            EXPECT_EQ(number.right(), c.width - 1);
+            EXPECT_LT(track.right(), number.left());
+            EXPECT_GE(track.width(), 60);
+        } else {
+            EXPECT_EQ(track.width(), c.width);
+            EXPECT_GT(number.top(), track.bottom());
+        }
+        Press(Qt::LeftButton, track.right());
+        EXPECT_EQ(bar.Value(), 100);
+        Press(Qt::LeftButton, track.left());
+        EXPECT_EQ(bar.Value(), 0);
+    }
+}
+
+// In a layout that holds the bar to the width of a small picture, the bar grows to show the
+// number below its track.
+TEST(ValueBarLayoutTest, NarrowBarInALayoutMakesRoomForItsNumberBelow) {
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* bar = new ValueBar(&page);
+    bar->ShowNumber();
+    bar->setFixedWidth(70);
+    column->addWidget(bar);
+    column->addStretch(1);
+    page.resize(200, 200);
+    page.show();
+    QApplication::processEvents();
+    const QRect number = bar->Number()->geometry();
+    EXPECT_EQ(bar->TrackRect(), QRect(0, 0, 70, ValueBar::kHeight));
+    EXPECT_GE(bar->height(), ValueBar::kHeight + bar->Number()->fontMetrics().height());
+    EXPECT_TRUE(bar->rect().contains(number));
+    EXPECT_GT(number.top(), bar->TrackRect().bottom());
+}
+
+// The tooltip explains the band while it is shown: from user mode 1 on, on a field with a
+// spread, on an enabled bar. A tooltip of its own stays.
+TEST(ValueBarHintTest, TooltipExplainsTheBandWhileItIsShown) {
+    struct Case {
+        const char* name;
+        int userMode;
+        bool spreadEnabled;
+        bool enabled;
+        bool explained;
+    };
+    const Case cases[] = {
+        {"beginner", 0, true, true, false},    {"advanced", 1, true, true, true},
+        {"professional", 2, true, true, true}, {"without spread", 2, false, true, false},
+        {"disabled", 1, true, false, false},
+    };
+    const QString own = u"Regen"_s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueBar bar;
+        bar.setToolTip(own);
+        bar.SetUserMode(c.userMode);
+        bar.SetSpreadEnabled(c.spreadEnabled);
+        bar.setEnabled(c.enabled);
+        EXPECT_EQ(bar.toolTip(), c.explained ? own + u'\n' + Str("X.BarBandHint") : own);
+        // Back to the beginner's bar: the explanation goes.
+        bar.SetUserMode(0);
+        EXPECT_EQ(bar.toolTip(), own);
+    }
 }
 
 TEST_F(ValueBarTest, BarWithoutRangeOrRoomReadsItsMinimum) {

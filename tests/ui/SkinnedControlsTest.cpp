@@ -146,6 +146,52 @@ TEST_F(SkinnedControlsTest, TabsPaintTheirPictureUnscaledAndEmbossedCaptions) {
     EXPECT_TRUE(test::BoundingBox(image, tabs.ItemRect(1), test::Is(kBlack)).isNull());
 }
 
+// While the tab bar has the focus, the arrow keys choose among its tabs: the current tab shows a
+// focus frame, the other tabs do not, and without the focus no tab does.
+TEST_F(SkinnedControlsTest, FocusedTabBarFramesItsCurrentTab) {
+    QWidget window;
+    auto* tabs = new SkinnedTab(&plain_, &window);
+    auto* other = new SkinnedButton(u"Weiter"_s, &plain_, &window);
+    tabs->setFont(CrispFont());
+    for (const QString& title : {u"Spiel"_s, u"Landschaft"_s, u"Wetter"_s})
+        tabs->addTab(title);
+    tabs->setCurrentIndex(1);
+    tabs->setGeometry(QRect(QPoint(0, 0), tabs->sizeHint()));
+    other->setGeometry(0, tabs->height() + 10, 80, 30);
+    window.resize(tabs->width(), tabs->height() + 50);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Dark pixels along the top of a tab's picture, where the caption never reaches.
+    const auto dotsOnTop = [tabs](const QImage& image, int index) {
+        const QRect item = tabs->ItemRect(index);
+        int dots = 0;
+        for (int x = item.left(); x <= item.right(); ++x)
+            dots += image.pixel(x, item.top() + 1) == kBlack ? 1 : 0;
+        return dots;
+    };
+
+    other->setFocus();
+    const QImage unfocused = Grab(*tabs);
+    tabs->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tabs->hasFocus());
+    const QImage focused = Grab(*tabs);
+    for (int index = 0; index < tabs->count(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(dotsOnTop(unfocused, index), 0);
+        if (index == tabs->currentIndex())
+            EXPECT_GE(dotsOnTop(focused, index), tabs->ItemRect(index).width() / 2 - 2);
+        else
+            EXPECT_EQ(focused.copy(tabs->ItemRect(index)), unfocused.copy(tabs->ItemRect(index)));
+    }
+    // The frame goes with the current tab.
+    QTest::keyClick(tabs, Qt::Key_Right);
+    ASSERT_EQ(tabs->currentIndex(), 2);
+    const QImage moved = Grab(*tabs);
+    EXPECT_EQ(dotsOnTop(moved, 1), 0);
+    EXPECT_GE(dotsOnTop(moved, 2), tabs->ItemRect(2).width() / 2 - 2);
+}
+
 TEST_F(SkinnedControlsTest, TabWidgetShowsSkinnedTabs) {
     SkinnedTabWidget widget(&quarters_);
     widget.Tabs()->setFont(CrispFont());
