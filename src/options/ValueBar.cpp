@@ -3,6 +3,7 @@
 #include "ValueBar.h"
 
 #include "AccessibleValue.h"
+#include "ColourContrast.h"
 #include "ControlHints.h"
 #include "StringTable.h"
 
@@ -237,8 +238,16 @@ void ValueBar::paintEvent(QPaintEvent*) {
     if (BandShown()) {
         const int inset = ValueBarModel::kBandInset;
         const QRect band = SpanRect(model_.Band(), inset, area.height() - inset);
-        if (band.width() > 0 && band.height() > 0)
+        if (band.width() > 0 && band.height() > 0) {
             painter.fillRect(band, thumbColour);
+            // A pale band (the button face of the default colours) gets an edge that can be
+            // seen on the white track.
+            const QColor edge = ContrastingMark(thumbColour, Qt::white, Qt::white);
+            if (edge != thumbColour) {
+                painter.setPen(edge);
+                painter.drawRect(band.adjusted(0, 0, -1, -1));
+            }
+        }
     }
     const QRect thumb = SpanRect(model_.Thumb(), 0, area.height());
     const QBrush fill(thumbColour);

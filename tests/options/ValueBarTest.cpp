@@ -3,6 +3,7 @@
 // assistive technology reads and sets it.
 #include "ValueBar.h"
 
+#include "ColourContrast.h"
 #include "QtTestApplication.h"
 #include "StringTable.h"
 #include "UiTestSupport.h"
@@ -196,6 +197,23 @@ TEST_F(ValueBarTest, PaintsTroughBandAndThumb) {
         test::BoundingBox(picture, QRect(48, 0, 14, ValueBar::kHeight), test::Is(kNormal.rgb()));
     EXPECT_EQ(thumbFill.top(), 2);
     EXPECT_NE(picture.pixel(50, 1) & RGB_MASK, kNormal.rgb() & RGB_MASK);
+}
+
+// In the default colours the band is the pale button face: its edge still stands out from the
+// white track by the contrast that a mark needs.
+TEST(ValueBarContrastTest, BandInDefaultColoursCanBeSeen) {
+    ValueBar bar;
+    bar.resize(kWidth, ValueBar::kHeight);
+    bar.SetRange(0, 100);
+    bar.SetUserMode(1);
+    bar.SetValue(50);
+    bar.SetSpread(20);
+    const QImage picture = bar.grab().toImage();
+    double strongest = 0;
+    for (int x = 30; x < 48; ++x) // left of the thumb, inside the band
+        for (int y = 3; y <= 6; ++y)
+            strongest = std::max(strongest, ContrastRatio(picture.pixelColor(x, y), Qt::white));
+    EXPECT_GE(strongest, kMarkContrast);
 }
 
 TEST_F(ValueBarTest, FocusedThumbTakesTheFocusedColour) {
