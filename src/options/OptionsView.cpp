@@ -174,11 +174,7 @@ void OptionsView::LoadEachPage() {
     for (int pageNumber : kLoadOrder)
         Page(pageNumber)->Load(userMode_);
     PlaceButtonsLastInTabOrder();
-    Q7Scenario& record = services_.scenario;
-    const Q7Scenario loaded = record;
-    StoreEachPage();
-    shown_ = record;
-    record = loaded;
+    shown_ = ShownRecord();
 }
 
 void OptionsView::PlaceButtonsLastInTabOrder() {
@@ -205,7 +201,7 @@ void OptionsView::ShowPage(int pageNumber) {
         stack_->setCurrentWidget(empty_);
         return;
     }
-    stack_->setCurrentWidget(page->parentWidget()->parentWidget());
+    stack_->setCurrentWidget(scrollers_[static_cast<size_t>(pageNumber)]);
     page->show();
 }
 
@@ -216,37 +212,42 @@ void OptionsView::StoreEachPage() {
 }
 
 void OptionsView::StorePages() {
-    Q7Scenario& record = services_.scenario;
-    const Q7Scenario before = record;
-    StoreEachPage();
-    const Q7Scenario shownNow = record;
-    KeepUntouchedValues(ScenarioNameTable(), shown_, before, record);
+    const Q7Scenario shownNow = ShownRecord();
+    services_.scenario = WithUntouchedValues(shownNow);
     shown_ = shownNow;
 }
 
-Q7Scenario OptionsView::StoredRecord() {
+Q7Scenario OptionsView::ShownRecord() {
     Q7Scenario& record = services_.scenario;
     const Q7Scenario before = record;
     StoreEachPage();
-    Q7Scenario stored = record;
+    Q7Scenario shown = record;
     record = before;
-    KeepUntouchedValues(ScenarioNameTable(), shown_, before, stored);
-    return stored;
+    return shown;
+}
+
+Q7Scenario OptionsView::WithUntouchedValues(Q7Scenario shown) const {
+    KeepUntouchedValues(ScenarioNameTable(), shown_, services_.scenario, shown);
+    return shown;
+}
+
+Q7Scenario OptionsView::StoredRecord() {
+    return WithUntouchedValues(ShownRecord());
 }
 
 void OptionsView::MarkUnmodified() {
     unmodified_ = StoredRecord();
     committed_ = unmodified_;
     workingCopyEdited_ = false;
-    UpdateModified();
+    UpdateModified(unmodified_);
 }
 
 void OptionsView::NoteEdit(const QObject* control) {
     // Showing a step of the history again is no new edit.
     if (restoring_)
         return;
-    UpdateModified();
     const Q7Scenario now = StoredRecord();
+    UpdateModified(now);
     if (std::memcmp(&now, &committed_, sizeof now) == 0)
         return;
     const bool dragging = mouseDown_;
@@ -262,7 +263,7 @@ void OptionsView::Restore(const Q7Scenario& state) {
     services_.scenario = state;
     LoadEachPage();
     committed_ = state;
-    UpdateModified();
+    UpdateModified(StoredRecord());
 }
 
 QStringList OptionsView::Changes() {
@@ -297,8 +298,7 @@ void OptionsView::ResetCurrentPage() {
     history_->push(step);
 }
 
-void OptionsView::UpdateModified() {
-    const Q7Scenario stored = StoredRecord();
+void OptionsView::UpdateModified(const Q7Scenario& stored) {
     const bool modified =
         workingCopyEdited_ || std::memcmp(&stored, &unmodified_, sizeof stored) != 0;
     if (modified == modified_)
@@ -350,6 +350,7 @@ TabPage* OptionsView::Page(int pageNumber) {
         scroller->viewport()->setAutoFillBackground(false);
         scroller->setWidget(page);
         stack_->addWidget(scroller);
+        scrollers_[static_cast<size_t>(pageNumber)] = scroller;
         WatchEdits(page);
         MarkWorkingCopyActions(page);
     }
@@ -391,7 +392,7 @@ void OptionsView::MarkWorkingCopyActions(TabPage* page) {
 
 void OptionsView::NoteWorkingCopyChanged() {
     workingCopyEdited_ = true;
-    UpdateModified();
+    UpdateModified(StoredRecord());
     // The files page lists what the working copy holds now, such as a static map just loaded.
     if (TabPage* files = pages_[kFiles])
         files->ApplyUserMode(userMode_);

@@ -13,6 +13,7 @@
 #include <array>
 
 class QPushButton;
+class QScrollArea;
 class QStackedLayout;
 class QUndoStack;
 
@@ -98,9 +99,14 @@ private:
     void WatchEdits(TabPage* page);
     // Lets the pages that keep values of their own write them into the record.
     void StoreEachPage();
+    // What the pages show, stored into a copy of the record; the record stays as it is.
+    Q7Scenario ShownRecord();
+    // `shown` with the record's own value wherever the pages show what they showed before.
+    Q7Scenario WithUntouchedValues(Q7Scenario shown) const;
     // The record as StorePages would leave it, without changing it.
     Q7Scenario StoredRecord();
-    void UpdateModified();
+    // Whether the round is modified, given `stored`, the record as StorePages would leave it.
+    void UpdateModified(const Q7Scenario& stored);
     // The buttons of `page` that change the round's files say that undo cannot take that back.
     void MarkWorkingCopyActions(TabPage* page);
     // A page added or removed a file of the working copy.
@@ -109,6 +115,7 @@ private:
     OptionServices services_;
     QStackedLayout* stack_ = nullptr;
     std::array<TabPage*, kPageCount> pages_{};
+    std::array<QScrollArea*, kPageCount> scrollers_{}; // each page's scroll area in the stack
     TabPage* current_ = nullptr;
     int currentNumber_ = -1;
     QUndoStack* history_;

@@ -77,16 +77,6 @@ void ClickByMouse(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-void ToggleByAssistiveTechnology(QAbstractButton* button) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-    ASSERT_NE(accessible, nullptr);
-    QAccessibleActionInterface* actions = accessible->actionInterface();
-    ASSERT_NE(actions, nullptr);
-    const QString toggle = QAccessibleActionInterface::toggleAction();
-    ASSERT_TRUE(actions->actionNames().contains(toggle));
-    actions->doAction(toggle);
-}
-
 class AssistiveToggleTest : public ::testing::Test {
 protected:
     // A window to try: made over a round record of its own; `store` writes it into that record

@@ -248,15 +248,7 @@ TEST_F(GameRulesPageTest, ExtendedGoalChosenAnyWayShowsItsListsAndIsStoredAlike)
              button->setFocus();
              QTest::keyClick(button, Qt::Key_Space);
          }},
-        {"assistive technology", [](QAbstractButton* button) {
-             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-             ASSERT_NE(accessible, nullptr);
-             QAccessibleActionInterface* actions = accessible->actionInterface();
-             ASSERT_NE(actions, nullptr);
-             const QString toggle = QAccessibleActionInterface::toggleAction();
-             ASSERT_TRUE(actions->actionNames().contains(toggle));
-             actions->doAction(toggle);
-         }}};
+        {"assistive technology", ToggleByAssistiveTechnology}};
     std::optional<Q7Scenario> first;
     for (const auto& [way, choose] : ways) {
         SCOPED_TRACE(way);

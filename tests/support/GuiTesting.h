@@ -1,7 +1,11 @@
 // What GUI tests of every folder share: answers to modal dialogs, running the event loop until
-// something holds, the tab chain of a page, and a type-ahead search that does not time out.
+// something holds, the tab chain of a page, a type-ahead search that does not time out, and the
+// toggle that assistive technology gives a check box or radio button.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -10,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace brixo::test {
@@ -87,6 +92,17 @@ private:
     static constexpr int kHour = 3600 * 1000;
     const int previous_ = QApplication::keyboardInputInterval();
 };
+
+// Toggles `button` through its accessible toggle action, as a screen reader's user does.
+inline void ToggleByAssistiveTechnology(QAbstractButton* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    ASSERT_TRUE(actions->actionNames().contains(toggle));
+    actions->doAction(toggle);
+}
 
 // The caption as the window system shows it: "[*]" becomes "*" while the window is modified and
 // disappears otherwise.
