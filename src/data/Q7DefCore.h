@@ -21,6 +21,23 @@ class Q7Group;
 inline constexpr std::string_view kDefCoreTextEntry = "DefCore.txt";
 inline constexpr std::string_view kDefCoreBinaryEntry = "Q7DefCore.q7b";
 
+// The bits of a definition's Category by which the object lists of a round choose what they
+// offer: a list offers a definition whose Category shares a bit with the list's mask.
+namespace category {
+inline constexpr uint32_t kBuildings = 0x80;
+inline constexpr uint32_t kVehicles = 0x100;
+inline constexpr uint32_t kMaterial = 0x200;
+inline constexpr uint32_t kKnowledge = 0x400; // what a player can make; also the created objects
+inline constexpr uint32_t kHomeBase = 0x800;  // what a player can buy and have delivered
+inline constexpr uint32_t kAnimals = 0x1000;
+inline constexpr uint32_t kNests = 0x2000;
+inline constexpr uint32_t kInEarth = 0x4000;
+inline constexpr uint32_t kVegetation = 0x8000;
+// What a round's goal can reduce (0xF600).
+inline constexpr uint32_t kClearable =
+    kMaterial | kKnowledge | kAnimals | kNests | kInEarth | kVegetation;
+} // namespace category
+
 // The physical values of a creature (172 bytes), in the same order in the definition core and in
 // the crew member record.
 struct Q7Physical {

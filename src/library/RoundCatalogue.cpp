@@ -1,6 +1,7 @@
 // Reading the round folder into the catalogue, and the catalogue's operations on single rounds.
 #include "RoundCatalogue.h"
 
+#include "ConfigKeys.h"
 #include "Dib.h"
 #include "PathUtil.h"
 #include "Q7Def.h"
@@ -22,7 +23,6 @@ constexpr std::string_view kTitleEntry = "Title.txt";
 constexpr std::string_view kTitlePictureEntry = "Title.bmp";
 constexpr std::string_view kAnyDescription = "Desc*.rtf";
 constexpr size_t kPasswordCapacity = 100;
-constexpr int kExpertMode = 2;
 // Object definitions of a round: description and icon, removed again with the next round.
 constexpr int kRoundDefinitionFlags = DefDescription | DefIcon | DefRemoveLater;
 
@@ -332,7 +332,7 @@ bool RoundCatalogue::SelectRoundForEditing(int roundIndex, const EditingContext&
     edited.folderPath = folder ? folder->path : std::string();
     if (context.definitions) {
         context.definitions->RemoveMarked();
-        if (context.userMode >= kExpertMode)
+        if (context.userMode >= config::general::kProfessionalMode)
             context.definitions->LoadFile(workingCopy, kRoundDefinitionFlags, context.languageCode);
     }
     return true;

@@ -1,14 +1,16 @@
 // The round options page "Tiere" ("Umwelt" in professional mode).
 #include "AnimalsPage.h"
 
+#include "Q7DefCore.h"
+
 namespace brixo {
 namespace {
 
 // What each list offers in the object selection, and its title there.
-constexpr ListSetup kAnimals{.categoryMask = 0x1000, .titleStringId = 57369};
-constexpr ListSetup kNests{.categoryMask = 0x2000, .titleStringId = 57371};
-constexpr ListSetup kVegetation{.categoryMask = 0x8000, .titleStringId = 57372};
-constexpr ListSetup kInEarth{.categoryMask = 0x4000, .titleStringId = 57370};
+constexpr ListSetup kAnimals{.categoryMask = category::kAnimals, .titleStringId = 57369};
+constexpr ListSetup kNests{.categoryMask = category::kNests, .titleStringId = 57371};
+constexpr ListSetup kVegetation{.categoryMask = category::kVegetation, .titleStringId = 57372};
+constexpr ListSetup kInEarth{.categoryMask = category::kInEarth, .titleStringId = 57370};
 
 const EnvironmentControl kControls[] = {
     {.controlId = 1059, .list = &Q7Scenario::Animal, .buttonsId = 1058, .listSetup = kAnimals},

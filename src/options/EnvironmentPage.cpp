@@ -2,6 +2,7 @@
 // storing and showing them, and painting the illustrations.
 #include "EnvironmentPage.h"
 
+#include "ConfigKeys.h"
 #include "IdListBox.h"
 #include "IdListButtons.h"
 #include "PageControls.h"
@@ -127,7 +128,7 @@ void EnvironmentPage::Store() {
 void EnvironmentPage::ApplyUserMode(int userMode) {
     for (const Built& built : built_) {
         if (built.control->advanced)
-            built.SetVisible(userMode >= kAdvancedMode);
+            built.SetVisible(userMode >= config::general::kAdvancedMode);
     }
     ApplyUserModeToBars(this, userMode);
 }

@@ -3,9 +3,11 @@
 
 #include "AskConfirmation.h"
 #include "ClampingSpinBox.h"
+#include "ConfigKeys.h"
 #include "ControlHints.h"
 #include "IdListBox.h"
 #include "PageControls.h"
+#include "Q7DefCore.h"
 #include "Skin.h"
 #include "StringTable.h"
 #include "TransparentStatic.h"
@@ -42,12 +44,12 @@ struct ListField {
     bool forBeginners;
 };
 const std::array<ListField, EquipmentPage::kListCount> kListFields{{
-    {1075, 1074, &ScenarioPlayer::Buildings, {0x80, 57373, true, 1}, true},
-    {1104, 1103, &ScenarioPlayer::Vehicles, {0x100, 57378, true, 1}, true},
-    {1088, 1087, &ScenarioPlayer::Material, {0x200, 57376, true, 1}, false},
-    {1078, 1077, &ScenarioPlayer::Knowledge, {0x400, 57374, false, 1}, false},
-    {1081, 1080, &ScenarioPlayer::HomeBaseMaterial, {0x800, 57375, true, 1}, false},
-    {1101, 1100, &ScenarioPlayer::HomeBaseProduction, {0x800, 57377, true, 1}, false},
+    {1075, 1074, &ScenarioPlayer::Buildings, {category::kBuildings, 57373, true, 1}, true},
+    {1104, 1103, &ScenarioPlayer::Vehicles, {category::kVehicles, 57378, true, 1}, true},
+    {1088, 1087, &ScenarioPlayer::Material, {category::kMaterial, 57376, true, 1}, false},
+    {1078, 1077, &ScenarioPlayer::Knowledge, {category::kKnowledge, 57374, false, 1}, false},
+    {1081, 1080, &ScenarioPlayer::HomeBaseMaterial, {category::kHomeBase, 57375, true, 1}, false},
+    {1101, 1100, &ScenarioPlayer::HomeBaseProduction, {category::kHomeBase, 57377, true, 1}, false},
 }};
 
 // The number fields in the order of EquipmentPage::NumberField: the range of the start
@@ -234,9 +236,9 @@ void EquipmentPage::Store() {
 
 void EquipmentPage::ApplyUserMode(int userMode) {
     for (size_t i = 0; i < lists_.size(); ++i)
-        lists_[i].SetVisible(kListFields[i].forBeginners || userMode >= kAdvancedMode);
+        lists_[i].SetVisible(kListFields[i].forBeginners || userMode >= config::general::kAdvancedMode);
     for (QWidget* control : startControls_)
-        control->setVisible(userMode >= kProfessionalMode);
+        control->setVisible(userMode >= config::general::kProfessionalMode);
     update();
 }
 

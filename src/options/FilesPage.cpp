@@ -1,6 +1,7 @@
 // The page "Komponenten": the entries of the round's working copy.
 #include "FilesPage.h"
 
+#include "ConfigKeys.h"
 #include "FocusSelectsRow.h"
 #include "PageControls.h"
 #include "Q7Group.h"
@@ -93,7 +94,7 @@ void FilesPage::Fill() {
 }
 
 void FilesPage::ApplyUserMode(int userMode) {
-    if (userMode >= kProfessionalMode)
+    if (userMode >= config::general::kProfessionalMode)
         ListEntries();
     else
         entries_->setStringList({});

@@ -2,11 +2,13 @@
 #include "GameRulesPage.h"
 
 #include "ClampingSpinBox.h"
+#include "ConfigKeys.h"
 #include "ControlHints.h"
 #include "GoalTranslation.h"
 #include "IconComboBox.h"
 #include "IdListBox.h"
 #include "PageControls.h"
+#include "Q7DefCore.h"
 #include "Skin.h"
 #include "StringTable.h"
 #include "TransparentStatic.h"
@@ -80,8 +82,8 @@ constexpr int kIconBitmap = 111;
 constexpr int kRoundIconSize = 16;
 
 // The goal lists: what Add offers, the selection dialog's title and the lowest count.
-const ListSetup kCreateObjectsSetup{0x400, 57504, true, 1};
-const ListSetup kClearObjectsSetup{0xF600, 57505, true, 0};
+const ListSetup kCreateObjectsSetup{category::kKnowledge, 57504, true, 1};
+const ListSetup kClearObjectsSetup{category::kClearable, 57505, true, 0};
 
 // A section of the page: its picture left of the heading, the controls below the heading.
 QVBoxLayout* AddSection(QWidget* page, PlaceholderPictures& pictures, QGridLayout* grid,
@@ -224,7 +226,7 @@ void GameRulesPage::Fill() {
 void GameRulesPage::ApplyUserMode(int userMode) {
     userMode_ = userMode;
     for (QWidget* control : accessControls_)
-        control->setVisible(userMode >= kAdvancedMode);
+        control->setVisible(userMode >= config::general::kAdvancedMode);
     EnableGoals(IsCooperative());
     ShowGoalLists(IsCooperative() && IsExtendedGoal());
     update();
@@ -236,11 +238,11 @@ void GameRulesPage::EnableGoals(bool on) {
     QString locked;
     if (!on)
         locked = Str(kOnlyCooperative);
-    else if (userMode_ < kProfessionalMode && IsExtendedGoal())
+    else if (userMode_ < config::general::kProfessionalMode && IsExtendedGoal())
         locked = Str(kExtendedGoalLocked);
     for (int value = 0; value < kGoalButtons.size(); ++value)
         EnableUnless(goal_->Button(value), locked);
-    if (locked.isEmpty() && userMode_ < kProfessionalMode)
+    if (locked.isEmpty() && userMode_ < config::general::kProfessionalMode)
         EnableUnless(goal_->Button(kExtendedGoal), Str(kOnlyProfessional));
     QString fieldOff = locked;
     if (fieldOff.isEmpty() && goal_->Value(-1) != kSettlementGoal)
@@ -249,7 +251,7 @@ void GameRulesPage::EnableGoals(bool on) {
 }
 
 void GameRulesPage::ShowGoalLists(bool on) {
-    const bool shown = on && userMode_ >= kProfessionalMode;
+    const bool shown = on && userMode_ >= config::general::kProfessionalMode;
     createObjects_.SetVisible(shown);
     clearObjects_.SetVisible(shown);
 }

@@ -3,6 +3,7 @@
 #include "LandscapePage.h"
 
 #include "AskConfirmation.h"
+#include "ConfigKeys.h"
 #include "ControlHints.h"
 #include "MapPreview.h"
 #include "PageControls.h"
@@ -203,14 +204,14 @@ void LandscapePage::ShowRoundMap(const RoundMap& roundMap) {
 
 void LandscapePage::ApplyUserMode(int userMode) {
     ApplyUserModeToBars(this, userMode);
-    const bool advanced = userMode >= kAdvancedMode;
+    const bool advanced = userMode >= config::general::kAdvancedMode;
     showOres_->setVisible(advanced);
     players_->setVisible(advanced);
     playerExtend_->setVisible(advanced);
     bars_[kZoomBar].row.SetVisible(advanced);
     topOpen_->setVisible(advanced);
     bottomOpen_->setVisible(advanced);
-    const bool professional = userMode >= kProfessionalMode;
+    const bool professional = userMode >= config::general::kProfessionalMode;
     loadMap_->setVisible(professional);
     deleteMap_->setVisible(professional);
 }

@@ -2,6 +2,7 @@
 #include "OptionsView.h"
 
 #include "AnimalsPage.h"
+#include "ConfigKeys.h"
 #include "ContextHelp.h"
 #include "ControlHints.h"
 #include "DisastersPage.h"
@@ -145,7 +146,7 @@ bool OptionsView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QList<QPair<QString, int>> OptionsView::Tabs(int userMode) {
-    const bool professional = userMode >= kProfessionalMode;
+    const bool professional = userMode >= config::general::kProfessionalMode;
     QList<QPair<QString, int>> tabs{
         {Str(57362), kGameRules}, {Str(57363), kLandscape},
         {Str(57361), kEquipment}, {Str(professional ? 57360 : 57359), kAnimals},

@@ -4,6 +4,7 @@
 
 #include "AccessibleValue.h"
 #include "ColourContrast.h"
+#include "ConfigKeys.h"
 #include "ControlHints.h"
 #include "StringTable.h"
 
@@ -146,7 +147,7 @@ QSize ValueBar::minimumSizeHint() const {
 }
 
 bool ValueBar::BandShown() const {
-    return userMode_ >= 1 && spreadEnabled_;
+    return userMode_ >= config::general::kAdvancedMode && spreadEnabled_;
 }
 
 void ValueBar::SyncWidth() {

@@ -56,6 +56,9 @@ inline constexpr TextKey kRoundPath{kGeneralSection, "RoundPath", ""};
 inline constexpr IntKey kNarrowColumns{kGeneralSection, "NarrowColumns", 0};
 inline constexpr IntKey kFirstRun{kGeneralSection, "FirstRun", 1};
 inline constexpr IntKey kUserMode{kGeneralSection, "UserMode", 0};
+// The user modes: the higher the mode, the more controls the pages show (0 is the beginner).
+inline constexpr int kAdvancedMode = 1;
+inline constexpr int kProfessionalMode = 2;
 inline constexpr IntKey kSerialFEVersion{kGeneralSection, "SerialFEVersion", 0};
 // Written at every start; the engine reads them.
 inline constexpr TextKey kTempPath{kGeneralSection, "TempPath", ""};

@@ -40,7 +40,6 @@ namespace {
 
 constexpr int kRoundImages = 111;
 constexpr int kImageSize = 16;
-constexpr int kExpertMode = 2;
 
 bool IsFolderItem(const QModelIndex& index) {
     return index.data(RoundTreeModel::KindRole).toInt() ==
@@ -185,7 +184,7 @@ void RoundSelectionPage::OpenCurrentItem() {
 }
 
 void RoundSelectionPage::ApplyUserMode(int userMode) {
-    reload_->setVisible(userMode >= kExpertMode);
+    reload_->setVisible(userMode >= config::general::kProfessionalMode);
 }
 
 bool RoundSelectionPage::OptionsEditable(int roundIndex) const {

@@ -1,6 +1,7 @@
 // The page "Modus": the user mode that decides how many controls the frontend shows.
 #include "ModePage.h"
 
+#include "ConfigKeys.h"
 #include "StringTable.h"
 #include "UserQuestions.h"
 
@@ -30,7 +31,7 @@ void ModePage::Fill() {
 void ModePage::Store() {
     const int mode = mode_->Value(currentMode_);
     config::Write(config_, config::general::kUserMode, mode);
-    if (mode == kProfessionalMode && currentMode_ < kProfessionalMode)
+    if (mode == config::general::kProfessionalMode && currentMode_ < config::general::kProfessionalMode)
         questions_.ShowMessage(this, Str(57498), MessageIcon::Exclamation);
     outcome_.userMode = mode;
 }

@@ -8,10 +8,6 @@
 
 namespace brixo {
 
-// The user modes: the higher the mode, the more controls the pages show.
-inline constexpr int kAdvancedMode = 1;
-inline constexpr int kProfessionalMode = 2;
-
 class ConfigStore;
 class Skin;
 class UserQuestions;
