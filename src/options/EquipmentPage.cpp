@@ -236,7 +236,8 @@ void EquipmentPage::Store() {
 
 void EquipmentPage::ApplyUserMode(int userMode) {
     for (size_t i = 0; i < lists_.size(); ++i)
-        lists_[i].SetVisible(kListFields[i].forBeginners || userMode >= config::general::kAdvancedMode);
+        lists_[i].SetVisible(kListFields[i].forBeginners ||
+                             userMode >= config::general::kAdvancedMode);
     for (QWidget* control : startControls_)
         control->setVisible(userMode >= config::general::kProfessionalMode);
     update();

@@ -31,7 +31,8 @@ void ModePage::Fill() {
 void ModePage::Store() {
     const int mode = mode_->Value(currentMode_);
     config::Write(config_, config::general::kUserMode, mode);
-    if (mode == config::general::kProfessionalMode && currentMode_ < config::general::kProfessionalMode)
+    if (mode == config::general::kProfessionalMode &&
+        currentMode_ < config::general::kProfessionalMode)
         questions_.ShowMessage(this, Str(57498), MessageIcon::Exclamation);
     outcome_.userMode = mode;
 }
