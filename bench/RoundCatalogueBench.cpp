@@ -67,7 +67,7 @@ struct PageFixture {
         catalogue.Configure(libraryFolder, "DE");
         catalogue.LoadRoundCatalogue();
         page = std::make_unique<brixo::RoundSelectionPage>(
-            brixo::RoundPageContext{{config, questions, skin, 2}, catalogue, {}});
+            brixo::RoundPageServices{{config, questions, skin, 2}, catalogue, {}});
         page->resize(720, 480);
         page->show();
         QApplication::processEvents();

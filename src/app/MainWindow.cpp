@@ -435,12 +435,12 @@ void MainWindow::ImportLegacyPlayers() {
         emit PlayersImported();
 }
 
-SheetContext MainWindow::OptionsContext() {
+SheetServices MainWindow::SheetServicesNow() {
     return {app_.Services(), soundStates_, app_.Languages(), app_.MenuMusic(), app_.MenuSamples()};
 }
 
 void MainWindow::OpenOptions() {
-    OptionsSheet sheet(OptionsContext(), this);
+    OptionsSheet sheet(SheetServicesNow(), this);
     sheet.exec();
     const SheetOutcome& outcome = sheet.Outcome();
     // The menu music and the click follow the stored switches at once.

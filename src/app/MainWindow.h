@@ -4,7 +4,7 @@
 
 #include "Dib.h"
 #include "RoundSaving.h"
-#include "SheetContext.h"
+#include "SheetServices.h"
 
 #include <QDialog>
 #include <QMap>
@@ -60,7 +60,7 @@ public:
     // The settings sheet "Optionen" (menu "&Optionen..."), then what its values change at once.
     void OpenOptions();
     // What the settings sheet is given: the program's values and services.
-    SheetContext OptionsContext();
+    SheetServices SheetServicesNow();
 
     // The menu music: it plays in an endless loop while the main window is open and music is
     // on. The round launch stops it before the engine runs and starts it again afterwards; it

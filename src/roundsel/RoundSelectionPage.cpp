@@ -48,22 +48,22 @@ bool IsFolderItem(const QModelIndex& index) {
 
 } // namespace
 
-RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), icons_(std::make_unique<ImageList>()) {
+RoundSelectionPage::RoundSelectionPage(const RoundPageServices& services, QWidget* parent)
+    : QWidget(parent), services_(services), icons_(std::make_unique<ImageList>()) {
     setObjectName(u"dlg151"_s);
     descriptionFont_ =
-        QString::fromStdString(config::ReadText(context.config, config::general::kFEFontName));
+        QString::fromStdString(config::ReadText(services.config, config::general::kFEFontName));
     icons_->AddMasked(kRoundImages, kImageSize, kImageSize);
-    model_ = new RoundTreeModel(context.catalogue, *icons_, this);
+    model_ = new RoundTreeModel(services.catalogue, *icons_, this);
     model_->SetShowExtendedInfo(
-        config::ReadInt(context.config, config::roundpage::kShowExtRoundInfo) != 0);
-    QFont folderFont = context.look.MenuFont();
+        config::ReadInt(services.config, config::roundpage::kShowExtRoundInfo) != 0);
+    QFont folderFont = services.look.MenuFont();
     folderFont.setBold(true);
     model_->SetFolderFont(folderFont);
     filter_ = new RoundFilterModel(this);
     filter_->setSourceModel(model_);
     BuildControls();
-    ApplyUserMode(context.userMode);
+    ApplyUserMode(services.userMode);
     // The tree is filled when the page is first shown (no load is shown yet), so that whoever
     // shows it hears of the first selection.
 }
@@ -71,7 +71,7 @@ RoundSelectionPage::RoundSelectionPage(const RoundPageContext& context, QWidget*
 RoundSelectionPage::~RoundSelectionPage() = default;
 
 void RoundSelectionPage::BuildControls() {
-    const QFont& font = context_.look.MenuFont();
+    const QFont& font = services_.look.MenuFont();
     search_ = new QLineEdit(this);
     search_->setObjectName(u"search"_s);
     search_->setClearButtonEnabled(true);
@@ -93,8 +93,8 @@ void RoundSelectionPage::BuildControls() {
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    delete_ = context_.look.MakeButton(this, 1322, DialogText(151, 1322));
-    reload_ = context_.look.MakeButton(this, 1328, DialogText(151, 1328));
+    delete_ = services_.look.MakeButton(this, 1322, DialogText(151, 1322));
+    reload_ = services_.look.MakeButton(this, 1328, DialogText(151, 1328));
 
     pictureFrame_ = new QFrame(this);
     pictureFrame_->setObjectName(u"1327"_s);
@@ -188,9 +188,9 @@ void RoundSelectionPage::ApplyUserMode(int userMode) {
 }
 
 bool RoundSelectionPage::OptionsEditable(int roundIndex) const {
-    const RoundEntry* round = context_.catalogue.Round(roundIndex);
+    const RoundEntry* round = services_.catalogue.Round(roundIndex);
     return round && (round->scenario.RoundOptions != 0 ||
-                     QString::fromLatin1(round->maker) == context_.userName);
+                     QString::fromLatin1(round->maker) == services_.userName);
 }
 
 void RoundSelectionPage::ClearTree() {
@@ -203,7 +203,7 @@ void RoundSelectionPage::ClearTree() {
 }
 
 void RoundSelectionPage::FillTree() {
-    shownLoad_ = context_.catalogue.LoadCount();
+    shownLoad_ = services_.catalogue.LoadCount();
     selectedRound_ = -1;
     selectedFolder_ = -1;
     {
@@ -219,7 +219,7 @@ void RoundSelectionPage::FillTree() {
 }
 
 bool RoundSelectionPage::SelectRoundFile(const QString& file) {
-    const RoundCatalogue& catalogue = context_.catalogue;
+    const RoundCatalogue& catalogue = services_.catalogue;
     const QString wanted = QDir::cleanPath(file);
     for (int index = 0; index < catalogue.RoundCount(); ++index) {
         const RoundEntry* round = catalogue.Round(index);
@@ -266,13 +266,13 @@ void RoundSelectionPage::OnCurrentChanged(const QModelIndex& current) {
     selectedFolder_ = -1;
     const int index = current.isValid() ? current.data(RoundTreeModel::IndexRole).toInt() : -1;
     const bool folderItem = current.isValid() && IsFolderItem(current);
-    const RoundFolderEntry* folder = folderItem ? context_.catalogue.Folder(index) : nullptr;
-    const RoundEntry* round = folderItem ? nullptr : context_.catalogue.Round(index);
+    const RoundFolderEntry* folder = folderItem ? services_.catalogue.Folder(index) : nullptr;
+    const RoundEntry* round = folderItem ? nullptr : services_.catalogue.Round(index);
     if (!round) {
         selectedFolder_ = folder ? index : -1;
         delete_->setEnabled(false);
         ShowPresentation(folder ? &folder->presentation : nullptr,
-                         QString::fromLatin1(context_.catalogue.FolderTitle(index)));
+                         QString::fromLatin1(services_.catalogue.FolderTitle(index)));
         emit RoundSelected(-1, false, {});
         return;
     }
@@ -329,7 +329,7 @@ void RoundSelectionPage::ShowContextMenu(const QPoint& position) {
     if (!tree_->viewport()->rect().contains(position))
         return;
     QMenu menu(this);
-    menu.setFont(context_.look.MenuFont());
+    menu.setFont(services_.look.MenuFont());
     QAction* start =
         menu.addAction(Str("M154.RoundTree.0"), this, &RoundSelectionPage::StartRequested);
     QAction* remove =
@@ -345,27 +345,27 @@ void RoundSelectionPage::ShowContextMenu(const QPoint& position) {
 
 void RoundSelectionPage::DeleteSelectedRound() {
     const WaitCursor wait;
-    const RoundEntry* round = context_.catalogue.Round(selectedRound_);
+    const RoundEntry* round = services_.catalogue.Round(selectedRound_);
     if (!round)
         return;
-    if (!AskConfirmation(context_.config, context_.questions, 57407, true, this))
+    if (!AskConfirmation(services_.config, services_.questions, 57407, true, this))
         return;
     // A deleted round goes to the desktop's trash, from where it can be had back.
-    const RoundFolderEntry* folder = context_.catalogue.Folder(round->folderIndex);
+    const RoundFolderEntry* folder = services_.catalogue.Folder(round->folderIndex);
     if (!folder) {
         if (!MoveToTrashOrErase(round->fileName)) {
-            context_.questions.ShowMessage(this, Str(57426), MessageIcon::Exclamation);
+            services_.questions.ShowMessage(this, Str(57426), MessageIcon::Exclamation);
             return;
         }
     } else if (!IsFolder(folder->path) ||
                !MoveToTrashOrErase(JoinPath(folder->path, round->fileName))) {
         // A packed folder is one file: its rounds cannot be erased one by one.
-        context_.questions.ShowMessage(this, Str(57427), MessageIcon::Exclamation);
+        services_.questions.ShowMessage(this, Str(57427), MessageIcon::Exclamation);
         return;
     }
     const int deleted = selectedRound_;
     ClearTree();
-    context_.catalogue.MarkRoundDeleted(deleted);
+    services_.catalogue.MarkRoundDeleted(deleted);
     selectedRound_ = -1;
     FillTree();
 }
@@ -373,14 +373,14 @@ void RoundSelectionPage::DeleteSelectedRound() {
 void RoundSelectionPage::Reload() {
     const WaitCursor wait;
     ClearTree();
-    context_.catalogue.LoadRoundCatalogue(this);
+    services_.catalogue.LoadRoundCatalogue(this);
     FillTree();
 }
 
 void RoundSelectionPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A catalogue read anew elsewhere (saving, a finished round) has new indices.
-    if (shownLoad_ != context_.catalogue.LoadCount())
+    if (shownLoad_ != services_.catalogue.LoadCount())
         Refill();
 }
 

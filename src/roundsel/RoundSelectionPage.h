@@ -3,7 +3,7 @@
 // users, reloading the catalogue.
 #pragma once
 
-#include "PageServices.h"
+#include "RoundPageServices.h"
 
 #include <QWidget>
 #include <memory>
@@ -24,17 +24,11 @@ class RoundTreeModel;
 class TitlePictureView;
 struct RoundPresentation;
 
-// What the page needs from the application.
-struct RoundPageContext : PageServices {
-    RoundCatalogue& catalogue;
-    QString userName; // a round made by the user may always have its options edited
-};
-
 class RoundSelectionPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit RoundSelectionPage(const RoundPageContext& context, QWidget* parent = nullptr);
+    explicit RoundSelectionPage(const RoundPageServices& services, QWidget* parent = nullptr);
     ~RoundSelectionPage() override;
 
     // The selected round or folder in the catalogue, −1 for none; at most one is selected.
@@ -84,7 +78,7 @@ private:
     // Selects the round whose file is `file`; false when the tree shows none such.
     bool SelectRoundFile(const QString& file);
 
-    const RoundPageContext context_;
+    const RoundPageServices services_;
     int selectedRound_ = -1;
     int selectedFolder_ = -1;
     int shownLoad_ = -1; // the catalogue load the tree shows

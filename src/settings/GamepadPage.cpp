@@ -46,9 +46,10 @@ QString Text(Label label) {
 
 } // namespace
 
-GamepadPage::GamepadPage(const SheetContext& context, QWidget* parent)
-    : TabPage(parent), config_(context.config), test_(MakePushButton(this, kDialogId, kTestButton)),
-      pads_(new QLabel(this)), status_(new QLabel(this)) {
+GamepadPage::GamepadPage(const SheetServices& services, QWidget* parent)
+    : TabPage(parent), config_(services.config),
+      test_(MakePushButton(this, kDialogId, kTestButton)), pads_(new QLabel(this)),
+      status_(new QLabel(this)) {
     auto* explanation = new QLabel(Text(Explanation), this);
     explanation->setWordWrap(true);
 

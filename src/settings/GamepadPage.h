@@ -2,7 +2,7 @@
 // number of a pressed button.
 #pragma once
 
-#include "SheetContext.h"
+#include "SheetServices.h"
 #include "TabPage.h"
 
 #include <QDeadlineTimer>
@@ -25,7 +25,7 @@ public:
     static constexpr int kDialogId = 142;
     static constexpr int kDefaultTestTimeoutMs = 10000;
 
-    GamepadPage(const SheetContext& context, QWidget* parent);
+    GamepadPage(const SheetServices& services, QWidget* parent);
     ~GamepadPage() override;
 
     int DialogId() const override { return kDialogId; }

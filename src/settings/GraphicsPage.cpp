@@ -13,12 +13,13 @@ namespace brixo {
 
 using namespace config::graphics;
 
-GraphicsPage::GraphicsPage(const SheetContext& context, QWidget* parent)
+GraphicsPage::GraphicsPage(const SheetServices& services, QWidget* parent)
     : TabPage(parent),
-      config_(context.config), switches_{{1204, kAnnounceDeath},    {1206, kAnnounceStuck},
-                                         {1238, kLargeSkydefs},     {1239, kMergeSplitscreens},
-                                         {1275, kTrackProjectiles}, {1262, kShowBaseCommandOptions},
-                                         {1207, kColorAnimation}} {
+      config_(services.config), switches_{
+                                    {1204, kAnnounceDeath},    {1206, kAnnounceStuck},
+                                    {1238, kLargeSkydefs},     {1239, kMergeSplitscreens},
+                                    {1275, kTrackProjectiles}, {1262, kShowBaseCommandOptions},
+                                    {1207, kColorAnimation}} {
     auto* layout = new QHBoxLayout(this);
     auto* choices = new QVBoxLayout;
     QGroupBox* resolution = MakeGroup(this, kDialogId, 1);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "PageControls.h"
-#include "SheetContext.h"
+#include "SheetServices.h"
 #include "TabPage.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ class GraphicsPage : public TabPage {
 public:
     static constexpr int kDialogId = 139;
 
-    GraphicsPage(const SheetContext& context, QWidget* parent);
+    GraphicsPage(const SheetServices& services, QWidget* parent);
     ~GraphicsPage() override;
 
     int DialogId() const override { return kDialogId; }

@@ -27,8 +27,8 @@ constexpr int kRowsPerColumn = 5;
 
 } // namespace
 
-KeyboardPage::KeyboardPage(const SheetContext& context, QWidget* parent)
-    : TabPage(parent), config_(context.config), questions_(context.questions),
+KeyboardPage::KeyboardPage(const SheetServices& services, QWidget* parent)
+    : TabPage(parent), config_(services.config), questions_(services.questions),
       blocks_(new QButtonGroup(this)) {
 
     auto* blockColumn = new QVBoxLayout;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "KeyTable.h"
-#include "SheetContext.h"
+#include "SheetServices.h"
 #include "TabPage.h"
 
 class QButtonGroup;
@@ -19,7 +19,7 @@ class KeyboardPage : public TabPage {
 public:
     static constexpr int kDialogId = 140;
 
-    KeyboardPage(const SheetContext& context, QWidget* parent);
+    KeyboardPage(const SheetServices& services, QWidget* parent);
 
     int DialogId() const override { return kDialogId; }
     void Store() override;

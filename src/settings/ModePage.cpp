@@ -10,9 +10,9 @@
 
 namespace brixo {
 
-ModePage::ModePage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent)
-    : TabPage(parent), config_(context.config), questions_(context.questions), outcome_(outcome),
-      currentMode_(context.userMode) {
+ModePage::ModePage(const SheetServices& services, SheetOutcome& outcome, QWidget* parent)
+    : TabPage(parent), config_(services.config), questions_(services.questions), outcome_(outcome),
+      currentMode_(services.userMode) {
     QGroupBox* group = MakeGroup(this, kDialogId, 1);
     // Beginner, advanced, professional: the user modes 0, 1, 2.
     mode_ = std::make_unique<RadioChoice>(group, static_cast<QBoxLayout*>(group->layout()),

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "PageControls.h"
-#include "SheetContext.h"
+#include "SheetServices.h"
 #include "TabPage.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ public:
     static constexpr int kDialogId = 141;
 
     // OK puts the chosen mode into `outcome`.
-    ModePage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent);
+    ModePage(const SheetServices& services, SheetOutcome& outcome, QWidget* parent);
     ~ModePage() override;
 
     int DialogId() const override { return kDialogId; }

@@ -43,23 +43,23 @@ const ImageList& TabIcons() {
 
 } // namespace
 
-OptionsSheet::OptionsSheet(const SheetContext& context, QWidget* parent)
+OptionsSheet::OptionsSheet(const SheetServices& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
-      context_(context), outcome_{context.userMode, context.menuMusic, context.menuSamples},
+      services_(services), outcome_{services.userMode, services.menuMusic, services.menuSamples},
       tabs_(new QTabWidget(this)) {
     setObjectName(u"OptionsSheet"_s);
     setWindowTitle(Str(57451));
     setWindowIcon(ProgramIcon());
-    setFont(context.look.MenuFont());
+    setFont(services.look.MenuFont());
     tabs_->setUsesScrollButtons(false);
 
-    AddPage(new GraphicsPage(context_, this), kGraphicsIcon);
-    AddPage(new SoundPage(context_, outcome_, this), kSoundIcon);
-    AddPage(new KeyboardPage(context_, this), kKeyboardIcon);
-    AddPage(new GamepadPage(context_, this), kGamepadIcon);
-    AddPage(new ProgramPage(context_, this), kProgramIcon);
-    AddPage(new ModePage(context_, outcome_, this), kModeIcon);
+    AddPage(new GraphicsPage(services_, this), kGraphicsIcon);
+    AddPage(new SoundPage(services_, outcome_, this), kSoundIcon);
+    AddPage(new KeyboardPage(services_, this), kKeyboardIcon);
+    AddPage(new GamepadPage(services_, this), kGamepadIcon);
+    AddPage(new ProgramPage(services_, this), kProgramIcon);
+    AddPage(new ModePage(services_, outcome_, this), kModeIcon);
     opened_.insert(pages_.first());
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0)
@@ -74,7 +74,7 @@ OptionsSheet::OptionsSheet(const SheetContext& context, QWidget* parent)
     layout->addWidget(buttons);
     // The caption's help button and Shift+F1 show the text of the control clicked; hovering a
     // control shows it as its tooltip.
-    ShowHelpOnControls(this, context_.contextHelp);
+    ShowHelpOnControls(this, services_.contextHelp);
 }
 
 void OptionsSheet::AddPage(TabPage* page, int icon) {
@@ -82,7 +82,7 @@ void OptionsSheet::AddPage(TabPage* page, int icon) {
     const int index = tabs_->addTab(page, TabIcons().Icon(icon), DialogText(page->DialogId(), 0));
     tabs_->setTabToolTip(index, QString(tabs_->tabText(index)).remove(u'&'));
     pages_.append(page);
-    page->Load(context_.userMode);
+    page->Load(services_.userMode);
 }
 
 TabPage* OptionsSheet::Page(int dialogId) const {
@@ -98,7 +98,7 @@ void OptionsSheet::accept() {
             continue;
         if (const auto refusal = page->Check()) {
             tabs_->setCurrentWidget(page);
-            context_.questions.ShowMessage(this, refusal->message, MessageIcon::Exclamation);
+            services_.questions.ShowMessage(this, refusal->message, MessageIcon::Exclamation);
             refusal->field->setFocus();
             if (auto* field = qobject_cast<QLineEdit*>(refusal->field))
                 field->selectAll();

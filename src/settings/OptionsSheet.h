@@ -1,7 +1,7 @@
 // The settings sheet "Optionen": six pages in tabs with OK and Cancel.
 #pragma once
 
-#include "SheetContext.h"
+#include "SheetServices.h"
 
 #include <QDialog>
 #include <QList>
@@ -17,7 +17,7 @@ class OptionsSheet : public QDialog {
     Q_OBJECT
 
 public:
-    OptionsSheet(const SheetContext& context, QWidget* parent);
+    OptionsSheet(const SheetServices& services, QWidget* parent);
 
     // After OK: the values that act at once. Otherwise the program's values as they were.
     const SheetOutcome& Outcome() const { return outcome_; }
@@ -33,7 +33,7 @@ protected:
 private:
     void AddPage(TabPage* page, int icon);
 
-    SheetContext context_;
+    SheetServices services_;
     SheetOutcome outcome_;
     QTabWidget* tabs_;
     QList<TabPage*> pages_;

@@ -44,9 +44,9 @@ QLabel* Buddy(const QString& text, QWidget* control, QWidget* parent) {
 
 } // namespace
 
-ProgramPage::ProgramPage(const SheetContext& context, QWidget* parent)
-    : TabPage(parent), config_(context.config), questions_(context.questions),
-      languages_(context.languages), menuFont_{{}, kMenuFontDefault, kMenuFontMin, kMenuFontMax},
+ProgramPage::ProgramPage(const SheetServices& services, QWidget* parent)
+    : TabPage(parent), config_(services.config), questions_(services.questions),
+      languages_(services.languages), menuFont_{{}, kMenuFontDefault, kMenuFontMin, kMenuFontMax},
       gameFont_{{}, kGameFontDefault, kGameFontMin, kGameFontMax}, language_(new QComboBox(this)),
       shownDialogs_(new ShownDialogsModel(config_, this)) {
     language_->setObjectName(u"1237"_s);

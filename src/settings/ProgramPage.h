@@ -2,7 +2,7 @@
 // and start-up dialogs are shown.
 #pragma once
 
-#include "SheetContext.h"
+#include "SheetServices.h"
 #include "TabPage.h"
 
 class QComboBox;
@@ -19,7 +19,7 @@ class ProgramPage : public TabPage {
 public:
     static constexpr int kDialogId = 138;
 
-    ProgramPage(const SheetContext& context, QWidget* parent);
+    ProgramPage(const SheetServices& services, QWidget* parent);
 
     int DialogId() const override { return kDialogId; }
     void Store() override;

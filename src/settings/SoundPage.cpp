@@ -21,14 +21,14 @@ enum GameSwitch { Sound, SoundLoops, Music, Speech, Subtitles };
 
 } // namespace
 
-SoundPage::SoundPage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent)
-    : TabPage(parent), config_(context.config), questions_(context.questions),
-      remembered_(context.soundStates), outcome_(outcome), menuMusicOn_(context.menuMusic),
-      menuSamplesOn_(context.menuSamples), game_{{1271, kRXSound},
-                                                 {1269, kRXSoundLoops},
-                                                 {1270, kRXMusic},
-                                                 {1272, kRXSpeech},
-                                                 {1273, kRXSubtitles}} {
+SoundPage::SoundPage(const SheetServices& services, SheetOutcome& outcome, QWidget* parent)
+    : TabPage(parent), config_(services.config), questions_(services.questions),
+      remembered_(services.soundStates), outcome_(outcome), menuMusicOn_(services.menuMusic),
+      menuSamplesOn_(services.menuSamples), game_{{1271, kRXSound},
+                                                  {1269, kRXSoundLoops},
+                                                  {1270, kRXMusic},
+                                                  {1272, kRXSpeech},
+                                                  {1273, kRXSubtitles}} {
     QGroupBox* game = MakeGroup(this, kDialogId, 1);
     MakeCheckBoxes(game_, kDialogId, game, static_cast<QBoxLayout*>(game->layout()));
     // The partners follow the boxes' state, however it changed: by mouse, keyboard or assistive

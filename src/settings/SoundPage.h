@@ -2,7 +2,7 @@
 #pragma once
 
 #include "PageControls.h"
-#include "SheetContext.h"
+#include "SheetServices.h"
 #include "TabPage.h"
 
 class QCheckBox;
@@ -16,7 +16,7 @@ public:
     static constexpr int kDialogId = 143;
 
     // OK puts the menu's music and sound effects into `outcome`.
-    SoundPage(const SheetContext& context, SheetOutcome& outcome, QWidget* parent);
+    SoundPage(const SheetServices& services, SheetOutcome& outcome, QWidget* parent);
 
     int DialogId() const override { return kDialogId; }
     void Store() override;

@@ -138,7 +138,7 @@ TEST_F(ControlHelpTest, EveryControlShowsItsHelpOnHoverAndOneThatIsOffSaysWhy) {
         CheckControls(equipment, mode + ", all players");
     }
 
-    OptionsSheet sheet(window->OptionsContext(), nullptr);
+    OptionsSheet sheet(window->SheetServicesNow(), nullptr);
     sheet.show();
     QApplication::setActiveWindow(&sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));

@@ -76,7 +76,7 @@ protected:
         visit(main);
         main.ShowRoundOptions();
         visit(main);
-        OptionsSheet options(main.OptionsContext(), nullptr);
+        OptionsSheet options(main.SheetServicesNow(), nullptr);
         visit(options);
         FontChoiceDialog fonts(app.Look().MenuFont(), 8, 10, nullptr);
         visit(fonts);

@@ -142,9 +142,9 @@ TEST_F(ScreenshotTest, RoundOptionsWithEachPage) {
     SelectInTree(window, u"Goldrausch"_s);
     window.ShowRoundOptions();
     auto* tabs = window.findChild<QTabBar*>(u"1201"_s);
-    const char* names[] = {"round-options-rules",   "round-options-landscape",
+    const char* names[] = {"round-options-rules",     "round-options-landscape",
                            "round-options-equipment", "round-options-environment",
-                           "round-options-weather", "round-options-disasters",
+                           "round-options-weather",   "round-options-disasters",
                            "round-options-files"};
     ASSERT_EQ(tabs->count(), 7);
     for (int tab = 0; tab < tabs->count(); ++tab) {
@@ -180,7 +180,7 @@ TEST_F(ScreenshotTest, RoundPageWithFolderAndSearch) {
 TEST_F(ScreenshotTest, SettingsSheetWithEachPage) {
     MainWindow& window = harness.app->CreateMainWindow();
     config::WriteDefaultKeyboard(*harness.config);
-    OptionsSheet sheet(window.OptionsContext(), nullptr);
+    OptionsSheet sheet(window.SheetServicesNow(), nullptr);
     const QList<QPair<int, const char*>> pages{{139, "options-graphics"}, {143, "options-sound"},
                                                {140, "options-keyboard"}, {142, "options-gamepad"},
                                                {138, "options-program"},  {141, "options-mode"}};

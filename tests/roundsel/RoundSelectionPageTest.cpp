@@ -85,7 +85,7 @@ protected:
         catalogue.Configure(dir.root(), "DE");
         catalogue.LoadRoundCatalogue();
         page = std::make_unique<RoundSelectionPage>(
-            RoundPageContext{{config, questions, skin, userMode}, catalogue, userName});
+            RoundPageServices{{config, questions, skin, userMode}, catalogue, userName});
         spy = std::make_unique<QSignalSpy>(page.get(), &RoundSelectionPage::RoundSelected);
         page->resize(640, 400);
         page->show();

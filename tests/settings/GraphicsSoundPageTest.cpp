@@ -70,9 +70,9 @@ TEST(GraphicsPageTest, UntouchedLowestResolutionStaysStored) {
 TEST(SoundPageTest, DefaultsAndTheMenuSoundOfTheProgram) {
     SheetHarness h;
     h.config->WriteInt("Sound", "FEMusic", 1);
-    SheetContext context = h.Context();
-    context.menuMusic = false; // the program's value counts, not the file's
-    h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
+    SheetServices services = h.Services();
+    services.menuMusic = false; // the program's value counts, not the file's
+    h.sheet = std::make_unique<OptionsSheet>(services, nullptr);
     h.sheet->show();
     h.sheet->Tabs()->setCurrentWidget(h.sheet->Page(kSound));
     for (int id : {1271, 1269, 1270, 1272, 1268})

@@ -54,9 +54,9 @@ TEST(OptionsSheetTest, EveryControlIsNamedForAssistiveTechnology) {
 
 TEST(OptionsSheetTest, NumberedControlsCarryTheirContextHelp) {
     SheetHarness h;
-    SheetContext context = h.Context();
-    context.contextHelp = [](int id) { return u"Hilfe zu %1"_s.arg(id); };
-    OptionsSheet sheet(context, nullptr);
+    SheetServices services = h.Services();
+    services.contextHelp = [](int id) { return u"Hilfe zu %1"_s.arg(id); };
+    OptionsSheet sheet(services, nullptr);
     EXPECT_EQ(sheet.findChild<QWidget*>(u"1254"_s)->whatsThis(), u"Hilfe zu 1254"_s);
     EXPECT_EQ(sheet.findChild<QWidget*>(u"1253"_s)->whatsThis(), u"Hilfe zu 1253"_s);
     // OK and Cancel too: the help files explain them as well.
@@ -76,9 +76,9 @@ QWidget* ShownHelpPopup() {
 // shows its help and does not change.
 TEST(OptionsSheetTest, ShiftF1ThenAClickShowsTheHelpOfTheControl) {
     SheetHarness h;
-    SheetContext context = h.Context();
-    context.contextHelp = [](int id) { return u"Hilfe zu %1"_s.arg(id); };
-    h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
+    SheetServices services = h.Services();
+    services.contextHelp = [](int id) { return u"Hilfe zu %1"_s.arg(id); };
+    h.sheet = std::make_unique<OptionsSheet>(services, nullptr);
     h.sheet->show();
     QApplication::setActiveWindow(h.sheet.get());
     auto* box = h.Find<QAbstractButton>(1275);

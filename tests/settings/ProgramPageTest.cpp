@@ -44,9 +44,9 @@ TEST_F(ProgramPageTest, WithoutBundlesTheLanguageListHoldsOnlyGerman) {
     h.Open(kProgram);
     h.sheet.reset();
     // The application lists the bundles present in its start folder; there are none here.
-    SheetContext context = h.Context();
-    context.languages = LanguageBundle::Enumerate(QString::fromStdString(empty.root()));
-    h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
+    SheetServices services = h.Services();
+    services.languages = LanguageBundle::Enumerate(QString::fromStdString(empty.root()));
+    h.sheet = std::make_unique<OptionsSheet>(services, nullptr);
     h.sheet->Tabs()->setCurrentWidget(h.sheet->Page(kProgram));
     EXPECT_EQ(LanguageTexts(), QStringList{u"DE: Deutsch"_s});
     h.Ok();
@@ -54,11 +54,11 @@ TEST_F(ProgramPageTest, WithoutBundlesTheLanguageListHoldsOnlyGerman) {
 }
 
 TEST_F(ProgramPageTest, ChosenLanguageIsWrittenAsItsCodeAndAsksForARestart) {
-    SheetContext context = h.Context();
-    context.languages = {
+    SheetServices services = h.Services();
+    services.languages = {
         {u"DE"_s, u"Deutsch"_s}, {u"FR"_s, u"Français"_s}, {u"EN"_s, u"English"_s}};
     h.config->WriteText("General", "Language", "EN");
-    h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
+    h.sheet = std::make_unique<OptionsSheet>(services, nullptr);
     h.sheet->Tabs()->setCurrentWidget(h.sheet->Page(kProgram));
     // Sorted, and the language in use is selected.
     EXPECT_EQ(LanguageTexts(),
@@ -104,9 +104,9 @@ TEST_F(ProgramPageTest, TheStoredLanguageIsSelectedAndKeptByOkEvenWithoutItsBund
 }
 
 TEST_F(ProgramPageTest, CancelAfterChangingTheLanguageWritesNothingAndShowsNoHint) {
-    SheetContext context = h.Context();
-    context.languages = {{u"DE"_s, u"Deutsch"_s}, {u"EN"_s, u"English"_s}};
-    h.sheet = std::make_unique<OptionsSheet>(context, nullptr);
+    SheetServices services = h.Services();
+    services.languages = {{u"DE"_s, u"Deutsch"_s}, {u"EN"_s, u"English"_s}};
+    h.sheet = std::make_unique<OptionsSheet>(services, nullptr);
     h.sheet->show();
     for (TabPage* page : h.sheet->findChildren<TabPage*>())
         h.sheet->Tabs()->setCurrentWidget(page);
@@ -216,7 +216,7 @@ TEST_F(ProgramPageTest, FontResetsGiveTheDefaultFaceAndSize) {
 TEST_F(ProgramPageTest, ShownDialogsListTheStartUpFlagsAndTheConfirmations) {
     h.config->WriteInt("ShowDlgs", "57404", 0);
     h.config->WriteInt("ShowDlgs", "IntroDlg", 0);
-    h.sheet = std::make_unique<OptionsSheet>(h.Context(), nullptr);
+    h.sheet = std::make_unique<OptionsSheet>(h.Services(), nullptr);
     h.sheet->Tabs()->setCurrentWidget(h.sheet->Page(kProgram));
     QAbstractItemModel* model = h.Find<QListView>(1263)->model();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);

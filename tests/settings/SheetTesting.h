@@ -34,13 +34,13 @@ public:
         return QSettings(SettingsFile(), QSettings::IniFormat).allKeys();
     }
 
-    SheetContext Context() {
+    SheetServices Services() {
         return {{*config, questions, skin, userMode}, soundStates, languages};
     }
 
     // A new sheet, shown, on the page of dialog `dialogId` (the first page when 0).
     OptionsSheet& Open(int dialogId = 0) {
-        sheet = std::make_unique<OptionsSheet>(Context(), nullptr);
+        sheet = std::make_unique<OptionsSheet>(Services(), nullptr);
         sheet->show();
         if (dialogId != 0)
             sheet->Tabs()->setCurrentWidget(sheet->Page(dialogId));

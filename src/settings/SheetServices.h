@@ -18,7 +18,7 @@ struct RememberedSoundStates {
 
 // The program's current values that the pages show besides the settings file, and the services
 // they use.
-struct SheetContext : PageServices {
+struct SheetServices : PageServices {
     RememberedSoundStates& soundStates;
     // The selectable languages, the built-in one first.
     std::vector<Language> languages{};
