@@ -37,8 +37,8 @@ AboutBox::AboutBox(FrontendApp& app, QWidget* parent)
 }
 
 QString AboutBox::VersionText() const {
-    return Str(57524) + u": "_s + ReadFileVersion(app_.GamePath() + u"brixo4"_s) + u'\n' +
-           Str(57525) + u": "_s + ReadFileVersion(app_.GamePath() + u"Brixo.q7x"_s);
+    return Str(57524) + u": "_s + ReadFileVersion(app_.Paths().game + u"brixo4"_s) + u'\n' +
+           Str(57525) + u": "_s + ReadFileVersion(app_.Paths().game + u"Brixo.q7x"_s);
 }
 
 // The whole window counts as its caption: it can be dragged by any point.

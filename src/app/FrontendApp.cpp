@@ -12,7 +12,6 @@
 #include "ObjectSelectionDialog.h"
 #include "Palette.h"
 #include "PathUtil.h"
-#include "PlayerListPage.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "Song.h"
@@ -102,9 +101,9 @@ bool FrontendApp::StartUp() {
     random_ = SeededRandom(static_cast<uint32_t>(startOfRun_.toSecsSinceEpoch()));
     SettlePaths();
     ReadStartValues();
-    QDir().mkpath(playerPath_);
-    QDir().mkpath(roundPath_);
-    readOnlyMedium_ = !IsWritable(playerPath_);
+    QDir().mkpath(paths_.player);
+    QDir().mkpath(paths_.round);
+    readOnlyMedium_ = !IsWritable(paths_.player);
     RegisterFileTypes();
     // The common controls version needs no reading: see CommonControlsVersion().
     LoadLanguage();
@@ -129,30 +128,30 @@ bool FrontendApp::StartUp() {
 }
 
 void FrontendApp::SettlePaths() {
-    startPath_ = environment_.startPath;
-    gamePath_ = environment_.gamePath;
+    paths_.start = environment_.startPath;
+    paths_.game = environment_.gamePath;
     // The working copy, the music and the other temporary files live in a folder that no other
     // account can enter: a file of another account there would be taken for ours.
     // The fallback gets the same checks: a folder of another account or a link to one is
     // never used as ours. Without a private folder nothing is written or erased there, and no
     // round can be edited.
-    tempPath_ = environment_.systemTempPath;
-    tempPathPrivate_ = IsPrivateAndWritable(tempPath_);
-    if (!tempPathPrivate_) {
-        tempPath_ = environment_.fallbackTempPath;
-        QDir().mkpath(QFileInfo(QDir::cleanPath(tempPath_)).path());
-        tempPathPrivate_ = IsPrivateAndWritable(tempPath_);
+    paths_.temp = environment_.systemTempPath;
+    paths_.tempPrivate = IsPrivateAndWritable(paths_.temp);
+    if (!paths_.tempPrivate) {
+        paths_.temp = environment_.fallbackTempPath;
+        QDir().mkpath(QFileInfo(QDir::cleanPath(paths_.temp)).path());
+        paths_.tempPrivate = IsPrivateAndWritable(paths_.temp);
     }
-    Write(config_, general::kTempPath, tempPath_.toStdString());
-    logPath_ = IsWritable(gamePath_) ? gamePath_ : tempPath_;
-    Write(config_, general::kLogPath, logPath_.toStdString());
+    Write(config_, general::kTempPath, paths_.temp.toStdString());
+    paths_.log = IsWritable(paths_.game) ? paths_.game : paths_.temp;
+    Write(config_, general::kLogPath, paths_.log.toStdString());
 }
 
 void FrontendApp::ReadStartValues() {
-    playerPath_ =
-        WithSlash(gamePath_ + QString::fromStdString(ReadText(config_, general::kPlayerPath)));
-    roundPath_ =
-        WithSlash(gamePath_ + QString::fromStdString(ReadText(config_, general::kRoundPath)));
+    paths_.player =
+        WithSlash(paths_.game + QString::fromStdString(ReadText(config_, general::kPlayerPath)));
+    paths_.round =
+        WithSlash(paths_.game + QString::fromStdString(ReadText(config_, general::kRoundPath)));
     narrowColumns_ = ReadInt(config_, general::kNarrowColumns) != 0;
     firstRun_ = ReadInt(config_, general::kFirstRun) != 0;
     userMode_ = ReadInt(config_, general::kUserMode);
@@ -164,19 +163,19 @@ void FrontendApp::ReadStartValues() {
 }
 
 void FrontendApp::ReadMenuSound() {
-    menuMusic_ = ReadInt(config_, sound::kFEMusic) != 0;
-    menuSamples_ = ReadInt(config_, sound::kFESamples) != 0;
-    Song::SetMusicOn(menuMusic_);
-    Sound::SetSamplesOn(menuSamples_);
+    menuSound_.music = ReadInt(config_, sound::kFEMusic) != 0;
+    menuSound_.samples = ReadInt(config_, sound::kFESamples) != 0;
+    Song::SetMusicOn(menuSound_.music);
+    Sound::SetSamplesOn(menuSound_.samples);
 }
 
 void FrontendApp::LoadLanguage() {
-    languages_ = LanguageBundle::Enumerate(startPath_);
+    languages_ = LanguageBundle::Enumerate(paths_.start);
     languageCode_ = QString::fromStdString(ReadText(config_, general::kLanguage));
     // Without its bundle the interface keeps the built-in German texts, and Qt's dialogs with it.
-    const bool bundleActive = languageBundle_.Load(startPath_, languageCode_);
+    const bool bundleActive = languageBundle_.Load(paths_.start, languageCode_);
     toolkitTranslation_.Apply(bundleActive ? languageCode_ : kBuiltInLanguage);
-    helpFile_ = ChooseHelpFile(gamePath_, languageCode_);
+    paths_.helpFile = ChooseHelpFile(paths_.game, languageCode_);
 }
 
 void FrontendApp::CreateLook() {
@@ -196,9 +195,9 @@ void FrontendApp::ShowWelcome() {
 }
 
 void FrontendApp::RemoveLeftovers() {
-    if (tempPathPrivate_) {
-        EraseItem(Native(tempPath_ + Str(57365)));
-        EraseItem(Native(tempPath_ + Str(57491)));
+    if (paths_.tempPrivate) {
+        EraseItem(Native(paths_.temp + Str(57365)));
+        EraseItem(Native(paths_.temp + Str(57491)));
     }
     RemoveStaleTemporaries();
 }
@@ -209,13 +208,13 @@ void FrontendApp::RemoveStaleTemporaries() const {
     // the music file. Only those of earlier runs go; the temporary folder is our own, the others
     // are shared with the user's files, so there only group files of our naming go.
     const int64_t before = startOfRun_.toMSecsSinceEpoch() * 1'000'000;
-    QStringList shared{gamePath_, playerPath_, roundPath_};
+    QStringList shared{paths_.game, paths_.player, paths_.round};
     for (const QFileInfo& folder :
-         QDir(roundPath_).entryInfoList({u"*.q7f"_s}, QDir::Dirs | QDir::NoDotAndDotDot))
+         QDir(paths_.round).entryInfoList({u"*.q7f"_s}, QDir::Dirs | QDir::NoDotAndDotDot))
         shared.append(WithSlash(folder.filePath()));
     shared.removeDuplicates();
-    if (tempPathPrivate_ && tempPath_ != gamePath_)
-        RemoveStaleTempSiblings(Native(tempPath_), before, TempSweep::Everything);
+    if (paths_.tempPrivate && paths_.temp != paths_.game)
+        RemoveStaleTempSiblings(Native(paths_.temp), before, TempSweep::Everything);
     for (const QString& folder : shared)
         RemoveStaleTempSiblings(Native(folder), before, TempSweep::GroupFilesOnly);
 }
@@ -227,21 +226,21 @@ void FrontendApp::CheckVersion() {
 }
 
 void FrontendApp::LoadRoundCatalogue() {
-    rounds_.Configure(Native(roundPath_), languageCode_.toStdString());
+    rounds_.Configure(Native(paths_.round), languageCode_.toStdString());
     rounds_.LoadRoundCatalogue();
 }
 
 bool FrontendApp::SelectRoundForEditing(int roundIndex) {
     // A working copy in a folder that others can enter could be read or changed by them.
-    if (!tempPathPrivate_)
+    if (!paths_.tempPrivate)
         return false;
-    const EditingContext context{Native(tempPath_), userMode_, languageCode_.toStdString(),
+    const EditingContext context{Native(paths_.temp), userMode_, languageCode_.toStdString(),
                                  &definitions_};
     return rounds_.SelectRoundForEditing(roundIndex, context, editedRound_);
 }
 
 void FrontendApp::ImportNewObjects() {
-    const ObjectImport import(gamePath_);
+    const ObjectImport import(paths_.game);
     if (!import.HasNewObjects())
         return;
     if (questions_.ShowMessage(nullptr, Str(57394), MessageIcon::Question, MessageButtons::YesNo,
@@ -252,7 +251,7 @@ void FrontendApp::ImportNewObjects() {
 }
 
 void FrontendApp::LoadDefinitions() {
-    definitions_.LoadFile(Native(gamePath_ + u"Objects.q7g"_s), DefDescription | DefIcon,
+    definitions_.LoadFile(Native(paths_.game + u"Objects.q7g"_s), DefDescription | DefIcon,
                           languageCode_.toStdString());
     if (definitions_.Count() == 0)
         questions_.ShowMessage(nullptr, Str(57425), MessageIcon::Exclamation);
@@ -279,22 +278,12 @@ void FrontendApp::ReportUnsavedSettings() {
 
 HelpViewer& FrontendApp::Help() {
     if (!help_)
-        help_ = std::make_unique<HelpViewer>(helpFile_);
+        help_ = std::make_unique<HelpViewer>(paths_.helpFile);
     return *help_;
 }
 
 MainWindow& FrontendApp::CreateMainWindow() {
     mainWindow_ = std::make_unique<MainWindow>(*this);
-    // Imported players join the roster by loading the whole player folder again.
-    // The participants chosen in this run are kept; the list shows the new roster before the
-    // message about invalid files waits for the user.
-    QObject::connect(mainWindow_.get(), &MainWindow::PlayersImported, mainWindow_.get(), [this] {
-        roster_.SaveParticipants(config_);
-        const QStringList invalid = ReloadRoster();
-        mainWindow_->PlayerPage().SelectPlayer(-1);
-        mainWindow_->PlayerPage().Refill();
-        ShowInvalidPlayers(invalid);
-    });
     return *mainWindow_;
 }
 
@@ -309,9 +298,16 @@ void FrontendApp::LoadAllPlayers() {
     ShowInvalidPlayers(ReloadRoster());
 }
 
+void FrontendApp::ReloadPlayers(const std::function<void()>& showRoster) {
+    roster_.SaveParticipants(config_);
+    const QStringList invalid = ReloadRoster();
+    showRoster();
+    ShowInvalidPlayers(invalid);
+}
+
 QStringList FrontendApp::ReloadRoster() {
     const WaitCursor wait;
-    const QStringList invalid = roster_.LoadAllPlayers(playerPath_);
+    const QStringList invalid = roster_.LoadAllPlayers(paths_.player);
     roster_.RestoreParticipants(config_);
     return invalid;
 }
@@ -323,21 +319,29 @@ void FrontendApp::ShowInvalidPlayers(const QStringList& invalid) {
 }
 
 PlayerFileContext FrontendApp::PlayerFiles() const {
-    return {playerPath_,  gamePath_, ToLatin1(userName_), playerRanks_, crewRanks_,
-            definitions_, random_};
+    return {paths_.player, paths_.game, ToLatin1(userName_), playerRanks_, crewRanks_,
+            definitions_,  random_};
 }
 
-QString FrontendApp::ContextHelpText(int id) {
-    return Help().ContextText(id);
+LaunchPaths FrontendApp::EnginePaths() const {
+    return {paths_.game, paths_.temp, paths_.log, paths_.round};
 }
 
 PageServices FrontendApp::Services() {
     return {config_,   questions_,     skin_,
-            userMode_, narrowColumns_, [this](int id) { return ContextHelpText(id); }};
+            userMode_, narrowColumns_, [this](int id) { return Help().ContextText(id); }};
 }
 
-PlayerServices FrontendApp::Players() {
+PlayerServices FrontendApp::PlayerPages() {
     return {Services(), roster_, PlayerFiles(), readOnlyMedium_};
+}
+
+RoundPageServices FrontendApp::RoundPages() {
+    return {Services(), rounds_, userName_};
+}
+
+SheetServices FrontendApp::SettingsPages() {
+    return {Services(), soundStates_, languages_, menuSound_.music, menuSound_.samples};
 }
 
 OptionServices FrontendApp::OptionPages() {
@@ -351,17 +355,17 @@ OptionServices FrontendApp::OptionPages() {
     return {Services(),
             editedRound_.round.scenario,
             definitions_,
-            QString::fromStdString(RoundCatalogue::WorkingCopyPath(Native(tempPath_))),
-            gamePath_,
+            QString::fromStdString(RoundCatalogue::WorkingCopyPath(Native(paths_.temp))),
+            paths_.game,
             [this] { return roster_.ParticipantCount(); },
             std::move(chooseObjects),
             random_};
 }
 
 void FrontendApp::ShutDown() {
-    if (tempPathPrivate_) {
-        EraseItem(Native(tempPath_ + Str(57364)));
-        EraseItem(Native(tempPath_ + Str(57491)));
+    if (paths_.tempPrivate) {
+        EraseItem(Native(paths_.temp + Str(57364)));
+        EraseItem(Native(paths_.temp + Str(57491)));
     }
     toolkitTranslation_.Remove();
     languageBundle_.Unload();

@@ -12,9 +12,12 @@
 #include "RankNameList.h"
 #include "RoundCatalogue.h"
 #include "RoundLauncher.h"
+#include "RoundPageServices.h"
+#include "SheetServices.h"
 #include "ToolkitTranslation.h"
 
 #include <QDateTime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +30,27 @@ class MainWindow;
 class Skin;
 class UserQuestions;
 class WelcomeDialog;
+
+// Where the program reads and writes; every folder ends with '/'.
+struct AppPaths {
+    QString game;  // the game's data
+    QString start; // the program's own folder: its language bundles
+    // The working copy, the music file and the engine's temporary files. Without a folder that
+    // only this account can enter (`tempPrivate`), the program writes and erases nothing there:
+    // no working copy, no music file.
+    QString temp;
+    bool tempPrivate = false;
+    QString log; // the engine's log: the game folder, or the temporary folder when read-only
+    QString player;
+    QString round;
+    QString helpFile; // the help file in the language of the interface
+};
+
+// The menu music and the click of the skinned buttons.
+struct MenuSound {
+    bool music = true;
+    bool samples = true;
+};
 
 class FrontendApp {
 public:
@@ -49,78 +73,60 @@ public:
     // Removes the run's temporary files and unloads the language bundle.
     void ShutDown();
 
-    // Paths, all ending with '/'.
-    const QString& GamePath() const { return gamePath_; }
-    const QString& StartPath() const { return startPath_; }
-    const QString& TempPath() const { return tempPath_; }
-    // Whether the temporary folder is one that only this account can enter. Without such a
-    // folder the program writes and erases nothing there: no working copy, no music file.
-    bool TempPathPrivate() const { return tempPathPrivate_; }
-    const QString& LogPath() const { return logPath_; }
-    const QString& PlayerPath() const { return playerPath_; }
-    const QString& RoundPath() const { return roundPath_; }
-    const QString& HelpFile() const { return helpFile_; }
+    // Where the program reads and writes, settled at start-up.
+    const AppPaths& Paths() const { return paths_; }
     // The paths of a round launch: game, temporary, log and round path.
-    LaunchPaths EnginePaths() const { return {gamePath_, tempPath_, logPath_, roundPath_}; }
+    LaunchPaths EnginePaths() const;
     // The help window of the run's help file, created on first use.
     HelpViewer& Help();
-    // The help pop-up text of control `id` (empty when the help file has none).
-    QString ContextHelpText(int id);
 
     // The settings of the run: what could not be written to the settings file stays in effect
     // until the program ends.
     ConfigStore& Config() { return config_; }
     UserQuestions& Questions() { return questions_; }
-    const Clock& Today() const { return clock_; }
-    RandomSource& Random() { return random_; }
-
-    // The version of the common controls as major * 100 + minor, for the windows that look
-    // different up to version 4.00. The toolkit's controls have all that the newer versions
-    // have (tab images, item rectangles), so it is always 6.00, newer than 4.00.
-    static constexpr int CommonControlsVersion() { return 600; }
+    // Fonts, palette, background pictures and image lists of every window.
+    const Skin& Look() const { return skin_; }
 
     int UserMode() const { return userMode_; }
     // The settings sheet changes the user mode for the rest of the run.
     void SetUserMode(int mode) { userMode_ = mode; }
+    // Whether the player folder cannot be written: players cannot be created or changed.
     bool ReadOnlyMedium() const { return readOnlyMedium_; }
-    bool NarrowColumns() const { return narrowColumns_; }
-    bool MenuMusic() const { return menuMusic_; }
-    bool MenuSamples() const { return menuSamples_; }
-    // Reads the menu music and sample settings (FEMusic, FESamples) anew; they act at once on
-    // the songs and sounds. The caller restarts the music.
+    // The menu music and the click (FEMusic, FESamples) as they act now.
+    const MenuSound& MenuSounds() const { return menuSound_; }
+    // Reads the menu sound settings anew; they act at once on the songs and sounds. The caller
+    // restarts the music.
     void ReadMenuSound();
-    const std::vector<Language>& Languages() const { return languages_; }
     // The user's name: the maker of saved rounds, at most 30 characters.
     const QString& UserName() const { return userName_; }
 
-    // Fonts, palette, background pictures and image lists of every window.
-    const Skin& Look() const { return skin_; }
+    // What each window is handed when it is made, with the values of this moment: every page's
+    // services, and those of the player pages, the round selection page, the round options
+    // pages and the settings sheet.
+    PageServices Services();
+    PlayerServices PlayerPages();
+    RoundPageServices RoundPages();
+    OptionServices OptionPages();
+    SheetServices SettingsPages();
 
     PlayerRoster& Roster() { return roster_; }
     // Empties the roster and loads every player file, names the invalid ones in one message and
     // marks the remembered participants.
     void LoadAllPlayers();
-    // The same in two halves: loading with the participants restored, and the message.
-    QStringList ReloadRoster();
-    void ShowInvalidPlayers(const QStringList& invalid);
-    // What creating and saving player files needs.
-    PlayerFileContext PlayerFiles() const;
-    // Everything the player pages and dialogs work with.
-    // The services every page gets, with the values of this moment.
-    PageServices Services();
-    PlayerServices Players();
-    // Everything the round options pages work with: the round being edited and its working copy.
-    OptionServices OptionPages();
+    // The same after an import while the main window is open: the participants chosen in this
+    // run are kept, and `showRoster` shows the new roster before the message waits.
+    void ReloadPlayers(const std::function<void()>& showRoster);
+
     RoundCatalogue& Catalogue() { return rounds_; }
     // The round whose options are being edited, set by SelectRoundForEditing.
     EditedRound& RoundBeingEdited() { return editedRound_; }
     // Makes round `roundIndex` of the catalogue the round being edited; false when its working
     // copy cannot be made.
     bool SelectRoundForEditing(int roundIndex);
-
-    Q7DefList& Definitions() { return definitions_; }
+    const Q7DefList& Definitions() const { return definitions_; }
+    // The player ranks, which the evaluation after a round extends.
     RankNameList& PlayerRanks() { return playerRanks_; }
-    RankNameList& CrewRanks() { return crewRanks_; }
+
     MainWindow* Window() const { return mainWindow_.get(); }
 
 private:
@@ -138,6 +144,9 @@ private:
     void LoadRankNames();
     void CheckColourDepth();
     void ReportUnsavedSettings();
+    QStringList ReloadRoster();
+    void ShowInvalidPlayers(const QStringList& invalid);
+    PlayerFileContext PlayerFiles() const;
 
     AppEnvironment environment_;
     RunConfigStore config_;
@@ -149,8 +158,7 @@ private:
     QDateTime startOfRun_;
 
     int userMode_ = 0;
-    QString gamePath_, startPath_, tempPath_, logPath_, playerPath_, roundPath_, helpFile_;
-    bool tempPathPrivate_ = false;
+    AppPaths paths_;
     QString languageCode_;
     std::vector<Language> languages_;
     LanguageBundle languageBundle_;
@@ -158,7 +166,8 @@ private:
     ToolkitTranslation toolkitTranslation_;
     QString userName_;
     bool introDialog_ = true, splashScreen_ = true, firstRun_ = true;
-    bool menuMusic_ = true, menuSamples_ = true, narrowColumns_ = false;
+    MenuSound menuSound_;
+    bool narrowColumns_ = false;
     int storedSerial_ = 0;
     bool readOnlyMedium_ = false;
 
@@ -168,6 +177,8 @@ private:
     Q7DefList definitions_;
     RankNameList playerRanks_;
     RankNameList crewRanks_;
+    // What the sound page remembers from one opening of the settings sheet to the next.
+    RememberedSoundStates soundStates_;
 
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<WelcomeDialog> welcome_;

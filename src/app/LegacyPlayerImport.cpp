@@ -39,22 +39,31 @@ QString FailureText(const LegacyImportResult& result) {
     return names.isEmpty() ? Str(57416) : Str(57416) + u'\n' + names.join(u", "_s) + u'.';
 }
 
-} // namespace
-
+// The import itself; true when any player file was written.
 bool RunLegacyPlayerImport(FrontendApp& app, QWidget* parent) {
+    const PlayerFileContext files = app.PlayerPages().files;
     const std::optional<QString> datFile =
-        app.Questions().OpenFile(parent, Str(57387), app.GamePath());
+        app.Questions().OpenFile(parent, Str(57387), files.gamePath);
     if (!datFile)
         return false;
-    const LegacyImportTarget target{app.PlayerPath().toStdString(), ToLatin1(Str(57417)),
+    const LegacyImportTarget target{files.playerFolder.toStdString(), ToLatin1(Str(57417)),
                                     ToLatin1(Str(57367))};
     MessageBoxQuestions questions(app.Questions(), parent);
     const LegacyImportResult result = ImportLegacyPlayers(
         datFile->toStdString(), target, questions,
-        LegacyImportRules{app.PlayerRanks(), app.CrewRanks(), app.Definitions()});
+        LegacyImportRules{files.playerRanks, files.crewRanks, files.definitions});
     if (!result.Succeeded())
         app.Questions().ShowMessage(parent, FailureText(result), MessageIcon::Exclamation);
     return !result.imported.empty();
+}
+
+} // namespace
+
+void ImportLegacyPlayers(FrontendApp& app, QWidget* parent,
+                         const std::function<void()>& showRoster) {
+    // Imported players join the roster by loading the whole player folder again.
+    if (RunLegacyPlayerImport(app, parent))
+        app.ReloadPlayers(showRoster);
 }
 
 } // namespace brixo

@@ -1,6 +1,9 @@
 // The menu command "Brixo 3 Spieler importieren...": asks for a Brixo 3 data file, imports its
-// players into the player folder and tells the user when something failed.
+// players into the player folder, tells the user when something failed and loads the players
+// again.
 #pragma once
+
+#include <functional>
 
 class QWidget;
 
@@ -8,8 +11,10 @@ namespace brixo {
 
 class FrontendApp;
 
-// Runs the command with `parent` as the parent of its dialogs. Returns whether any player file
-// was written, so that the caller reloads the players.
-bool RunLegacyPlayerImport(FrontendApp& app, QWidget* parent);
+// Runs the command with `parent` as the parent of its dialogs. When player files were written,
+// the players are loaded again: `showRoster` shows the new roster before a message about invalid
+// player files waits.
+void ImportLegacyPlayers(FrontendApp& app, QWidget* parent,
+                         const std::function<void()>& showRoster);
 
 } // namespace brixo

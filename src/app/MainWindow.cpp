@@ -3,21 +3,22 @@
 
 #include "AboutBox.h"
 #include "ContextHelp.h"
+#include "EditedRoundWriter.h"
+#include "FocusChain.h"
 #include "FrontendApp.h"
 #include "HelpViewer.h"
 #include "LegacyPlayerImport.h"
+#include "MenuMusicPlayer.h"
 #include "MidiSequencer.h"
 #include "OptionsSheet.h"
 #include "OptionsView.h"
 #include "PlayerListPage.h"
 #include "PlayerPropertiesCommand.h"
-#include "RoundEvaluation.h"
 #include "RoundSelectionPage.h"
-#include "RoundStart.h"
+#include "RoundStartCommand.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
-#include "Song.h"
 #include "StringTable.h"
 #include "TabPage.h"
 #include "UserQuestions.h"
@@ -42,39 +43,6 @@ namespace brixo {
 namespace {
 
 constexpr QSize kInitialSize{720, 500};
-constexpr int kPlayerListPage = 144;
-constexpr int kRoundSelectionPage = 151;
-
-// The Tab stops inside `container`, in the window's Tab order.
-QList<QWidget*> TabStopsIn(QWidget* container) {
-    QList<QWidget*> stops;
-    QWidget* start = container->window();
-    for (QWidget* widget = start->nextInFocusChain(); widget != start;
-         widget = widget->nextInFocusChain())
-        if (container->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
-            stops.append(widget);
-    return stops;
-}
-
-// Moves the Tab stops inside `container` right behind `anchor`, keeping their order, so that Tab
-// leads from the tab strip into the page shown and from there on to the buttons.
-void ChainBehind(QWidget* anchor, QWidget* container) {
-    QWidget* previous = anchor;
-    for (QWidget* stop : TabStopsIn(container)) {
-        QWidget::setTabOrder(previous, stop);
-        previous = stop;
-    }
-}
-
-// Gives the keyboard to the first control of `page` that takes it.
-void FocusFirstControl(QWidget* page) {
-    for (QWidget* stop : TabStopsIn(page)) {
-        if (stop->isVisible() && stop->isEnabled()) {
-            stop->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
 
 } // namespace
 
@@ -106,17 +74,17 @@ MainWindow::MainWindow(FrontendApp& app, MidiSequencer* sequencer)
     layout->addWidget(pageFrame, 1);
     BuildButtons();
     connect(tabs_, &QTabBar::currentChanged, this, &MainWindow::OnTabChanged);
-    new ContextHelp(this, [this](int id) { return app_.ContextHelpText(id); });
+    new ContextHelp(this, app.Services().contextHelp);
 
     // On a small screen (or a large scale factor) the window starts no larger than the screen.
     resize(screen() ? kInitialSize.boundedTo(screen()->availableGeometry().size()) : kInitialSize);
     CentreOnScreen(*this);
-    music_ = new Song(app.TempPath(), sequencer ? *sequencer : MidiSequencer::Instance(), this);
-    connect(music_, &Song::Finished, this, &MainWindow::PlayMenuMusicAgain);
-    // The music is played from a file in the temporary folder, which must be our own.
-    if (app.TempPathPrivate())
-        music_->Open(app.GamePath() + Str(57444), Str(57400));
-    StartMenuMusic();
+    music_ = new MenuMusicPlayer(app, sequencer ? *sequencer : MidiSequencer::Instance(), this);
+    roundStart_ = std::make_unique<RoundStartCommand>(
+        app, *music_, this,
+        RoundStartCommand::WindowUpdates{[this] { PlayerPage().Refill(); },
+                                         [this] { ShowReloadedCatalogue(); }});
+    music_->Start();
     ShowPlayerSelection();
 }
 
@@ -186,82 +154,79 @@ void MainWindow::BuildButtons() {
     });
 }
 
-QWidget* MainWindow::Page(int dialogId) {
-    if (QWidget* page = pages_.value(dialogId))
-        return page;
-    QWidget* page = CreatePage(dialogId);
-    if (!page)
-        return nullptr;
+void MainWindow::AddPage(QWidget* page) {
     pageArea_->addWidget(page);
     page->hide();
-    pages_.insert(dialogId, page);
-    // Tab leads from the tree of rounds to what the user does with the chosen round: record it
-    // or not, then start it.
-    if (dialogId == kRoundSelectionPage) {
-        setTabOrder(page->focusProxy(), record_);
-        setTabOrder(record_, start_);
-    }
-    return page;
 }
 
-QWidget* MainWindow::CreatePage(int dialogId) {
-    if (dialogId == kRoundSelectionPage) {
-        auto* page = new RoundSelectionPage({app_.Services(), app_.Catalogue(), app_.UserName()});
-        connect(page, &RoundSelectionPage::RoundSelected, this, &MainWindow::SetSelectedRound);
+PlayerListPage& MainWindow::PlayerPage() {
+    if (!playerPage_) {
+        playerPage_ = new PlayerListPage(app_.PlayerPages());
+        AddPage(playerPage_);
+        connect(playerPage_, &PlayerListPage::PropertiesRequested, this, [this](int index) {
+            PlayerServices services = app_.PlayerPages();
+            RunPlayerProperties(services, index, this);
+            playerPage_->Refill();
+        });
+    }
+    return *playerPage_;
+}
+
+RoundSelectionPage& MainWindow::RoundPage() {
+    if (!roundPage_) {
+        roundPage_ = new RoundSelectionPage(app_.RoundPages());
+        AddPage(roundPage_);
+        // Tab leads from the tree of rounds to what the user does with the chosen round: record
+        // it or not, then start it.
+        setTabOrder(roundPage_->focusProxy(), record_);
+        setTabOrder(record_, start_);
+        connect(roundPage_, &RoundSelectionPage::RoundSelected, this,
+                &MainWindow::SetSelectedRound);
         // The pop-up menu of the tree does what Start and Next do.
-        connect(page, &RoundSelectionPage::StartRequested, this, [this] {
+        connect(roundPage_, &RoundSelectionPage::StartRequested, this, [this] {
             if (start_->isEnabled())
                 start_->click();
         });
-        connect(page, &RoundSelectionPage::OptionsRequested, this, [this] {
+        connect(roundPage_, &RoundSelectionPage::OptionsRequested, this, [this] {
             if (next_->isEnabled())
                 ShowRoundOptions();
         });
-        return page;
     }
-    if (dialogId == kPlayerListPage) {
-        auto* page = new PlayerListPage(app_.Players());
-        connect(page, &PlayerListPage::PropertiesRequested, this, [this, page](int index) {
-            PlayerServices services = app_.Players();
-            RunPlayerProperties(services, index, this);
-            page->Refill();
-        });
-        return page;
-    }
-    return nullptr;
+    return *roundPage_;
 }
 
 OptionsView& MainWindow::Options() {
     if (!options_) {
         options_ = new OptionsView(app_.OptionPages());
-        pageArea_->addWidget(options_);
-        options_->hide();
+        AddPage(options_);
+        roundWriter_ = std::make_unique<EditedRoundWriter>(app_, *options_);
         connect(options_, &OptionsView::ModifiedChanged, this, &QWidget::setWindowModified);
-        QAction* undo = options_->History().createUndoAction(this, Str("X.UndoNothing"));
-        undo->setObjectName(u"Undo"_s);
-        undo->setShortcuts(QKeySequence::Undo);
-        QAction* redo = options_->History().createRedoAction(this, Str("X.RedoNothing"));
-        redo->setObjectName(u"Redo"_s);
-        redo->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-        editMenu_->addAction(undo);
-        editMenu_->addAction(redo);
+        AddEditActions();
     }
     return *options_;
+}
+
+void MainWindow::AddEditActions() {
+    QAction* undo = options_->History().createUndoAction(this, Str("X.UndoNothing"));
+    undo->setObjectName(u"Undo"_s);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = options_->History().createRedoAction(this, Str("X.RedoNothing"));
+    redo->setObjectName(u"Redo"_s);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editMenu_->addAction(undo);
+    editMenu_->addAction(redo);
+}
+
+EditedRoundWriter& MainWindow::RoundWriter() {
+    Options();
+    return *roundWriter_;
 }
 
 QWidget* MainWindow::CurrentPage() const {
     if (state_ == PageState::RoundOptions && options_)
         return options_->CurrentPage();
     return currentPage_;
-}
-
-PlayerListPage& MainWindow::PlayerPage() {
-    return *static_cast<PlayerListPage*>(Page(kPlayerListPage));
-}
-
-RoundSelectionPage& MainWindow::RoundPage() {
-    return *static_cast<RoundSelectionPage*>(Page(kRoundSelectionPage));
 }
 
 void MainWindow::ApplyState(PageState state, const QList<QPair<QString, int>>& tabs) {
@@ -328,7 +293,7 @@ void MainWindow::reject() {
 
 void MainWindow::ShowPlayerSelection() {
     ApplyState(PageState::Players, {{Str(57454), 0}});
-    ShowPage(Page(kPlayerListPage));
+    ShowPage(&PlayerPage());
     back_->setText(Str(57459));
     next_->setText(Str(57392));
     next_->show();
@@ -340,7 +305,7 @@ void MainWindow::ShowPlayerSelection() {
 
 void MainWindow::ShowRoundSelection() {
     ApplyState(PageState::Rounds, {{Str(57475), 0}});
-    ShowPage(Page(kRoundSelectionPage));
+    ShowPage(&RoundPage());
     back_->setText(Str(57389));
     next_->setText(Str(57390));
     next_->show();
@@ -431,20 +396,18 @@ void MainWindow::OnTabChanged(int position) {
 }
 
 void MainWindow::ImportLegacyPlayers() {
-    if (RunLegacyPlayerImport(app_, this))
-        emit PlayersImported();
-}
-
-SheetServices MainWindow::SheetServicesNow() {
-    return {app_.Services(), soundStates_, app_.Languages(), app_.MenuMusic(), app_.MenuSamples()};
+    brixo::ImportLegacyPlayers(app_, this, [this] {
+        PlayerPage().SelectPlayer(-1);
+        PlayerPage().Refill();
+    });
 }
 
 void MainWindow::OpenOptions() {
-    OptionsSheet sheet(SheetServicesNow(), this);
+    OptionsSheet sheet(app_.SettingsPages(), this);
     sheet.exec();
     const SheetOutcome& outcome = sheet.Outcome();
     // The menu music and the click follow the stored switches at once.
-    ApplyMenuSettings();
+    music_->ApplySettings();
     if (outcome.userMode != app_.UserMode()) {
         app_.SetUserMode(outcome.userMode);
         ApplyUserMode();
@@ -452,8 +415,8 @@ void MainWindow::OpenOptions() {
 }
 
 void MainWindow::ApplyUserMode() {
-    if (pages_.contains(kRoundSelectionPage))
-        RoundPage().ApplyUserMode(app_.UserMode());
+    if (roundPage_)
+        roundPage_->ApplyUserMode(app_.UserMode());
     if (state_ != PageState::RoundOptions)
         return;
     // The option tabs follow the new mode at once ("Tiere" or "Umwelt", "Komponenten" or not),
@@ -470,87 +433,21 @@ void MainWindow::ShowAbout() {
     about.exec();
 }
 
-void MainWindow::StopMenuMusic() {
-    music_->StopAllMusic();
-}
-
-void MainWindow::StartMenuMusic() {
-    // Without music group, sound font or sound device the frontend simply stays silent.
-    music_->Play(true);
-}
-
-void MainWindow::ApplyMenuSettings() {
-    app_.ReadMenuSound();
-    StopMenuMusic();
-    StartMenuMusic();
-}
-
-void MainWindow::PlayMenuMusicAgain() {
-    music_->Rewind();
-    StartMenuMusic();
-}
-
 void MainWindow::StartRound() {
-    const LaunchServices services{app_.EnginePaths(),
-                                  app_.Catalogue(),
-                                  app_.RoundBeingEdited(),
-                                  app_.Roster(),
-                                  app_.Config(),
-                                  app_.Questions(),
-                                  [this] { return WriteEditedRound(); }};
-    const LaunchRequest request{state_ == PageState::RoundOptions, selectedRound_,
-                                record_->isChecked()};
-    const RoundStartHooks hooks{
-        this, [this] { StopMenuMusic(); }, [this] { StartMenuMusic(); },
-        [this](const std::vector<int>& players) { EvaluateFinishedRound(players); },
-        [this] { ShowReloadedCatalogue(); }};
-    brixo::StartRound(services, request, hooks);
-}
-
-EditGroupOutcome MainWindow::WriteEditedRound() {
-    // Writing adds the goal objects and the program's version to the record; a round that the
-    // user did not edit stays unedited by that.
-    const bool modified = options_ && options_->IsModified();
-    EditGroupOutcome written = WriteEditGroup(EditGroup(), app_.RoundBeingEdited());
-    if (options_ && !modified)
-        options_->MarkUnmodified();
-    return written;
-}
-
-EditGroupContext MainWindow::EditGroup() const {
-    // The option pages that keep values of their own store them into the record first.
-    return {app_.TempPath(), ToLatin1(app_.UserName()),
-            [this] {
-                if (options_)
-                    options_->StorePages();
-            },
-            app_.Catalogue().LanguageCode()};
+    const bool fromOptions = state_ == PageState::RoundOptions;
+    roundStart_->Run({fromOptions, selectedRound_, record_->isChecked()},
+                     fromOptions ? &RoundWriter() : nullptr);
 }
 
 bool MainWindow::SaveRound() {
-    const SaveServices services{EditGroup(),      app_.RoundPath(),
-                                app_.Catalogue(), app_.RoundBeingEdited(),
-                                app_.Questions(), app_.ReadOnlyMedium()};
-    // A save reads the catalogue anew, even a failed one; the round page notices that when it
-    // is shown next, and then shows the round just saved.
-    const std::optional<QString> title = brixo::SaveRound(services, this);
+    const std::optional<QString> title = RoundWriter().SaveAsNewRound(this);
     if (!title)
         return false;
+    // The round page shows the round just saved when it is shown next.
     RoundPage().PreferRound(QString::fromStdString(app_.RoundBeingEdited().round.fileName));
-    options_->MarkUnmodified();
     roundTitle_ = *title;
     SetCaption(Str(57474) + u" - "_s + roundTitle_);
     return true;
-}
-
-void MainWindow::EvaluateFinishedRound(const std::vector<int>& players) {
-    PlayerServices services = app_.Players();
-    const EvaluationHooks hooks{[this](int index, QWidget* parent) {
-                                    PlayerServices properties = app_.Players();
-                                    RunPlayerProperties(properties, index, parent);
-                                },
-                                [this] { PlayerPage().Refill(); }};
-    EvaluateRound(services, app_.PlayerRanks(), players, this, hooks);
 }
 
 void MainWindow::ShowReloadedCatalogue() {

@@ -1,13 +1,14 @@
 // The main window: three page states in a tab control with Back and Next between them, Save,
-// Start and the record box, the menu with settings, import, help and the about box.
+// Start and the record box, the menu with settings, import, help and the about box. The window
+// only navigates; the music, the round start, the saving and the import are objects beside it.
 #pragma once
 
 #include "Dib.h"
-#include "RoundSaving.h"
-#include "SheetServices.h"
 
 #include <QDialog>
-#include <QMap>
+#include <QList>
+#include <QPair>
+#include <memory>
 
 class QCheckBox;
 class QMenu;
@@ -16,13 +17,15 @@ class QStackedLayout;
 
 namespace brixo {
 
+class EditedRoundWriter;
 class FrontendApp;
+class MenuMusicPlayer;
 class MidiSequencer;
 class OptionsView;
 class PlayerListPage;
 class RoundSelectionPage;
+class RoundStartCommand;
 class SkinnedButton;
-class Song;
 class SkinnedTab;
 
 class MainWindow : public QDialog {
@@ -45,32 +48,19 @@ public:
     void SetSelectedRound(int index, bool optionsEditable, const QString& title);
     int SelectedRound() const { return selectedRound_; }
 
-    // The page shown for dialog `dialogId` (144 or 151), created on first use.
-    QWidget* Page(int dialogId);
+    // The pages, each created on first use: the player list (dialog 144), the round selection
+    // (dialog 151) and the round options with their seven pages.
+    PlayerListPage& PlayerPage();
+    RoundSelectionPage& RoundPage();
+    OptionsView& Options();
     // The page shown now: in the round options state the option page of the selected tab.
     QWidget* CurrentPage() const;
-    // The player list page (dialog 144), created on first use.
-    PlayerListPage& PlayerPage();
-    // The round selection page (dialog 151), created on first use.
-    RoundSelectionPage& RoundPage();
-    // The round options with their seven pages, created on first use.
-    OptionsView& Options();
     int RememberedTab() const { return rememberedTab_; }
 
     // The settings sheet "Optionen" (menu "&Optionen..."), then what its values change at once.
     void OpenOptions();
-    // What the settings sheet is given: the program's values and services.
-    SheetServices SheetServicesNow();
-
-    // The menu music: it plays in an endless loop while the main window is open and music is
-    // on. The round launch stops it before the engine runs and starts it again afterwards; it
-    // goes on where it stopped.
-    void StopMenuMusic();
-    void StartMenuMusic();
-    // After the settings sheet: takes the menu music and sample settings anew and restarts the
-    // music, so that a changed setting acts at once.
-    void ApplyMenuSettings();
-    const Song& MenuMusic() const { return *music_; }
+    // The menu music, playing while the window is open and music is on.
+    MenuMusicPlayer& Music() { return *music_; }
 
     // Start: the selected round, or the round being edited on the round options.
     void StartRound();
@@ -82,17 +72,14 @@ public:
     // and the user keeps them.
     void reject() override;
 
-signals:
-    // The import of Brixo 3 players wrote player files: the players are to be loaded again.
-    void PlayersImported();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenu(QMenuBar* menuBar);
     void BuildButtons();
-    QWidget* CreatePage(int dialogId);
+    void AddPage(QWidget* page);
+    void AddEditActions();
     void ApplyState(PageState state, const QList<QPair<QString, int>>& tabs);
     void ShowPage(QWidget* page);
     void SetCaption(const QString& title);
@@ -105,23 +92,21 @@ private:
     void OnTabChanged(int position);
     void ShowOptionTabs();
     void ApplyUserMode();
-
     void ImportLegacyPlayers();
     void ShowAbout();
-    void PlayMenuMusicAgain();
-    void EvaluateFinishedRound(const std::vector<int>& players);
     void ShowReloadedCatalogue();
-    EditGroupContext EditGroup() const;
-    // Writes the round being edited into its working copy before a start.
-    EditGroupOutcome WriteEditedRound();
+    EditedRoundWriter& RoundWriter();
 
     FrontendApp& app_;
-    Song* music_ = nullptr;
+    MenuMusicPlayer* music_ = nullptr;
+    std::unique_ptr<RoundStartCommand> roundStart_;
+    std::unique_ptr<EditedRoundWriter> roundWriter_;
     PageState state_ = PageState::Players;
     Dib background_;
     SkinnedTab* tabs_ = nullptr;
     QStackedLayout* pageArea_ = nullptr;
-    QMap<int, QWidget*> pages_;
+    PlayerListPage* playerPage_ = nullptr;
+    RoundSelectionPage* roundPage_ = nullptr;
     OptionsView* options_ = nullptr;
     QWidget* currentPage_ = nullptr;
     SkinnedButton* back_ = nullptr;
@@ -134,7 +119,6 @@ private:
     int selectedRound_ = -1;
     bool optionsEditable_ = false;
     QString roundTitle_;
-    RememberedSoundStates soundStates_;
 };
 
 } // namespace brixo

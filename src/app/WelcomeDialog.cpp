@@ -52,9 +52,9 @@ WelcomeDialog::WelcomeDialog(FrontendApp& app)
         buttons.insert(place.id, button);
     }
     connect(buttons[1159], &QPushButton::clicked, this,
-            [this] { PlayDemoRound(MeleeDemoFile(app_.RoundPath())); });
+            [this] { PlayDemoRound(MeleeDemoFile(app_.Paths().round)); });
     connect(buttons[1160], &QPushButton::clicked, this,
-            [this] { PlayDemoRound(SettlementDemoFile(app_.RoundPath())); });
+            [this] { PlayDemoRound(SettlementDemoFile(app_.Paths().round)); });
     connect(buttons[1162], &QPushButton::clicked, this, &WelcomeDialog::OpenWelcomeHelp);
     buttons[1161]->setDefault(true);
     buttons[1161]->setFocus();

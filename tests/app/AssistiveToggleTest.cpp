@@ -136,7 +136,7 @@ protected:
             OptionPage<EquipmentPage>("Ausrüstung"),
             {"Optionen",
              [this](Q7Scenario&) -> std::unique_ptr<QWidget> {
-                 return std::make_unique<OptionsSheet>(main->SheetServicesNow(), nullptr);
+                 return std::make_unique<OptionsSheet>(harness.app->SettingsPages(), nullptr);
              },
              {}},
             {"Objektauswahl",

@@ -43,7 +43,7 @@ protected:
         window->show();
     }
 
-    QString Help(int id) { return harness.app->ContextHelpText(id); }
+    QString Help(int id) { return harness.app->Services().contextHelp(id); }
 
     // Every numbered control of `page` has its help text as tooltip and description; each one
     // that is shown but off says more: why. `why` says where the test stands.
@@ -138,7 +138,7 @@ TEST_F(ControlHelpTest, EveryControlShowsItsHelpOnHoverAndOneThatIsOffSaysWhy) {
         CheckControls(equipment, mode + ", all players");
     }
 
-    OptionsSheet sheet(window->SheetServicesNow(), nullptr);
+    OptionsSheet sheet(harness.app->SettingsPages(), nullptr);
     sheet.show();
     QApplication::setActiveWindow(&sheet);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));

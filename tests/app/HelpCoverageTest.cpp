@@ -76,7 +76,7 @@ protected:
         visit(main);
         main.ShowRoundOptions();
         visit(main);
-        OptionsSheet options(main.SheetServicesNow(), nullptr);
+        OptionsSheet options(app.SettingsPages(), nullptr);
         visit(options);
         FontChoiceDialog fonts(app.Look().MenuFont(), 8, 10, nullptr);
         visit(fonts);
@@ -85,7 +85,7 @@ protected:
         ConfirmMessageDialog confirmation(57406, true, false, harness.skin, nullptr);
         visit(confirmation);
 
-        PlayerServices services = app.Players();
+        PlayerServices services = app.PlayerPages();
         PlayerPropertiesSheet properties(services, 0, nullptr);
         visit(properties);
         const PlayerEntry& player = app.Roster().Entry(0);

@@ -171,7 +171,7 @@ TEST_F(LaunchTest, TooFewPlayersStartNothing) {
 // Save on the options of a shipped round, the proposed name taken as it stands (Enter): the
 // shipped round stays whole, and the copy is listed beside it under its own title.
 TEST_F(LaunchTest, SavingAShippedRoundUnderTheProposedNameKeepsIt) {
-    const QString shipped = harness.app->RoundPath() + u"Goldrausch.q7s"_s;
+    const QString shipped = harness.app->Paths().round + u"Goldrausch.q7s"_s;
     const QByteArray before = ReadAll(shipped);
     ASSERT_FALSE(before.isEmpty());
     SelectRound(u"Goldrausch"_s);
@@ -196,10 +196,10 @@ TEST_F(LaunchTest, EditedRoundIsSavedAndStartedFromItsOptions) {
     SelectRound(u"Goldrausch"_s);
     QTest::mouseClick(Button(window, 1197), Qt::LeftButton);
     ASSERT_EQ(window->State(), MainWindow::PageState::RoundOptions);
-    harness.questions.Queue(harness.app->RoundPath() + u"Mein Gold"_s);
+    harness.questions.Queue(harness.app->Paths().round + u"Mein Gold"_s);
     QTest::mouseClick(Button(window, 1199), Qt::LeftButton);
     EXPECT_EQ(ShownCaption(*window), u"Brixo 4 - Rundenoptionen - Mein Gold"_s);
-    EXPECT_TRUE(QFile::exists(harness.app->RoundPath() + u"Mein Gold.q7s"_s));
+    EXPECT_TRUE(QFile::exists(harness.app->Paths().round + u"Mein Gold.q7s"_s));
 
     // Started from the options, the engine plays the working copy.
     const int zavize = RoundsPlayed(u"Zavize"_s);
@@ -207,8 +207,8 @@ TEST_F(LaunchTest, EditedRoundIsSavedAndStartedFromItsOptions) {
     QTest::mouseClick(Button(window, 1200), Qt::LeftButton);
     EXPECT_TRUE(answers.seen.contains(u"dlg152"_s)) << answers.seen.join(u' ').toStdString();
     EXPECT_EQ(RoundsPlayed(u"Zavize"_s), zavize + 1);
-    EXPECT_TRUE(QFile::exists(harness.app->TempPath() + u"~EditRound.tmp"_s));
-    EXPECT_FALSE(QFile::exists(harness.app->TempPath() + u"~EditRound.q7s"_s));
+    EXPECT_TRUE(QFile::exists(harness.app->Paths().temp + u"~EditRound.tmp"_s));
+    EXPECT_FALSE(QFile::exists(harness.app->Paths().temp + u"~EditRound.q7s"_s));
 
     // Back on the round page the saved round is listed.
     QTest::mouseClick(Button(window, 1196), Qt::LeftButton);
@@ -220,12 +220,12 @@ TEST_F(LaunchTest, WelcomeDialogPlaysBothDemos) {
     welcome.show();
     QTest::mouseClick(Button(&welcome, 1159), Qt::LeftButton);
     EXPECT_TRUE(welcome.isVisible());
-    QFile log(harness.app->LogPath() + u"Brixo4.log"_s);
+    QFile log(harness.app->Paths().log + u"Brixo4.log"_s);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("Form: demo"));
     EXPECT_TRUE(text.contains("Round file: " +
-                              (harness.app->RoundPath() + u"demos.q7f/melee.q7s"_s).toUtf8()));
+                              (harness.app->Paths().round + u"demos.q7f/melee.q7s"_s).toUtf8()));
     log.close();
 
     // A demo that fails shows the engine's log.

@@ -4,7 +4,9 @@
 #include "GroupBytes.h"
 #include "LegacyBytes.h"
 #include "MainWindow.h"
+#include "PlayerListPage.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QSignalSpy>
 #include <filesystem>
@@ -21,7 +23,10 @@ protected:
         harness.SkipWelcome();
         ASSERT_TRUE(harness.Make().StartUp());
         window = &harness.app->CreateMainWindow();
-        spy = std::make_unique<QSignalSpy>(window, &MainWindow::PlayersImported);
+        // Each reload of the players refills the player list.
+        spy = std::make_unique<QSignalSpy>(
+            window->PlayerPage().findChild<QAbstractItemView*>()->model(),
+            &QAbstractItemModel::modelReset);
         // Only the command's own questions count.
         asked = harness.questions.AskedQuestions().size();
     }
@@ -33,7 +38,7 @@ protected:
         return path;
     }
     std::string PlayerFile(const char* name) const {
-        return (harness.app->PlayerPath() + QString::fromUtf8(name) + u".q7p"_s).toStdString();
+        return (harness.app->Paths().player + QString::fromUtf8(name) + u".q7p"_s).toStdString();
     }
     void RunCommand() { window->findChild<QAction*>(u"32774"_s)->trigger(); }
     QList<ScriptedUserQuestions::Asked> Asked() const {
@@ -60,7 +65,7 @@ TEST_F(LegacyImportCommandTest, CancelledFileDialogDoesNothing) {
     EXPECT_EQ(spy->count(), 0);
 }
 
-TEST_F(LegacyImportCommandTest, ImportedPlayersAreAnnouncedForReloading) {
+TEST_F(LegacyImportCommandTest, ImportedPlayersAreLoadedIntoTheList) {
     LegacyDataBytes data;
     data.players = {Player("m\x81ller-hans"), Player("zweite")};
     harness.questions.Queue(WriteDataFile(data));

@@ -4,6 +4,7 @@
 // buttons click with the click sound while the frontend's sounds are on.
 #include "AppTesting.h"
 #include "MainWindow.h"
+#include "MenuMusicPlayer.h"
 #include "MidiSequencer.h"
 #include "MidiTestSupport.h"
 #include "OptionsSheet.h"
@@ -46,7 +47,7 @@ protected:
         window = std::make_unique<MainWindow>(*harness.app, &sequencer);
         return *window;
     }
-    bool Playing() const { return sequencer.IsPlaying(window->MenuMusic().Alias()); }
+    bool Playing() const { return sequencer.IsPlaying(window->Music().Tune().Alias()); }
     Rendered Render(
         double seconds, const std::function<bool()>& done = [] { return false; }) {
         return RenderHandlingEvents(*sequencer.Synth(), seconds, done);
@@ -85,7 +86,7 @@ protected:
 TEST_F(MenuMusicTest, TunePlaysInAnEndlessLoop) {
     WithMusicGroup();
     Open();
-    EXPECT_TRUE(window->MenuMusic().Alias().startsWith(u"music"_s));
+    EXPECT_TRUE(window->Music().Tune().Alias().startsWith(u"music"_s));
     ASSERT_TRUE(Playing());
     QSignalSpy ended(&sequencer, &MidiSequencer::PieceEnded);
     const int rate = sequencer.Synth()->SampleRate();
@@ -108,11 +109,11 @@ TEST_F(MenuMusicTest, MusicStopsForTheEngineAndGoesOnWhereItStopped) {
     ASSERT_TRUE(Playing());
     const int rate = sequencer.Synth()->SampleRate();
     Render(5);
-    window->StopMenuMusic();
+    window->Music().Stop();
     EXPECT_FALSE(Playing());
     EXPECT_FALSE(sequencer.HasOutput()) << "the engine gets the sound device";
 
-    window->StartMenuMusic();
+    window->Music().Start();
     ASSERT_TRUE(Playing());
     QSignalSpy ended(&sequencer, &MidiSequencer::PieceEnded);
     const Rendered rest = Render(2 * kTuneSeconds, [&ended] { return ended.count() > 0; });
@@ -123,20 +124,20 @@ TEST_F(MenuMusicTest, MusicSwitchActsAtOnceAfterTheSettings) {
     WithMusicGroup();
     SetSwitches(0, 0);
     Open();
-    EXPECT_FALSE(harness.app->MenuMusic());
+    EXPECT_FALSE(harness.app->MenuSounds().music);
     EXPECT_FALSE(Sound::SamplesOn());
     EXPECT_FALSE(Playing());
     EXPECT_EQ(outputs.opened, 0) << "music off plays nothing";
 
     SetSwitches(1, 1);
-    window->ApplyMenuSettings();
-    EXPECT_TRUE(harness.app->MenuMusic());
-    EXPECT_TRUE(harness.app->MenuSamples());
+    window->Music().ApplySettings();
+    EXPECT_TRUE(harness.app->MenuSounds().music);
+    EXPECT_TRUE(harness.app->MenuSounds().samples);
     EXPECT_TRUE(Sound::SamplesOn());
     EXPECT_TRUE(Playing());
 
     SetSwitches(0, 1);
-    window->ApplyMenuSettings();
+    window->Music().ApplySettings();
     EXPECT_FALSE(Playing());
     EXPECT_FALSE(sequencer.HasOutput());
     EXPECT_TRUE(Sound::SamplesOn());
@@ -155,7 +156,7 @@ TEST_F(MenuMusicTest, SkinnedButtonsClickWithTheSoundSwitch) {
     EXPECT_EQ(soundsBeforeWork, 1) << "the click sounds before the button's work";
 
     SetSwitches(0, 0);
-    window->ApplyMenuSettings();
+    window->Music().ApplySettings();
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 2);
     EXPECT_EQ(played.count(), 1) << "sounds off: the click is silent";
@@ -181,7 +182,7 @@ TEST_F(MenuMusicTest, MusicSwitchedOffStaysOffWhenTheSettingsCannotBeSaved) {
     const qsizetype shown = harness.Messages().size();
     harness.BlockSettingsFile();
     SwitchMusicOffInTheSheet();
-    EXPECT_FALSE(harness.app->MenuMusic());
+    EXPECT_FALSE(harness.app->MenuSounds().music);
     EXPECT_FALSE(Playing());
     EXPECT_FALSE(sequencer.HasOutput());
     const QStringList messages = harness.Messages().mid(shown);
@@ -189,7 +190,7 @@ TEST_F(MenuMusicTest, MusicSwitchedOffStaysOffWhenTheSettingsCannotBeSaved) {
     EXPECT_TRUE(messages[0].contains(u'"' + harness.SettingsFile() + u'"'))
         << messages[0].toStdString();
 
-    window->ApplyMenuSettings();
+    window->Music().ApplySettings();
     EXPECT_FALSE(Playing());
     EXPECT_EQ(harness.Messages().size(), shown + 1);
 }
@@ -199,7 +200,7 @@ TEST_F(MenuMusicTest, SettingsLeftUnchangedLetTheMusicGoOn) {
     Open();
     const int rate = sequencer.Synth()->SampleRate();
     Render(3);
-    window->ApplyMenuSettings();
+    window->Music().ApplySettings();
     ASSERT_TRUE(Playing());
     QSignalSpy ended(&sequencer, &MidiSequencer::PieceEnded);
     const Rendered rest = Render(2 * kTuneSeconds, [&ended] { return ended.count() > 0; });
@@ -211,10 +212,10 @@ TEST_F(MenuMusicTest, MissingMusicGroupLeavesTheWindowSilentWithoutMessage) {
     ASSERT_TRUE(harness.Make().StartUp());
     const qsizetype asked = harness.questions.AskedQuestions().size();
     window = std::make_unique<MainWindow>(*harness.app, &sequencer);
-    EXPECT_TRUE(window->MenuMusic().Alias().isEmpty());
-    window->StopMenuMusic();
-    window->StartMenuMusic();
-    window->ApplyMenuSettings();
+    EXPECT_TRUE(window->Music().Tune().Alias().isEmpty());
+    window->Music().Stop();
+    window->Music().Start();
+    window->Music().ApplySettings();
     EXPECT_EQ(harness.questions.AskedQuestions().size(), asked);
     EXPECT_EQ(outputs.opened, 0);
 }
@@ -222,7 +223,7 @@ TEST_F(MenuMusicTest, MissingMusicGroupLeavesTheWindowSilentWithoutMessage) {
 TEST_F(MenuMusicTest, TemporaryMusicFileGoesAtShutdown) {
     WithMusicGroup();
     Open();
-    const QString temp = harness.app->TempPath() + u"~Music.tmp"_s;
+    const QString temp = harness.app->Paths().temp + u"~Music.tmp"_s;
     EXPECT_TRUE(QFile::exists(temp));
     window.reset();
     harness.ShutDown();

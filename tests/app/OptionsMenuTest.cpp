@@ -114,7 +114,7 @@ TEST_F(OptionsMenuTest, CancelledSheetChangesNothing) {
         Click(sheet, 2);
     });
     EXPECT_EQ(harness.app->UserMode(), 0);
-    EXPECT_TRUE(harness.app->MenuMusic());
+    EXPECT_TRUE(harness.app->MenuSounds().music);
     EXPECT_FALSE(harness.Stored(u"Sound/FEMusic"_s).isValid());
 }
 
@@ -126,8 +126,8 @@ TEST_F(OptionsMenuTest, MenuSoundActsAtOnceAndIsWritten) {
         Click(sheet, 1268);
         Click(sheet, 1);
     });
-    EXPECT_FALSE(harness.app->MenuMusic());
-    EXPECT_FALSE(harness.app->MenuSamples());
+    EXPECT_FALSE(harness.app->MenuSounds().music);
+    EXPECT_FALSE(harness.app->MenuSounds().samples);
     EXPECT_EQ(harness.Stored(u"Sound/FEMusic"_s).toInt(), 0);
     EXPECT_EQ(harness.Stored(u"Sound/FESamples"_s).toInt(), 0);
 }

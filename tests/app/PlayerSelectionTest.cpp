@@ -51,7 +51,7 @@ protected:
 
 TEST_F(PlayerSelectionTest, DemoPlayersAreListedAndTheChosenParticipantsAreSavedAtTheEnd) {
     MainWindow& window = harness.app->CreateMainWindow();
-    auto* page = qobject_cast<PlayerListPage*>(window.Page(144));
+    PlayerListPage* page = &window.PlayerPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(window.CurrentPage(), page);
     list = page->findChild<QTableView*>(u"PlayerList"_s);

@@ -128,7 +128,7 @@ protected:
 TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields) {
     Open(2);
     OpenOptionsOf(u"Goldrausch"_s);
-    const QString original = harness.app->RoundPath() + u"Goldrausch.q7s"_s;
+    const QString original = harness.app->Paths().round + u"Goldrausch.q7s"_s;
 
     Control<QAbstractButton>(ShowTab(u"Spiel"_s), 1148)->click(); // "Flagge ist abnehmbar"
     Press(ShowTab(u"Landschaft"_s), 1192, Qt::Key_Right, 3);      // "Breite:"
@@ -146,9 +146,9 @@ TEST_F(RoundOptionsTest, RoundEditedOnEveryPageIsSavedWithExactlyTheEditedFields
     harness.questions.Queue(QString::fromStdString(note));
     QTest::mouseClick(Control<QPushButton>(ShowTab(u"Komponenten"_s), 1394), Qt::LeftButton);
 
-    harness.questions.Queue(harness.app->RoundPath() + u"Gold neu"_s);
+    harness.questions.Queue(harness.app->Paths().round + u"Gold neu"_s);
     QTest::mouseClick(Button(1199), Qt::LeftButton);
-    const QString saved = harness.app->RoundPath() + u"Gold neu.q7s"_s;
+    const QString saved = harness.app->Paths().round + u"Gold neu.q7s"_s;
     ASSERT_TRUE(QFile::exists(saved));
 
     const std::vector<std::string> changed =
@@ -204,7 +204,7 @@ TEST_F(RoundOptionsTest, StartFromTheOptionsPlaysTheValuesOfThePages) {
     // The engine ran on the working copy, which holds the page's value.
     Q7Group copy;
     Q7Scenario stored;
-    ASSERT_TRUE(copy.Open((harness.app->TempPath() + u"~EditRound.tmp"_s).toStdString()));
+    ASSERT_TRUE(copy.Open((harness.app->Paths().temp + u"~EditRound.tmp"_s).toStdString()));
     ASSERT_TRUE(stored.Load(copy));
     EXPECT_EQ(stored.Rain.Std, rain);
 }
@@ -258,10 +258,10 @@ TEST_F(RoundOptionsTest, UnsavedEditsAreKeptUntilTheUserDecides) {
     QTest::mouseClick(Button(1197), Qt::LeftButton);
     Press(ShowTab(u"Wetter"_s), 1342, Qt::Key_Right, 5);
     harness.questions.Queue(Answer::Save);
-    harness.questions.Queue(harness.app->RoundPath() + u"Gold gesichert"_s);
+    harness.questions.Queue(harness.app->Paths().round + u"Gold gesichert"_s);
     QTest::mouseClick(Button(1196), Qt::LeftButton);
     ASSERT_EQ(window->State(), MainWindow::PageState::Rounds);
-    EXPECT_TRUE(QFile::exists(harness.app->RoundPath() + u"Gold gesichert.q7s"_s));
+    EXPECT_TRUE(QFile::exists(harness.app->Paths().round + u"Gold gesichert.q7s"_s));
     auto* tree = window->RoundPage().findChild<QTreeView*>(u"1330"_s);
     EXPECT_EQ(tree->currentIndex().data().toString(), u"Gold gesichert"_s);
     EXPECT_EQ(window->SelectedRound(), window->RoundPage().SelectedRound());
@@ -286,12 +286,12 @@ TEST_F(RoundOptionsTest, ValuesNobodyTouchedAreSavedExactly) {
                                u"Wetter"_s, u"Katastrophen"_s, u"Komponenten"_s})
         ShowTab(tab);
     EXPECT_FALSE(window->isWindowModified());
-    harness.questions.Queue(harness.app->RoundPath() + u"Verbogen 2"_s);
+    harness.questions.Queue(harness.app->Paths().round + u"Verbogen 2"_s);
     QTest::mouseClick(Button(1199), Qt::LeftButton);
-    const QString saved = harness.app->RoundPath() + u"Verbogen 2.q7s"_s;
+    const QString saved = harness.app->Paths().round + u"Verbogen 2.q7s"_s;
     ASSERT_TRUE(QFile::exists(saved));
     const std::vector<std::string> changed =
-        ChangedKeys(DecompiledScenario(harness.app->RoundPath() + u"Verbogen.q7s"_s, scratch),
+        ChangedKeys(DecompiledScenario(harness.app->Paths().round + u"Verbogen.q7s"_s, scratch),
                     DecompiledScenario(saved, scratch));
     EXPECT_EQ(changed,
               (std::vector<std::string>{"Head/Title", "Head/Version", "Head/VersionType"}));
@@ -432,7 +432,7 @@ TEST_F(RoundOptionsTest, ObjectsTheGameDoesNotKnowLeaveTheListsWhenTheOptionsOpe
     scenario.Animal.SetCount(unknown, 1);
     scenario.Animal.SetCount(IdFromText("KARP"), 3);
     Q7Group round;
-    ASSERT_TRUE(round.Create((harness.app->RoundPath() + u"Fremde Tiere.q7s"_s).toStdString()));
+    ASSERT_TRUE(round.Create((harness.app->Paths().round + u"Fremde Tiere.q7s"_s).toStdString()));
     ASSERT_TRUE(scenario.Save(round) && round.Close());
     harness.app->Catalogue().LoadRoundCatalogue();
     OpenOptionsOf(u"Fremde Tiere"_s);

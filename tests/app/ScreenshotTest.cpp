@@ -155,7 +155,7 @@ TEST_F(ScreenshotTest, RoundOptionsWithEachPage) {
 
 TEST_F(ScreenshotTest, PlayerListWithASelectedPlayer) {
     MainWindow& window = harness.app->CreateMainWindow();
-    auto* page = qobject_cast<PlayerListPage*>(window.Page(144));
+    PlayerListPage* page = &window.PlayerPage();
     ASSERT_NE(page, nullptr);
     for (int i = 0; i < harness.app->Roster().Count(); ++i)
         if (harness.app->Roster().Entry(i).Name() == "Kunibert")
@@ -180,7 +180,7 @@ TEST_F(ScreenshotTest, RoundPageWithFolderAndSearch) {
 TEST_F(ScreenshotTest, SettingsSheetWithEachPage) {
     MainWindow& window = harness.app->CreateMainWindow();
     config::WriteDefaultKeyboard(*harness.config);
-    OptionsSheet sheet(window.SheetServicesNow(), nullptr);
+    OptionsSheet sheet(harness.app->SettingsPages(), nullptr);
     const QList<QPair<int, const char*>> pages{{139, "options-graphics"}, {143, "options-sound"},
                                                {140, "options-keyboard"}, {142, "options-gamepad"},
                                                {138, "options-program"},  {141, "options-mode"}};
@@ -233,7 +233,7 @@ TEST_F(ScreenshotTest, PlayerPropertiesAndCrewMember) {
     ASSERT_TRUE(roster.LoadPlayer(QStringLiteral(GAME_DIR) + u"Zavize.q7p"_s, -1));
     PlayerEntry& zavize = roster.Entry(roster.Count() - 1);
     ASSERT_FALSE(zavize.crew.empty());
-    PlayerServices services = harness.app->Players();
+    PlayerServices services = harness.app->PlayerPages();
     PlayerPropertiesSheet sheet(services, roster.Count() - 1, nullptr);
     Save(sheet, "player-properties");
     sheet.Tabs().setCurrentIndex(1);

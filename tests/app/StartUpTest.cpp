@@ -81,11 +81,9 @@ TEST(StartUp, FreshSettingsFileHoldsPathsVersionAndKeyboard) {
     EXPECT_EQ(stored.value(u"Kbd4Key10"_s).toInt(), 48);
 
     // Empty setting paths leave the player and round folders at the game folder.
-    EXPECT_EQ(harness.app->PlayerPath(), harness.Path("game/"));
-    EXPECT_EQ(harness.app->RoundPath(), harness.Path("game/"));
+    EXPECT_EQ(harness.app->Paths().player, harness.Path("game/"));
+    EXPECT_EQ(harness.app->Paths().round, harness.Path("game/"));
     EXPECT_FALSE(harness.app->ReadOnlyMedium());
-    // The controls always count as newer than version 4.00.
-    EXPECT_GT(harness.app->CommonControlsVersion(), 400);
     // The welcome dialog, then the splash screen; an empty game folder has no definitions.
     EXPECT_EQ(shown.names, QStringList({u"dlg134"_s, u"dlg134"_s}));
     EXPECT_FALSE(harness.app->Window());
@@ -102,7 +100,7 @@ TEST(StartUp, UnwritableFoldersFallBack) {
     ASSERT_TRUE(harness.Make().StartUp());
 
     const QString fallback = harness.Path("cache/Brixo 4/");
-    EXPECT_EQ(harness.app->TempPath(), fallback);
+    EXPECT_EQ(harness.app->Paths().temp, fallback);
     EXPECT_TRUE(QDir(fallback).exists());
     EXPECT_EQ(harness.Stored(u"General/TempPath"_s).toString(), fallback);
     EXPECT_EQ(harness.Stored(u"General/LogPath"_s).toString(), fallback);
@@ -117,7 +115,7 @@ TEST(StartUp, TemporaryFolderIsOnlyTheUsersOwn) {
                                                             QFile::ExeOwner | QFile::ReadOther |
                                                             QFile::WriteOther | QFile::ExeOther));
     ASSERT_TRUE(own.Make().StartUp());
-    EXPECT_EQ(own.app->TempPath(), own.Path("temp/"));
+    EXPECT_EQ(own.app->Paths().temp, own.Path("temp/"));
     EXPECT_EQ(QFile::permissions(own.Path("temp")) & ~QFile::Permissions(0xF000),
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 
@@ -128,7 +126,7 @@ TEST(StartUp, TemporaryFolderIsOnlyTheUsersOwn) {
         GTEST_SKIP() << "this account cannot give a folder to another account";
     ASSERT_TRUE(foreign.Make().StartUp());
     const QString fallback = foreign.Path("cache/Brixo 4/");
-    EXPECT_EQ(foreign.app->TempPath(), fallback);
+    EXPECT_EQ(foreign.app->Paths().temp, fallback);
     EXPECT_EQ(foreign.Stored(u"General/TempPath"_s).toString(), fallback);
     EXPECT_EQ(QFile::permissions(fallback) & ~QFile::Permissions(0xF000),
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
@@ -160,7 +158,7 @@ TEST(StartUp, FallbackFolderGetsTheChecksOfTheFirst) {
             GTEST_SKIP() << "this account cannot give a folder to another account";
         ASSERT_TRUE(harness.AddRound("Probe.q7s", "Probe"));
         ASSERT_TRUE(harness.Make().StartUp());
-        EXPECT_FALSE(harness.app->TempPathPrivate());
+        EXPECT_FALSE(harness.app->Paths().tempPrivate);
         EXPECT_FALSE(harness.app->SelectRoundForEditing(0));
         harness.ShutDown();
         for (const QString& name : theirs)
@@ -192,8 +190,8 @@ TEST(StartUp, SettingPathsAreBelowTheGameFolder) {
     harness.config->WriteText("General", "PlayerPath", "Spieler");
     harness.config->WriteText("General", "RoundPath", "Runden/");
     ASSERT_TRUE(harness.Make().StartUp());
-    EXPECT_EQ(harness.app->PlayerPath(), harness.Path("game/Spieler/"));
-    EXPECT_EQ(harness.app->RoundPath(), harness.Path("game/Runden/"));
+    EXPECT_EQ(harness.app->Paths().player, harness.Path("game/Spieler/"));
+    EXPECT_EQ(harness.app->Paths().round, harness.Path("game/Runden/"));
     EXPECT_TRUE(QDir(harness.Path("game/Spieler")).exists());
     EXPECT_TRUE(QDir(harness.Path("game/Runden")).exists());
 }
@@ -415,11 +413,11 @@ TEST(StartUp, ConfiguredLanguageBundleReplacesTextsForTheRun) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(EN_BUNDLE), harness.Path("start/Q7LngEN.rcc")));
     harness.config->WriteText("General", "Language", "EN");
     ASSERT_TRUE(harness.Make().StartUp());
-    ASSERT_EQ(harness.app->Languages().size(), 2u);
-    EXPECT_EQ(harness.app->Languages()[1].code, u"EN"_s);
-    EXPECT_EQ(harness.app->Languages()[1].name, u"English"_s);
+    ASSERT_EQ(harness.app->SettingsPages().languages.size(), 2u);
+    EXPECT_EQ(harness.app->SettingsPages().languages[1].code, u"EN"_s);
+    EXPECT_EQ(harness.app->SettingsPages().languages[1].name, u"English"_s);
     EXPECT_EQ(Str(57359), u"Animals"_s);
-    EXPECT_EQ(harness.app->HelpFile(), harness.Path("game/brixo4.html"));
+    EXPECT_EQ(harness.app->Paths().helpFile, harness.Path("game/brixo4.html"));
     harness.ShutDown();
     EXPECT_EQ(Str(57359), u"Tiere"_s);
 }
