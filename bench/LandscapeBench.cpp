@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ struct BenchWorld {
         for (const char* name : {"Gold", "Coal", "Rock", "Sulphur", "Crystal", "Ore", "Ashes",
                                  "Sand", "Granite", "Flint"})
             scenario.Layers.SetCount(name, kLayerCount);
-        page = std::make_unique<LandscapePage>(Services());
+        services.emplace(Services());
+        page = std::make_unique<LandscapePage>(*services);
         page->resize(kPageSize);
         page->Load(2);
         page->show();
@@ -99,6 +101,8 @@ struct BenchWorld {
     Skin look;
     Q7Scenario scenario;
     Q7DefList definitions;
+    // The page holds its services by reference.
+    std::optional<OptionServices> services;
     std::unique_ptr<test::PaintCounter> counter;
     std::unique_ptr<LandscapePage> page;
 };

@@ -35,7 +35,7 @@ const EnvironmentControl kControls[] = {
 
 } // namespace
 
-AnimalsPage::AnimalsPage(const OptionServices& services, QWidget* parent)
+AnimalsPage::AnimalsPage(OptionServices& services, QWidget* parent)
     : EnvironmentPage(services, kDialogId, kControls, 1, parent) {}
 
 } // namespace brixo

@@ -12,7 +12,7 @@ class AnimalsPage : public EnvironmentPage {
 public:
     static constexpr int kDialogId = 128;
 
-    explicit AnimalsPage(const OptionServices& services, QWidget* parent = nullptr);
+    explicit AnimalsPage(OptionServices& services, QWidget* parent = nullptr);
 };
 
 } // namespace brixo

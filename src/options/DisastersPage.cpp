@@ -26,7 +26,7 @@ const EnvironmentControl kControls[] = {
 
 } // namespace
 
-DisastersPage::DisastersPage(const OptionServices& services, QWidget* parent)
+DisastersPage::DisastersPage(OptionServices& services, QWidget* parent)
     : EnvironmentPage(services, kDialogId, kControls, 3, parent) {}
 
 } // namespace brixo

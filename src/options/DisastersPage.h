@@ -12,7 +12,7 @@ class DisastersPage : public EnvironmentPage {
 public:
     static constexpr int kDialogId = 127;
 
-    explicit DisastersPage(const OptionServices& services, QWidget* parent = nullptr);
+    explicit DisastersPage(OptionServices& services, QWidget* parent = nullptr);
 };
 
 } // namespace brixo

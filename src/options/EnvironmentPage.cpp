@@ -32,11 +32,10 @@ void EnvironmentPage::Built::SetVisible(bool visible) const {
         picture->setVisible(visible);
 }
 
-EnvironmentPage::EnvironmentPage(const OptionServices& services, int dialogId,
+EnvironmentPage::EnvironmentPage(OptionServices& services, int dialogId,
                                  std::span<const EnvironmentControl> controls, int columns,
                                  QWidget* parent)
     : TabPage(parent), dialogId_(dialogId), services_(services) {
-    setObjectName(u"dlg%1"_s.arg(dialogId));
     setFont(services.look.MenuFont());
 
     auto* grid = new QGridLayout(this);

@@ -50,7 +50,7 @@ public:
 
 protected:
     // Builds the controls of `controls` in order, the captioned groups in a grid of `columns`.
-    EnvironmentPage(const OptionServices& services, int dialogId,
+    EnvironmentPage(OptionServices& services, int dialogId,
                     std::span<const EnvironmentControl> controls, int columns, QWidget* parent);
 
     // Fills the bars from their fields and attaches the lists to theirs, without the ids whose
@@ -75,7 +75,7 @@ private:
     void Build(Built& built, bool withCaption);
 
     const int dialogId_;
-    const OptionServices services_;
+    OptionServices& services_;
     std::vector<Built> built_;
 };
 

@@ -76,9 +76,8 @@ void SetRangeOf(ClampingSpinBox* field, const ScenarioValue& value) {
 
 } // namespace
 
-EquipmentPage::EquipmentPage(const OptionServices& services, QWidget* parent)
+EquipmentPage::EquipmentPage(OptionServices& services, QWidget* parent)
     : TabPage(parent), services_(services), pictures_(services.look.LargeImages()) {
-    setObjectName(u"dlg129"_s);
     setFont(services.look.MenuFont());
     auto* grid = new QGridLayout(this);
 

@@ -28,7 +28,7 @@ public:
     // The number fields, in the order of the page: crew, wealth, start x, start y.
     enum NumberField { kCrew, kWealth, kStartX, kStartY, kNumberFieldCount };
 
-    explicit EquipmentPage(const OptionServices& services, QWidget* parent = nullptr);
+    explicit EquipmentPage(OptionServices& services, QWidget* parent = nullptr);
     ~EquipmentPage() override;
 
     int DialogId() const override { return kDialogId; }
@@ -57,7 +57,7 @@ private:
     // Gives list `list` of the section shown to the same list of all four positions.
     void CopyListToAll(int list);
 
-    OptionServices services_;
+    OptionServices& services_;
     PlaceholderPictures pictures_;
     std::unique_ptr<RadioChoice> players_;
     std::array<ClampingSpinBox*, kNumberFieldCount> fields_{};

@@ -1,10 +1,11 @@
 // The page "Komponenten": the entries of the round's working copy.
 #include "FilesPage.h"
 
+#include "ColumnSortProxy.h"
 #include "ConfigKeys.h"
 #include "FocusSelectsRow.h"
 #include "PageControls.h"
-#include "Q7Group.h"
+#include "RoundComponents.h"
 #include "Skin.h"
 #include "SkinnedButton.h"
 #include "StringTable.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QStringListModel>
 
 using namespace Qt::StringLiterals;
@@ -25,16 +25,6 @@ namespace brixo {
 namespace {
 
 constexpr int kAllFilesFilter = 57383;
-// Files that belong to object definitions, never to a round.
-const QStringList kRefusedNames{u"Q7DefCore.q7b"_s, u"Graphics.bmp"_s};
-
-// A file's name as an entry name: Latin-1, as the group stores it; none when it cannot be one.
-std::optional<std::string> EntryNameOf(const QString& fileName) {
-    const std::string latin1 = ToLatin1(fileName);
-    if (QString::fromLatin1(latin1) != fileName)
-        return std::nullopt;
-    return latin1;
-}
 
 // The list's Delete key does what "Löschen" does.
 class DeleteKeyFilter : public QObject {
@@ -57,14 +47,14 @@ private:
 
 } // namespace
 
-FilesPage::FilesPage(const OptionServices& services, QWidget* parent)
+FilesPage::FilesPage(OptionServices& services, QWidget* parent)
     : TabPage(parent), services_(services), entries_(new QStringListModel(this)),
-      sorted_(new QSortFilterProxyModel(this)), list_(new QListView(this)) {
-    setObjectName(u"dlg158"_s);
+      // The group tells its entries apart without case.
+      sorted_(new ColumnSortProxy({SortRule::TextIgnoringCase}, Qt::DisplayRole, this)),
+      list_(new QListView(this)) {
     setFont(services.look.MenuFont());
     sorted_->setSourceModel(entries_);
-    sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
-    sorted_->sort(0);
+    sorted_->SortBy(0);
     list_->setObjectName(u"1393"_s);
     list_->setModel(sorted_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -107,17 +97,8 @@ QStringList FilesPage::ShownEntries() const {
     return names;
 }
 
-bool FilesPage::ListEntries() {
-    QStringList names;
-    Q7Group group;
-    const bool opened = group.Open(services_.workingCopy.toStdString());
-    if (opened) {
-        group.ResetSearch();
-        while (const Q7GroupEntry* entry = group.FindNextEntry("*.*"))
-            names.append(QString::fromLatin1(entry->FileName));
-    }
-    entries_->setStringList(names);
-    return opened;
+void FilesPage::ListEntries() {
+    entries_->setStringList(ListComponents(services_.workingCopy));
 }
 
 void FilesPage::SelectEntry(const QString& name) {
@@ -127,11 +108,10 @@ void FilesPage::SelectEntry(const QString& name) {
         list_->setCurrentIndex(found.first());
 }
 
-void FilesPage::ReportFailure(const char* messageKey, const QString& name,
-                              const std::string& reason) {
+void FilesPage::ReportFailure(const char* messageKey, const QString& name, const QString& reason) {
     QString text = FormatText(Str(messageKey), {name});
-    if (!reason.empty())
-        text += u"\n\n"_s + QString::fromStdString(reason);
+    if (!reason.isEmpty())
+        text += u"\n\n"_s + reason;
     services_.questions.ShowMessage(this, text, MessageIcon::Exclamation);
 }
 
@@ -141,24 +121,15 @@ void FilesPage::AddFile() {
     if (!path)
         return;
     const QString fileName = QFileInfo(*path).fileName();
-    for (const QString& refused : kRefusedNames) {
-        if (fileName.compare(refused, Qt::CaseInsensitive) == 0) {
-            ReportFailure("X.ComponentRefused", fileName, {});
-            return;
-        }
-    }
-    const std::optional<std::string> entryName = EntryNameOf(fileName);
-    if (!entryName) {
-        ReportFailure("X.ComponentNameNotLatin1", fileName, {});
+    if (const QString refusal = ComponentRefusal(fileName); !refusal.isEmpty()) {
+        services_.questions.ShowMessage(this, refusal, MessageIcon::Exclamation);
         return;
     }
-    Q7Group group;
-    const bool added = group.Open(services_.workingCopy.toStdString()) &&
-                       group.Add(path->toStdString(), *entryName) && group.Close();
-    if (added)
+    QString error;
+    if (AddComponent(services_.workingCopy, *path, error))
         emit WorkingCopyChanged();
     else
-        ReportFailure("X.ComponentNotAdded", fileName, group.GetError());
+        ReportFailure("X.ComponentNotAdded", fileName, error);
     // The list shows what the group holds now, whether the change was made or not.
     ListEntries();
     SelectEntry(fileName);
@@ -172,13 +143,11 @@ void FilesPage::DeleteSelected() {
     const QModelIndex selected = chosen.first();
     const QString name = selected.data().toString();
     const int row = selected.row();
-    Q7Group group;
-    const bool deleted = group.Open(services_.workingCopy.toStdString()) &&
-                         group.DeleteEntry(ToLatin1(name)) && group.Close();
-    if (deleted)
+    QString error;
+    if (DeleteComponent(services_.workingCopy, name, error))
         emit WorkingCopyChanged();
     else
-        ReportFailure("X.ComponentNotDeleted", name, group.GetError());
+        ReportFailure("X.ComponentNotDeleted", name, error);
     ListEntries();
     // The next entry takes the place of the deleted one, so Delete can be pressed again.
     const int rows = sorted_->rowCount();

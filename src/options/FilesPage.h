@@ -1,6 +1,7 @@
 // The page "Komponenten" (professional mode only): the entries of the round's working copy, to
-// which the user adds any file or from which an entry is deleted. It works on the group itself,
-// at once; the list always shows what the group holds.
+// which the user adds any file or from which an entry is deleted. Each change goes to the group
+// at once (RoundComponents); the list always shows what the group holds, sorted by name as every
+// list sorts.
 #pragma once
 
 #include "OptionServices.h"
@@ -8,10 +9,11 @@
 
 class QListView;
 class QPushButton;
-class QSortFilterProxyModel;
 class QStringListModel;
 
 namespace brixo {
+
+class ColumnSortProxy;
 
 class FilesPage : public TabPage {
     Q_OBJECT
@@ -19,7 +21,7 @@ class FilesPage : public TabPage {
 public:
     static constexpr int kDialogId = 158;
 
-    explicit FilesPage(const OptionServices& services, QWidget* parent = nullptr);
+    explicit FilesPage(OptionServices& services, QWidget* parent = nullptr);
 
     int DialogId() const override { return kDialogId; }
     // Lists the entries in professional mode; the other modes show none.
@@ -40,14 +42,16 @@ protected:
     void Fill() override;
 
 private:
-    // Reads the entry names of the working copy into the list; false when it cannot be opened.
-    bool ListEntries();
+    // Lists what the working copy holds now (nothing when it cannot be opened).
+    void ListEntries();
     void SelectEntry(const QString& name);
-    void ReportFailure(const char* messageKey, const QString& name, const std::string& reason);
+    // Says that `name` could not be added or deleted (message `messageKey`), and the group's
+    // reason.
+    void ReportFailure(const char* messageKey, const QString& name, const QString& reason);
 
-    const OptionServices services_;
+    OptionServices& services_;
     QStringListModel* entries_;
-    QSortFilterProxyModel* sorted_;
+    ColumnSortProxy* sorted_;
     QListView* list_;
     QPushButton* add_;
     QPushButton* delete_;

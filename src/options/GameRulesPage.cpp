@@ -102,10 +102,9 @@ QVBoxLayout* AddSection(QWidget* page, PlaceholderPictures& pictures, QGridLayou
 
 } // namespace
 
-GameRulesPage::GameRulesPage(const OptionServices& services, QWidget* parent)
+GameRulesPage::GameRulesPage(OptionServices& services, QWidget* parent)
     : TabPage(parent), services_(services), pictures_(services.look.LargeImages()),
       userMode_(services.userMode) {
-    setObjectName(u"dlg130"_s);
     setFont(services.look.MenuFont());
     // The controls are made in the order that Tab visits them: the rules column, then the goal.
     auto* rulesColumn = new QGridLayout;

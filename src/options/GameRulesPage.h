@@ -29,7 +29,7 @@ public:
     // The on/off fields of the round that check boxes show.
     static constexpr int kFlagCount = 7;
 
-    explicit GameRulesPage(const OptionServices& services, QWidget* parent = nullptr);
+    explicit GameRulesPage(OptionServices& services, QWidget* parent = nullptr);
     ~GameRulesPage() override;
 
     int DialogId() const override { return kDialogId; }
@@ -55,7 +55,7 @@ private:
     // A cooperative round has a goal and shares points; a melee has neither.
     void ApplyMode(bool cooperative);
 
-    OptionServices services_;
+    OptionServices& services_;
     PlaceholderPictures pictures_;
     int userMode_;
     std::unique_ptr<RadioChoice> mode_;

@@ -134,46 +134,57 @@ int IdListBox::SelectedSlot() const {
     return model_->SlotOfRow(current.row());
 }
 
+void IdListBox::EditList(const std::function<void(IdList& list)>& edit) {
+    IdList* list = List();
+    if (!list)
+        return;
+    const IdList before = *list;
+    edit(*list);
+    if (*list != before)
+        emit Changed();
+}
+
 void IdListBox::Add() {
-    if (IdList* list = List()) {
-        if (const std::optional<IdList> chosen = chooseObjects_(categoryMask_, title_, this)) {
-            int selected = SelectedSlot();
-            const int dropped = AddChosen(*list, *chosen, definitions_, model_->CountsShown());
-            // The first object chosen is selected then, so that + and - count it at once.
-            if (const std::vector<int> used = UsedSlots(*chosen); !used.empty()) {
-                if (const int added = SlotOfId(*list, chosen->IdAt(used.front())); added >= 0)
-                    selected = added;
-            }
-            RefillSelecting(selected);
-            if (dropped > 0)
-                emit ChoiceDropped(dropped);
+    EditList([this](IdList& list) {
+        const std::optional<IdList> chosen = chooseObjects_(categoryMask_, title_, this);
+        if (!chosen)
+            return;
+        int selected = SelectedSlot();
+        const int dropped = AddChosen(list, *chosen, definitions_, model_->CountsShown());
+        // The first object chosen is selected then, so that + and - count it at once.
+        if (const std::vector<int> used = UsedSlots(*chosen); !used.empty()) {
+            if (const int added = SlotOfId(list, chosen->IdAt(used.front())); added >= 0)
+                selected = added;
         }
-    }
-    emit Changed();
+        RefillSelecting(selected);
+        if (dropped > 0)
+            emit ChoiceDropped(dropped);
+    });
 }
 
 void IdListBox::Remove() {
-    const int slot = SelectedSlot();
-    if (IdList* list = List(); list && slot >= 0) {
-        RemoveEntryAt(*list, slot);
-        RefillSelecting(slot);
-    }
-    emit Changed();
+    EditList([this](IdList& list) {
+        if (const int slot = SelectedSlot(); slot >= 0) {
+            RemoveEntryAt(list, slot);
+            RefillSelecting(slot);
+        }
+    });
 }
 
 void IdListBox::Increase() {
-    const int slot = SelectedSlot();
-    if (IdList* list = List(); list && slot >= 0) {
-        if (IncreaseAt(*list, slot, definitions_, model_->CountsShown()))
+    EditList([this](IdList& list) {
+        const int slot = SelectedSlot();
+        if (slot >= 0 && IncreaseAt(list, slot, definitions_, model_->CountsShown()))
             model_->CountChanged(model_->RowOfSlot(slot));
-    }
-    emit Changed();
+    });
 }
 
 void IdListBox::Decrease() {
-    const int slot = SelectedSlot();
-    if (IdList* list = List(); list && slot >= 0) {
-        switch (DecreaseAt(*list, slot, minimumCount_)) {
+    EditList([this](IdList& list) {
+        const int slot = SelectedSlot();
+        if (slot < 0)
+            return;
+        switch (DecreaseAt(list, slot, minimumCount_)) {
         case DecreaseOutcome::Removed:
             RefillSelecting(slot);
             break;
@@ -183,8 +194,7 @@ void IdListBox::Decrease() {
         case DecreaseOutcome::Unchanged:
             break;
         }
-    }
-    emit Changed();
+    });
 }
 
 void IdListBox::SelectPrevious() {
@@ -193,7 +203,6 @@ void IdListBox::SelectPrevious() {
         SelectRow(std::max(current.row() - 1, 0));
     else if (model_->rowCount() > 0)
         SelectRow(0);
-    emit Changed();
 }
 
 void IdListBox::SelectNext() {
@@ -202,7 +211,6 @@ void IdListBox::SelectNext() {
         SelectRow(std::min(current.row() + 1, model_->rowCount() - 1));
     else if (model_->rowCount() > 0)
         SelectRow(0);
-    emit Changed();
 }
 
 QSize IdListBox::sizeHint() const {
@@ -244,7 +252,6 @@ void IdListBox::keyPressEvent(QKeyEvent* event) {
             // Home, End, the page keys and typing a name select as in any list.
             QListView::keyPressEvent(event);
         }
-        emit Changed();
         return;
     }
     event->accept();

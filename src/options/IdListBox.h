@@ -9,6 +9,7 @@
 #include "OptionServices.h"
 
 #include <QListView>
+#include <functional>
 
 namespace brixo {
 
@@ -41,12 +42,13 @@ public:
     // The slot of the selected item; -1 when none is selected.
     int SelectedSlot() const;
 
-    // The edit commands, as the keys, the button strip and the context menu give them. Each
-    // ends with Changed.
+    // The edit commands, as the keys, the button strip and the context menu give them. A command
+    // that changed the list ends with Changed.
     void Add();
     void Remove();
     void Increase();
     void Decrease();
+    // The arrow keys' selection; it leaves the list as it is.
     void SelectPrevious();
     void SelectNext();
 
@@ -56,7 +58,7 @@ public:
 signals:
     // Add found the list full: `count` of the chosen objects were not taken.
     void ChoiceDropped(int count);
-    // After every command and every key that reached the list (also keys it does not use).
+    // A command changed the attached list (an entry added, removed or counted up or down).
     void Changed();
 
 protected:
@@ -64,6 +66,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Runs `edit` on the attached list, if there is one, and says Changed when the list differs
+    // afterwards.
+    void EditList(const std::function<void(IdList& list)>& edit);
     // The context menu "UnitList" at `globalPosition`, for the selected item.
     void OpenMenu(const QPoint& globalPosition);
     // Where the keyboard opens the menu: the selected item's centre.

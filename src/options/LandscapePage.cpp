@@ -16,6 +16,7 @@
 #include "ValueBar.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,8 +30,89 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
-// The zoom bar's place in the table: it stays enabled for a static map.
-constexpr size_t kZoomBar = 2;
+// The page's controls.
+constexpr int kWidthBar = 1192;
+constexpr int kHeightBar = 1169;
+constexpr int kZoomBar = 1194;
+constexpr int kAmplitudeBar = 1164;
+constexpr int kPhaseBar = 1176;
+constexpr int kPeriodBar = 1174;
+constexpr int kRandomBar = 1185;
+constexpr int kLiquidBar = 1190;
+constexpr int kTopOpenBox = 1173;
+constexpr int kBottomOpenBox = 1172;
+constexpr int kPlayerExtendBox = 1178;
+constexpr int kMapKindLabel = 1167;
+constexpr int kPreview = 1166;
+constexpr int kShowFrameBox = 1188;
+constexpr int kShowOresBox = 1187;
+constexpr int kShowGroup = 1;    // "Anzeigen:", the label "D131.s1"
+constexpr int kPlayersGroup = 2; // "Vorschau für:", the label "D131.s2"
+const QList<int> kPlayerButtons{1179, 1180, 1181, 1182};
+constexpr int kLoadMapButton = 1171;
+constexpr int kDeleteMapButton = 1168;
+
+// The thumbs' colours: the map's size in reds, the shape of the surface in greens, the liquid in
+// blue.
+constexpr QRgb kWidthColour = qRgb(255, 0, 0);
+constexpr QRgb kHeightColour = qRgb(215, 0, 0);
+constexpr QRgb kZoomColour = qRgb(195, 0, 0);
+constexpr QRgb kAmplitudeColour = qRgb(0, 215, 0);
+constexpr QRgb kPhaseColour = qRgb(0, 195, 0);
+constexpr QRgb kPeriodColour = qRgb(0, 175, 0);
+constexpr QRgb kRandomColour = qRgb(0, 155, 0);
+constexpr QRgb kLiquidColour = qRgb(0, 0, 255);
+
+// A value bar of the page and the record field it edits: the thumb's colour, whether the bar
+// edits the spread too (else the record's spread stays as it is), whether it shows from the
+// advanced mode on only, and whether it counts for a static map too (else only the generator
+// uses it, and a static map turns it off).
+struct BarField {
+    int controlId;
+    ScenarioValue Q7Scenario::*field;
+    QRgb colour;
+    bool spread = false;
+    bool advanced = false;
+    bool staticMapToo = false;
+};
+constexpr std::array<BarField, LandscapePage::kBarCount> kBarFields{{
+    {.controlId = kWidthBar, .field = &Q7Scenario::MapWidth, .colour = kWidthColour},
+    {.controlId = kHeightBar, .field = &Q7Scenario::MapHeight, .colour = kHeightColour},
+    {.controlId = kZoomBar,
+     .field = &Q7Scenario::MapZoom,
+     .colour = kZoomColour,
+     .advanced = true,
+     .staticMapToo = true},
+    {.controlId = kAmplitudeBar,
+     .field = &Q7Scenario::Amplitude,
+     .colour = kAmplitudeColour,
+     .spread = true},
+    {.controlId = kPhaseBar, .field = &Q7Scenario::Phase, .colour = kPhaseColour, .spread = true},
+    {.controlId = kPeriodBar,
+     .field = &Q7Scenario::Period,
+     .colour = kPeriodColour,
+     .spread = true},
+    {.controlId = kRandomBar,
+     .field = &Q7Scenario::Random,
+     .colour = kRandomColour,
+     .spread = true},
+    {.controlId = kLiquidBar,
+     .field = &Q7Scenario::LiquidLevel,
+     .colour = kLiquidColour,
+     .spread = true},
+}};
+
+// The check boxes of the record's on/off fields, below the bars; all of them show from the
+// advanced mode on.
+struct BoxField {
+    int controlId;
+    int32_t Q7Scenario::*field;
+};
+constexpr std::array<BoxField, LandscapePage::kBoxCount> kBoxFields{{
+    {kTopOpenBox, &Q7Scenario::TopOpen},
+    {kBottomOpenBox, &Q7Scenario::BottomOpen},
+    {kPlayerExtendBox, &Q7Scenario::MapPlayerExtend},
+}};
 
 // Messages of the static map: the hint before loading, the question before deleting and the
 // reminder after it.
@@ -47,17 +129,8 @@ constexpr const char* kOnlyPlayerWidth = "X.OffOnlyPlayerWidth";
 
 } // namespace
 
-LandscapePage::LandscapePage(const OptionServices& services, QWidget* parent)
-    : TabPage(parent),
-      services_(services), bars_{{{1192, &Q7Scenario::MapWidth, QColor(255, 0, 0), false, {}},
-                                  {1169, &Q7Scenario::MapHeight, QColor(215, 0, 0), false, {}},
-                                  {1194, &Q7Scenario::MapZoom, QColor(195, 0, 0), false, {}},
-                                  {1164, &Q7Scenario::Amplitude, QColor(0, 215, 0), true, {}},
-                                  {1176, &Q7Scenario::Phase, QColor(0, 195, 0), true, {}},
-                                  {1174, &Q7Scenario::Period, QColor(0, 175, 0), true, {}},
-                                  {1185, &Q7Scenario::Random, QColor(0, 155, 0), true, {}},
-                                  {1190, &Q7Scenario::LiquidLevel, QColor(0, 0, 255), true, {}}}} {
-    setObjectName(QStringLiteral("dlg131"));
+LandscapePage::LandscapePage(OptionServices& services, QWidget* parent)
+    : TabPage(parent), services_(services) {
     setFont(services.look.MenuFont());
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(MakeValueControls(), 1);
@@ -70,34 +143,33 @@ LandscapePage::~LandscapePage() = default;
 QLayout* LandscapePage::MakeValueControls() {
     auto* values = new QGridLayout;
     int gridRow = 0;
-    for (BoundBar& bound : bars_) {
-        bound.row = MakeBarRow(this, kDialogId, bound.controlId);
-        bound.row.bar->SetColours(bound.colour, bound.colour);
-        bound.row.bar->SetSpreadEnabled(bound.spread);
-        connect(bound.row.bar, &ValueBar::Changed, this, [this, &bound] { ApplyBar(bound); });
-        PlaceBarRow(values, bound.row, gridRow++);
+    for (size_t i = 0; i < kBarFields.size(); ++i) {
+        const BarField& field = kBarFields[i];
+        BarRow& row = bars_[i];
+        row = MakeBarRow(this, kDialogId, field.controlId);
+        row.bar->SetColours(QColor(field.colour), QColor(field.colour));
+        row.bar->SetSpreadEnabled(field.spread);
+        connect(row.bar, &ValueBar::Edited, this, [this, i] { ApplyBar(i); });
+        PlaceBarRow(values, row, gridRow++);
     }
-    topOpen_ = MakeCheckBox(this, kDialogId, 1173);
-    bottomOpen_ = MakeCheckBox(this, kDialogId, 1172);
-    playerExtend_ = MakeCheckBox(this, kDialogId, 1178);
-    for (QCheckBox* box : {topOpen_, bottomOpen_, playerExtend_})
+    for (size_t i = 0; i < kBoxFields.size(); ++i) {
+        QCheckBox* box = MakeCheckBox(this, kDialogId, kBoxFields[i].controlId);
         values->addWidget(box, gridRow++, 0);
+        if (kBoxFields[i].controlId == kPlayerExtendBox) {
+            playerExtend_ = box;
+            connect(box, &QCheckBox::toggled, this, &LandscapePage::EnablePlayerChoice);
+        }
+        connect(box, &QCheckBox::toggled, this, [this, i] { ApplyCheckBox(i); });
+        boxes_[i] = box;
+    }
     values->setRowStretch(gridRow, 1);
-    connect(topOpen_, &QCheckBox::toggled, this,
-            [this] { ApplyCheckBox(topOpen_, &Q7Scenario::TopOpen); });
-    connect(bottomOpen_, &QCheckBox::toggled, this,
-            [this] { ApplyCheckBox(bottomOpen_, &Q7Scenario::BottomOpen); });
-    connect(playerExtend_, &QCheckBox::toggled, this, [this] {
-        EnablePlayerChoice();
-        ApplyCheckBox(playerExtend_, &Q7Scenario::MapPlayerExtend);
-    });
     return values;
 }
 
 QLayout* LandscapePage::MakeMapControls() {
-    mapKind_ = MakeStatic(this, 1167, DialogText(kDialogId, 1167));
+    mapKind_ = MakeStatic(this, kMapKindLabel, DialogText(kDialogId, kMapKindLabel));
     preview_ = new MapPreview(services_, this);
-    preview_->setObjectName(QStringLiteral("1166"));
+    preview_->setObjectName(QString::number(kPreview));
     mapKind_->setBuddy(preview_);
     // Below the preview: the map's size, and a new draw of the values' random spreads.
     mapSize_ = MakeStatic(this, 0);
@@ -110,9 +182,9 @@ QLayout* LandscapePage::MakeMapControls() {
 
     // The preview options and the player choice follow the controls' state, however it changed:
     // by mouse, keyboard or assistive technology.
-    show_ = MakeGroup(this, kDialogId, 1);
-    showFrame_ = MakeCheckBox(show_, kDialogId, 1188);
-    showOres_ = MakeCheckBox(show_, kDialogId, 1187);
+    show_ = MakeGroup(this, kDialogId, kShowGroup);
+    showFrame_ = MakeCheckBox(show_, kDialogId, kShowFrameBox);
+    showOres_ = MakeCheckBox(show_, kDialogId, kShowOresBox);
     show_->layout()->addWidget(showFrame_);
     show_->layout()->addWidget(showOres_);
     connect(showFrame_, &QCheckBox::toggled, this, [this](bool checked) {
@@ -124,10 +196,9 @@ QLayout* LandscapePage::MakeMapControls() {
         preview_->Refresh();
     });
 
-    players_ = MakeGroup(this, kDialogId, 2);
-    playerChoice_ =
-        std::make_unique<RadioChoice>(players_, static_cast<QBoxLayout*>(players_->layout()),
-                                      kDialogId, QList<int>{1179, 1180, 1181, 1182});
+    players_ = MakeGroup(this, kDialogId, kPlayersGroup);
+    playerChoice_ = std::make_unique<RadioChoice>(
+        players_, static_cast<QBoxLayout*>(players_->layout()), kDialogId, kPlayerButtons);
     for (int players = 1; players <= Q7Scenario::kPlayers; ++players)
         connect(playerChoice_->Button(players - 1), &QRadioButton::toggled, this,
                 [this, players](bool checked) {
@@ -135,8 +206,10 @@ QLayout* LandscapePage::MakeMapControls() {
                         ChoosePlayers(players);
                 });
 
-    loadMap_ = services_.look.MakeButton(this, 1171, DialogText(kDialogId, 1171));
-    deleteMap_ = services_.look.MakeButton(this, 1168, DialogText(kDialogId, 1168));
+    loadMap_ =
+        services_.look.MakeButton(this, kLoadMapButton, DialogText(kDialogId, kLoadMapButton));
+    deleteMap_ =
+        services_.look.MakeButton(this, kDeleteMapButton, DialogText(kDialogId, kDeleteMapButton));
     for (QPushButton* button : {loadMap_, deleteMap_})
         button->setAutoDefault(false);
     connect(loadMap_, &QPushButton::clicked, this, &LandscapePage::ChooseStaticMap);
@@ -164,16 +237,16 @@ QLayout* LandscapePage::MakeMapControls() {
 
 void LandscapePage::Fill() {
     const Q7Scenario& scenario = services_.scenario;
-    for (const BoundBar& bound : bars_)
-        bound.row.bar->Load(scenario.*bound.field);
+    for (size_t i = 0; i < bars_.size(); ++i)
+        bars_[i].bar->Load(scenario.*kBarFields[i].field);
+    preview_->LoadMaterials();
     preview_->Prepare();
     const RoundMap staticMap = ReadStaticMap(services_.workingCopy);
     const int players = std::clamp(services_.participantCount(), 1, Q7Scenario::kPlayers);
     playerChoice_->Show(players - 1);
     preview_->SetPlayers(players);
-    topOpen_->setChecked(scenario.TopOpen != 0);
-    bottomOpen_->setChecked(scenario.BottomOpen != 0);
-    playerExtend_->setChecked(scenario.MapPlayerExtend != 0);
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setChecked(scenario.*kBoxFields[i].field != 0);
     showFrame_->setChecked(preview_->ShowsFrame());
     showOres_->setChecked(preview_->ShowsOres());
     ShowRoundMap(staticMap);
@@ -205,12 +278,13 @@ void LandscapePage::ShowRoundMap(const RoundMap& roundMap) {
 void LandscapePage::ApplyUserMode(int userMode) {
     ApplyUserModeToBars(this, userMode);
     const bool advanced = userMode >= config::general::kAdvancedMode;
+    for (size_t i = 0; i < bars_.size(); ++i)
+        if (kBarFields[i].advanced)
+            bars_[i].SetVisible(advanced);
+    for (QCheckBox* box : boxes_)
+        box->setVisible(advanced);
     showOres_->setVisible(advanced);
     players_->setVisible(advanced);
-    playerExtend_->setVisible(advanced);
-    bars_[kZoomBar].row.SetVisible(advanced);
-    topOpen_->setVisible(advanced);
-    bottomOpen_->setVisible(advanced);
     const bool professional = userMode >= config::general::kProfessionalMode;
     loadMap_->setVisible(professional);
     deleteMap_->setVisible(professional);
@@ -221,18 +295,18 @@ void LandscapePage::showEvent(QShowEvent* event) {
     preview_->Refresh();
 }
 
-void LandscapePage::ApplyBar(const BoundBar& bound) {
-    ScenarioValue& value = services_.scenario.*bound.field;
+void LandscapePage::ApplyBar(size_t bar) {
+    ScenarioValue& value = services_.scenario.*kBarFields[bar].field;
     // Bars without spread edit the standard value only; the record's spread stays.
-    if (bound.spread)
-        bound.row.bar->Store(value);
+    if (kBarFields[bar].spread)
+        bars_[bar].bar->Store(value);
     else
-        value.Std = bound.row.bar->Value();
+        value.Std = bars_[bar].bar->Value();
     preview_->Refresh();
 }
 
-void LandscapePage::ApplyCheckBox(const QCheckBox* box, int32_t Q7Scenario::*field) {
-    services_.scenario.*field = box->isChecked() ? 1 : 0;
+void LandscapePage::ApplyCheckBox(size_t box) {
+    services_.scenario.*kBoxFields[box].field = boxes_[box]->isChecked() ? 1 : 0;
     preview_->Refresh();
 }
 
@@ -255,8 +329,8 @@ void LandscapePage::EnterStaticMode(const QImage& map) {
 void LandscapePage::EnableGenerator(bool enabled) {
     const QString reason = enabled ? QString() : Str(kOnlyDynamicMap);
     for (size_t i = 0; i < bars_.size(); ++i)
-        if (i != kZoomBar)
-            bars_[i].row.EnableUnless(reason);
+        if (!kBarFields[i].staticMapToo)
+            bars_[i].EnableUnless(reason);
     for (QWidget* control : QList<QWidget*>{playerExtend_, showOres_, newDraw_})
         EnableUnless(control, reason);
     EnablePlayerChoice();

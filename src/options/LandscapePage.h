@@ -8,8 +8,8 @@
 #include "StaticMap.h"
 #include "TabPage.h"
 
-#include <QColor>
 #include <array>
+#include <cstddef>
 #include <memory>
 
 class QCheckBox;
@@ -29,8 +29,11 @@ class LandscapePage : public TabPage {
 
 public:
     static constexpr int kDialogId = 131;
+    // The value bars and the on/off fields of the record, in their tables.
+    static constexpr int kBarCount = 8;
+    static constexpr int kBoxCount = 3;
 
-    LandscapePage(const OptionServices& services, QWidget* parent = nullptr);
+    explicit LandscapePage(OptionServices& services, QWidget* parent = nullptr);
     ~LandscapePage() override;
 
     int DialogId() const override { return kDialogId; }
@@ -47,24 +50,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // A value bar and the record field it edits.
-    struct BoundBar {
-        int controlId;
-        ScenarioValue Q7Scenario::*field;
-        QColor colour;
-        bool spread;
-        BarRow row;
-    };
-
     // The bars with the record's check boxes, and the preview with its options and the static
     // map's buttons.
     QLayout* MakeValueControls();
     QLayout* MakeMapControls();
-    // Writes the value of `bound` into its field and redraws the preview; the other fields keep
-    // their exact numbers.
-    void ApplyBar(const BoundBar& bound);
-    // Writes the check box into the record's on/off field and redraws the preview.
-    void ApplyCheckBox(const QCheckBox* box, int32_t Q7Scenario::*field);
+    // Writes bar `bar` of the table into its field and redraws the preview; the other fields
+    // keep their exact numbers.
+    void ApplyBar(size_t bar);
+    // Writes check box `box` of the table into its on/off field and redraws the preview.
+    void ApplyCheckBox(size_t box);
     void EnterDynamicMode();
     // The round's static map as the working copy holds it: none, one to show, or a damaged one.
     void ShowRoundMap(const RoundMap& roundMap);
@@ -82,11 +76,12 @@ private:
     // Says that the working copy could not be written (`error`), with message `messageKey`.
     void ReportUnwritableCopy(const char* messageKey, const QString& error);
 
-    OptionServices services_;
-    std::array<BoundBar, 8> bars_;
-    QCheckBox* topOpen_;
-    QCheckBox* bottomOpen_;
-    QCheckBox* playerExtend_;
+    OptionServices& services_;
+    // The rows of the bars and the check boxes, in the order of their tables.
+    std::array<BarRow, kBarCount> bars_{};
+    std::array<QCheckBox*, kBoxCount> boxes_{};
+    // "Breite entsprechend Spielerzahl": the player choice counts only while it is on.
+    QCheckBox* playerExtend_ = nullptr;
     QGroupBox* show_;
     QCheckBox* showFrame_;
     QCheckBox* showOres_;

@@ -65,38 +65,49 @@ QAccessibleInterface* AccessiblePreviewFactory(const QString& className, QObject
 
 } // namespace
 
-MapPreview::MapPreview(const OptionServices& services, QWidget* parent)
-    : QWidget(parent), scenario_(services.scenario), config_(services.config),
-      random_(services.random), seed_(NewSeed(random_)) {
+MapPreview::MapPreview(OptionServices& services, QWidget* parent)
+    : QWidget(parent), services_(services), random_(services.random), seed_(NewSeed(random_)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(AccessiblePreviewFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
     setAccessibleName(Str("X.MapPreview"));
+    TakeColours({});
+}
 
+void MapPreview::LoadMaterials() {
+    if (materialsLoaded_)
+        return;
+    materialsLoaded_ = true;
     Q7Group group;
     MaterialList materials;
-    if (group.Open((services.gamePath + QString::fromLatin1(kMaterialGroup)).toStdString())) {
+    if (group.Open((services_.gamePath + QString::fromLatin1(kMaterialGroup)).toStdString())) {
         textures_.Load(group, kTextureMapEntry);
         materials.Load(group);
     }
     if (materials.Count() == 0)
-        services.questions.ShowMessage(parent, Str(57428), MessageIcon::Exclamation);
+        services_.questions.ShowMessage(parentWidget(), Str(57428), MessageIcon::Exclamation);
+    TakeColours(materials);
+}
+
+void MapPreview::TakeColours(const MaterialList& materials) {
+    colours_.clear();
     for (const PaletteColour& colour : BuildMapPalette(textures_, materials))
         colours_.append(ToRgb(colour));
 }
 
 void MapPreview::Prepare() {
-    const std::array<int32_t, 6>& fade = scenario_.SkyFade;
+    const Q7Scenario& scenario = services_.scenario;
+    const std::array<int32_t, 6>& fade = scenario.SkyFade;
     const bool ownSky = int64_t{fade[3]} + fade[4] + fade[5] != 0;
     colours_[0] = ownSky ? qRgb(Component(fade[3]), Component(fade[4]), Component(fade[5]))
                          : ToRgb(kSkyColour);
     if (!static_)
         map_ = QImage(); // it shows the old buffer
-    const int width = std::clamp(scenario_.MapWidth.Max, 0, kMaxBufferSide);
+    const int width = std::clamp(scenario.MapWidth.Max, 0, kMaxBufferSide);
     pitch_ = (width + 3) / 4 * 4;
-    const int rows = std::clamp(scenario_.MapHeight.Max, 0, kMaxBufferSide);
+    const int rows = std::clamp(scenario.MapHeight.Max, 0, kMaxBufferSide);
     pixels_.assign(static_cast<size_t>(pitch_) * static_cast<size_t>(rows), 0);
 }
 
@@ -133,7 +144,7 @@ void MapPreview::Refresh() {
     // Every refresh draws the same numbers in the same order: the zoom first, then what the
     // generator asks for.
     const RandomSource draw = SeededRandom(seed_);
-    zoom_ = scenario_.MapZoom.Draw(draw());
+    zoom_ = services_.scenario.MapZoom.Draw(draw());
     if (!static_)
         Generate(draw);
     Present();
@@ -154,8 +165,9 @@ void MapPreview::Generate(const RandomSource& draw) {
     // The generator draws the map's size itself; the image always takes the size it drew, so
     // picture and frame match the pixels even when the width or height has a spread.
     LandscapeMap map;
-    const int players = scenario_.MapPlayerExtend ? players_ : 1;
-    const bool fits = map.Create(pixels_, pitch_, scenario_, textures_, showOres_, players, draw);
+    const Q7Scenario& scenario = services_.scenario;
+    const int players = scenario.MapPlayerExtend ? players_ : 1;
+    const bool fits = map.Create(pixels_, pitch_, scenario, textures_, showOres_, players, draw);
     mapWidth_ = map.Width();
     mapHeight_ = map.Height();
     if (!fits) {
@@ -183,8 +195,9 @@ QSize MapPreview::FrameSize() const {
     const QSize drawn = DrawnSize();
     if (!showFrame_ || mapWidth_ <= 0 || mapHeight_ <= 0 || zoom_ <= 0 || drawn.isEmpty())
         return {0, 0};
-    const int resolution = std::clamp(config::ReadInt(config_, config::graphics::kResolution), 0,
-                                      static_cast<int>(kScreenSizes.size()) - 1);
+    const int resolution =
+        std::clamp(config::ReadInt(services_.config, config::graphics::kResolution), 0,
+                   static_cast<int>(kScreenSizes.size()) - 1);
     const QSize screen = kScreenSizes[static_cast<size_t>(resolution)];
     const int64_t frameWidth =
         int64_t{screen.width()} * drawn.width() / (int64_t{mapWidth_} * zoom_);

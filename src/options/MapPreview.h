@@ -22,10 +22,13 @@ class MapPreview : public QWidget {
     Q_OBJECT
 
 public:
-    // Loads the texture colours from the game's material group once; without materials it says
-    // so (message 57428) and the preview is grey.
-    MapPreview(const OptionServices& services, QWidget* parent = nullptr);
+    // The preview reads no file when it is made: it is grey until LoadMaterials.
+    explicit MapPreview(OptionServices& services, QWidget* parent = nullptr);
 
+    // Takes the texture colours from the game's material group, the first time only; without
+    // materials it says so (message 57428) over the page and the preview stays grey. The page
+    // calls it when it fills its controls, before Prepare.
+    void LoadMaterials();
     // Makes the pixel buffer as large as the round's largest map (MapWidth.Max rounded up to a
     // multiple of 4 by MapHeight.Max, each at most 4096: larger maxima come only from damaged
     // records, and a map drawn beyond the buffer is not shown; the preview says so instead) and
@@ -83,15 +86,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The map's colours from the textures and `materials`; colour 0 (the sky) is set by Prepare.
+    void TakeColours(const MaterialList& materials);
     void Generate(const RandomSource& draw);
     // Repaints and tells what the preview shows now.
     void Present();
 
-    const Q7Scenario& scenario_;
-    ConfigStore& config_;
+    const OptionServices& services_;
     RandomSource random_; // where new draws come from
     uint32_t seed_;       // the draw: each refresh starts a generator with it
     TextureMap textures_;
+    bool materialsLoaded_ = false;
     QList<QRgb> colours_;
     std::vector<uint8_t> pixels_;
     int pitch_ = 0;

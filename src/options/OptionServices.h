@@ -1,5 +1,7 @@
 // What the round options pages get from the application when they are made: the round being
 // edited, the loaded object definitions and the ways to its working copy and the object choice.
+// The round options view keeps the one copy; its pages hold it by reference, as the player
+// pages hold theirs.
 #pragma once
 
 #include "PageServices.h"

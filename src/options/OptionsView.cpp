@@ -34,21 +34,68 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace brixo {
 namespace {
 
-// The orders in which the pages load, store and follow a new user mode.
-constexpr int kLoadOrder[] = {OptionsView::kGameRules, OptionsView::kEquipment,
-                              OptionsView::kLandscape, OptionsView::kWeather,
-                              OptionsView::kAnimals,   OptionsView::kDisasters,
-                              OptionsView::kFiles};
-constexpr int kStoreOrder[] = {OptionsView::kGameRules, OptionsView::kEquipment,
-                               OptionsView::kWeather, OptionsView::kAnimals,
-                               OptionsView::kDisasters};
+// Makes a page of type `Page` in `view`. A page that adds or removes files of the working copy
+// at once tells `workingCopyChanged`.
+template <typename Page>
+TabPage* MakePage(OptionServices& services, QWidget* view,
+                  const std::function<void()>& workingCopyChanged) {
+    auto* page = new Page(services, view);
+    if constexpr (requires { &Page::WorkingCopyChanged; })
+        QObject::connect(page, &Page::WorkingCopyChanged, view, workingCopyChanged);
+    return page;
+}
+
+// A page of the round options.
+struct PageKind {
+    int dialogId;          // names the page: the tabs carry it as their data
+    int tab;               // the place of the page's tab, from the left
+    int title;             // the string of the tab's title
+    int professionalTitle; // the string of the tab's title in the professional mode
+    int shownFrom;         // the lowest user mode whose tabs show the page
+    // "Zurücksetzen" takes the page's values back; the files page changes the round's files,
+    // which no step of the history takes back.
+    bool resettable;
+    TabPage* (*make)(OptionServices& services, QWidget* view,
+                     const std::function<void()>& workingCopyChanged);
+};
+
+constexpr int kEveryMode = 0;
+constexpr int kProfessional = config::general::kProfessionalMode;
+
+// The pages in the fixed order in which they load, store and follow a new user mode. The
+// landscape and files pages write each change at once and have nothing to store.
+constexpr PageKind kPages[] = {
+    {GameRulesPage::kDialogId, 0, 57362, 57362, kEveryMode, true, &MakePage<GameRulesPage>},
+    {EquipmentPage::kDialogId, 2, 57361, 57361, kEveryMode, true, &MakePage<EquipmentPage>},
+    {LandscapePage::kDialogId, 1, 57363, 57363, kEveryMode, true, &MakePage<LandscapePage>},
+    {WeatherPage::kDialogId, 4, 57366, 57366, kEveryMode, true, &MakePage<WeatherPage>},
+    {AnimalsPage::kDialogId, 3, 57359, 57360, kEveryMode, true, &MakePage<AnimalsPage>},
+    {DisastersPage::kDialogId, 5, 57358, 57358, kEveryMode, true, &MakePage<DisastersPage>},
+    {FilesPage::kDialogId, 6, 57503, 57503, kProfessional, false, &MakePage<FilesPage>},
+};
+
+// The place of the page of `dialogId` in kPages; none when no page has that number.
+std::optional<size_t> IndexOfPage(int dialogId) {
+    for (size_t index = 0; index < std::size(kPages); ++index)
+        if (kPages[index].dialogId == dialogId)
+            return index;
+    return std::nullopt;
+}
+
+QString TabTitle(const PageKind& page, int userMode) {
+    return Str(userMode >= kProfessional ? page.professionalTitle : page.title);
+}
 
 // One step of the round's history: the round before and after an edit. A drag of one control
 // with one press of the mouse button is one step.
@@ -98,8 +145,8 @@ QString StepName(const QWidget& control) {
 } // namespace
 
 OptionsView::OptionsView(OptionServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)), history_(new QUndoStack(this)),
-      empty_(new QWidget(this)) {
+    : QWidget(parent), services_(std::move(services)), made_(std::size(kPages)),
+      history_(new QUndoStack(this)), empty_(new QWidget(this)) {
     setObjectName(u"RoundOptions"_s);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +177,11 @@ OptionsView::OptionsView(OptionServices services, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-OptionsView::~OptionsView() = default;
+OptionsView::~OptionsView() {
+    // The pages hold the view's services by reference: they go before the services do.
+    for (const MadePage& made : made_)
+        delete made.scroller;
+}
 
 bool OptionsView::eventFilter(QObject* watched, QEvent* event) {
     // Events reach the filter once per receiver on their way up: only the widget's own count.
@@ -146,13 +197,14 @@ bool OptionsView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QList<QPair<QString, int>> OptionsView::Tabs(int userMode) {
-    const bool professional = userMode >= config::general::kProfessionalMode;
-    QList<QPair<QString, int>> tabs{
-        {Str(57362), kGameRules}, {Str(57363), kLandscape},
-        {Str(57361), kEquipment}, {Str(professional ? 57360 : 57359), kAnimals},
-        {Str(57366), kWeather},   {Str(57358), kDisasters}};
-    if (professional)
-        tabs.append({Str(57503), kFiles});
+    std::vector<const PageKind*> shown;
+    for (const PageKind& page : kPages)
+        if (userMode >= page.shownFrom)
+            shown.push_back(&page);
+    std::ranges::sort(shown, {}, &PageKind::tab);
+    QList<QPair<QString, int>> tabs;
+    for (const PageKind* page : shown)
+        tabs.append({TabTitle(*page, userMode), page->dialogId});
     return tabs;
 }
 
@@ -172,8 +224,8 @@ void OptionsView::LoadPages(int userMode) {
 }
 
 void OptionsView::LoadEachPage() {
-    for (int pageNumber : kLoadOrder)
-        Page(pageNumber)->Load(userMode_);
+    for (size_t index = 0; index < made_.size(); ++index)
+        PageAt(index)->Load(userMode_);
     PlaceButtonsLastInTabOrder();
     shown_ = ShownRecord();
 }
@@ -191,25 +243,26 @@ void OptionsView::PlaceButtonsLastInTabOrder() {
     setTabOrder(reset_, showChanges_);
 }
 
-void OptionsView::ShowPage(int pageNumber) {
-    TabPage* page = Page(pageNumber);
+void OptionsView::ShowPage(int dialogId) {
+    const std::optional<size_t> index = IndexOfPage(dialogId);
+    TabPage* page = index ? PageAt(*index) : nullptr;
     if (current_ && current_ != page)
         current_->hide();
     current_ = page;
-    currentNumber_ = page ? pageNumber : -1;
-    reset_->setEnabled(page && pageNumber != kFiles);
+    currentResettable_ = index && kPages[*index].resettable;
+    reset_->setEnabled(currentResettable_);
     if (!page) {
         stack_->setCurrentWidget(empty_);
         return;
     }
-    stack_->setCurrentWidget(scrollers_[static_cast<size_t>(pageNumber)]);
+    stack_->setCurrentWidget(made_[*index].scroller);
     page->show();
 }
 
 void OptionsView::StoreEachPage() {
-    for (int pageNumber : kStoreOrder)
-        if (TabPage* page = pages_[static_cast<size_t>(pageNumber)])
-            page->Store();
+    for (const MadePage& made : made_)
+        if (made.page)
+            made.page->Store();
 }
 
 void OptionsView::StorePages() {
@@ -268,11 +321,9 @@ void OptionsView::Restore(const Q7Scenario& state) {
 }
 
 QStringList OptionsView::Changes() {
-    return DescribeChanges(unmodified_, StoredRecord(), [this](int pageNumber) {
-        for (const auto& [title, number] : Tabs(userMode_))
-            if (number == pageNumber)
-                return title;
-        return QString();
+    return DescribeChanges(unmodified_, StoredRecord(), [this](int dialogId) {
+        const std::optional<size_t> index = IndexOfPage(dialogId);
+        return index ? TabTitle(kPages[*index], userMode_) : QString();
     });
 }
 
@@ -285,10 +336,10 @@ void OptionsView::ShowChanges() {
 }
 
 void OptionsView::ResetCurrentPage() {
-    if (currentNumber_ < 0 || currentNumber_ == kFiles)
+    if (!currentResettable_)
         return;
     Q7Scenario reset = StoredRecord();
-    ResetPageFields(currentNumber_, loaded_, reset);
+    ResetPageFields(current_->DialogId(), loaded_, reset);
     if (std::memcmp(&reset, &committed_, sizeof reset) == 0)
         return;
     const Q7Scenario before = committed_;
@@ -322,66 +373,44 @@ void OptionsView::WatchEdits(TabPage* page) {
         watch(combo, &QComboBox::currentIndexChanged);
     for (QLineEdit* field : page->findChildren<QLineEdit*>())
         watch(field, &QLineEdit::textChanged);
+    // A bar's press, move or key may change value and spread at once: it is one edit.
     for (ValueBar* bar : page->findChildren<ValueBar*>())
-        watch(bar, &ValueBar::Changed);
+        watch(bar, &ValueBar::Edited);
     for (IdListBox* list : page->findChildren<IdListBox*>())
         watch(list, &IdListBox::Changed);
 }
 
 void OptionsView::ApplyUserMode(int userMode) {
     userMode_ = userMode;
-    for (TabPage* page : pages_)
-        if (page)
-            page->ApplyUserMode(userMode);
+    for (const MadePage& made : made_)
+        if (made.page)
+            made.page->ApplyUserMode(userMode);
 }
 
-TabPage* OptionsView::Page(int pageNumber) {
-    if (pageNumber < 0 || pageNumber >= kPageCount)
-        return nullptr;
-    TabPage*& page = pages_[static_cast<size_t>(pageNumber)];
-    if (!page) {
-        page = CreatePage(pageNumber);
-        ShowHelpOnControls(page, services_.contextHelp);
-        page->hide();
-        // A page larger than the window scrolls instead of making the window grow.
-        auto* scroller = new QScrollArea;
-        scroller->setFrameShape(QFrame::NoFrame);
-        scroller->setWidgetResizable(true);
-        scroller->setFocusPolicy(Qt::NoFocus);
-        scroller->viewport()->setAutoFillBackground(false);
-        scroller->setWidget(page);
-        stack_->addWidget(scroller);
-        scrollers_[static_cast<size_t>(pageNumber)] = scroller;
-        WatchEdits(page);
-        MarkWorkingCopyActions(page);
-    }
-    return page;
+TabPage* OptionsView::Page(int dialogId) {
+    const std::optional<size_t> index = IndexOfPage(dialogId);
+    return index ? PageAt(*index) : nullptr;
 }
 
-TabPage* OptionsView::CreatePage(int pageNumber) {
-    switch (pageNumber) {
-    case kGameRules:
-        return new GameRulesPage(services_, this);
-    case kEquipment:
-        return new EquipmentPage(services_, this);
-    case kLandscape: {
-        auto* landscape = new LandscapePage(services_, this);
-        connect(landscape, &LandscapePage::WorkingCopyChanged, this,
-                &OptionsView::NoteWorkingCopyChanged);
-        return landscape;
-    }
-    case kWeather:
-        return new WeatherPage(services_, this);
-    case kAnimals:
-        return new AnimalsPage(services_, this);
-    case kDisasters:
-        return new DisastersPage(services_, this);
-    default: {
-        auto* files = new FilesPage(services_, this);
-        connect(files, &FilesPage::WorkingCopyChanged, this, &OptionsView::NoteWorkingCopyChanged);
-        return files;
-    }
-    }
+TabPage* OptionsView::PageAt(size_t index) {
+    MadePage& made = made_[index];
+    if (made.page)
+        return made.page;
+    made.page = kPages[index].make(services_, this, [this] { NoteWorkingCopyChanged(); });
+    made.page->NameAfterDialog();
+    ShowHelpOnControls(made.page, services_.contextHelp);
+    made.page->hide();
+    // A page larger than the window scrolls instead of making the window grow.
+    made.scroller = new QScrollArea;
+    made.scroller->setFrameShape(QFrame::NoFrame);
+    made.scroller->setWidgetResizable(true);
+    made.scroller->setFocusPolicy(Qt::NoFocus);
+    made.scroller->viewport()->setAutoFillBackground(false);
+    made.scroller->setWidget(made.page);
+    stack_->addWidget(made.scroller);
+    WatchEdits(made.page);
+    MarkWorkingCopyActions(made.page);
+    return made.page;
 }
 
 void OptionsView::MarkWorkingCopyActions(TabPage* page) {
@@ -395,8 +424,8 @@ void OptionsView::NoteWorkingCopyChanged() {
     workingCopyEdited_ = true;
     UpdateModified(StoredRecord());
     // The files page lists what the working copy holds now, such as a static map just loaded.
-    if (TabPage* files = pages_[kFiles])
-        files->ApplyUserMode(userMode_);
+    if (const MadePage& files = made_[*IndexOfPage(FilesPage::kDialogId)]; files.page)
+        files.page->ApplyUserMode(userMode_);
 }
 
 } // namespace brixo

@@ -1,8 +1,9 @@
 // The round options: the seven pages that edit the round being edited, in one view that the
-// main window places in its round options state. The view knows the tab table (titles and the
-// page each tab shows), creates each page on first use and loads, stores and re-applies the user
-// mode in the pages' fixed orders. It also tells whether the round holds edits that are not
-// saved yet, and stores only the values the user changed.
+// main window places in its round options state. One table of pages gives each page's dialog
+// number (by which the tabs, Page and ShowPage name it), its tab and how it is made; the view
+// creates each page on first use and loads, stores and re-applies the user mode in the table's
+// fixed order. It also tells whether the round holds edits that are not saved yet, and stores
+// only the values the user changed.
 #pragma once
 
 #include "OptionServices.h"
@@ -10,7 +11,8 @@
 #include <QList>
 #include <QPair>
 #include <QWidget>
-#include <array>
+#include <cstddef>
+#include <vector>
 
 class QPushButton;
 class QScrollArea;
@@ -25,34 +27,23 @@ class OptionsView : public QWidget {
     Q_OBJECT
 
 public:
-    // The page numbers that the tabs carry as their data.
-    enum PageNumber {
-        kGameRules = 0,
-        kEquipment = 1,
-        kLandscape = 2,
-        kWeather = 3,
-        kAnimals = 4,
-        kDisasters = 5,
-        kFiles = 6,
-        kPageCount = 7
-    };
-
     explicit OptionsView(OptionServices services, QWidget* parent = nullptr);
     ~OptionsView() override;
 
-    // The tabs of `userMode` from left to right: title and page number. The fourth tab reads
-    // "Umwelt" in professional mode, and only that mode has the seventh, "Komponenten".
+    // The tabs of `userMode` from left to right: title and the page's dialog number. The fourth
+    // tab reads "Umwelt" in professional mode, and only that mode has the seventh, "Komponenten".
     static QList<QPair<QString, int>> Tabs(int userMode);
 
     // Entering the round options: creates the pages not made yet and loads all seven from the
     // round being edited (rules, equipment, landscape, weather, animals, disasters, files).
     void LoadPages(int userMode);
-    // Shows the page of `pageNumber`, created on first use; a number outside the table shows none.
-    void ShowPage(int pageNumber);
-    // Before the round is written: the pages that keep values of their own store them (rules,
-    // equipment, weather, animals, disasters). A value whose control the user has not changed
-    // since the last store keeps the exact number the record holds, even where the control can
-    // only show it clamped into its range.
+    // Shows the page of dialog `dialogId`, created on first use; a number that names no page
+    // shows none.
+    void ShowPage(int dialogId);
+    // Before the round is written: the pages store what they keep of their own (rules,
+    // equipment, weather, animals, disasters; the others wrote each change at once). A value
+    // whose control the user has not changed since the last store keeps the exact number the
+    // record holds, even where the control can only show it clamped into its range.
     void StorePages();
     // Whether the round differs from the one loaded or last saved: a value the user changed or
     // a file of the working copy added or removed.
@@ -74,8 +65,8 @@ public:
     // The settings sheet changed the user mode: the pages show the controls of the new mode.
     void ApplyUserMode(int userMode);
 
-    // The page of `pageNumber`, created on first use; none outside the table.
-    TabPage* Page(int pageNumber);
+    // The page of dialog `dialogId`, created on first use; none for a number that names no page.
+    TabPage* Page(int dialogId);
     TabPage* CurrentPage() const { return current_; }
 
 signals:
@@ -87,7 +78,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TabPage* CreatePage(int pageNumber);
+    // A page of the table once it is made, with its scroll area in the stack.
+    struct MadePage {
+        TabPage* page = nullptr;
+        QScrollArea* scroller = nullptr;
+    };
+
+    // The page at `index` of the table of pages, made on first use.
+    TabPage* PageAt(size_t index);
     // Loads every page from the record and takes what they show as shown_.
     void LoadEachPage();
     void PlaceButtonsLastInTabOrder();
@@ -112,12 +110,12 @@ private:
     // A page added or removed a file of the working copy.
     void NoteWorkingCopyChanged();
 
+    // The one copy of the services; the pages hold it by reference.
     OptionServices services_;
     QStackedLayout* stack_ = nullptr;
-    std::array<TabPage*, kPageCount> pages_{};
-    std::array<QScrollArea*, kPageCount> scrollers_{}; // each page's scroll area in the stack
+    std::vector<MadePage> made_; // in the order of the table of pages
     TabPage* current_ = nullptr;
-    int currentNumber_ = -1;
+    bool currentResettable_ = false;
     QUndoStack* history_;
     QWidget* empty_;
     QPushButton* reset_ = nullptr;

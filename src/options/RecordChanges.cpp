@@ -1,7 +1,6 @@
 // The values of the round by page and caption: describing changes and resetting a page.
 #include "RecordChanges.h"
 
-#include "OptionsView.h"
 #include "PageControls.h"
 #include "StringTable.h"
 #include "TextCompiler.h"
@@ -14,11 +13,10 @@ using namespace Qt::StringLiterals;
 namespace brixo {
 namespace {
 
-// Where a key of the round is edited: the page and the caption's string ("D<dialog>.<control>"
-// or, with a label number, "D<dialog>.s<label>").
+// Where a key of the round is edited: the page (by its dialog number) and the caption's string
+// ("D<dialog>.<control>" or, with a label number, "D<dialog>.s<label>").
 struct FieldPlace {
     std::string_view key;
-    int page;
     int dialogId;
     int controlId;
     int labelNumber = 0; // a section heading names the field instead of a control
@@ -27,58 +25,52 @@ struct FieldPlace {
 // Keys of the sections Head, Game and Landscape (with the environment pages' values), and of
 // every player section.
 constexpr FieldPlace kRoundFields[] = {
-    {"Icon", OptionsView::kGameRules, 130, 1384},
-    {"RoundOptions", OptionsView::kGameRules, 130, 1355},
-    {"MaxPlayer", OptionsView::kGameRules, 130, 1360},
-    {"Mode", OptionsView::kGameRules, 130, 0, 1},
-    {"Elimination", OptionsView::kGameRules, 130, 0, 5},
-    {"CooperativeGoal", OptionsView::kGameRules, 130, 0, 6},
-    {"CreateObjects", OptionsView::kGameRules, 130, 1365},
-    {"ClearObjects", OptionsView::kGameRules, 130, 1366},
-    {"ClearMaterials", OptionsView::kGameRules, 130, 0, 6},
-    {"ValueGain", OptionsView::kGameRules, 130, 1133},
-    {"EnableRemoveFlag", OptionsView::kGameRules, 130, 1148},
-    {"EnableSurrender", OptionsView::kGameRules, 130, 1150},
-    {"StructNeedMaterial", OptionsView::kGameRules, 130, 1142},
-    {"StructNeedEnergy", OptionsView::kGameRules, 130, 1143},
-    {"StructSnowIn", OptionsView::kGameRules, 130, 1145},
-    {"Vegetation", OptionsView::kAnimals, 128, 1070},
-    {"VegetationLevel", OptionsView::kAnimals, 128, 1071},
-    {"InEarth", OptionsView::kAnimals, 128, 1062},
-    {"InEarthLevel", OptionsView::kAnimals, 128, 1063},
-    {"BottomOpen", OptionsView::kLandscape, 131, 1172},
-    {"TopOpen", OptionsView::kLandscape, 131, 1173},
-    {"MapWidth", OptionsView::kLandscape, 131, 1192},
-    {"MapHeight", OptionsView::kLandscape, 131, 1169},
-    {"MapZoom", OptionsView::kLandscape, 131, 1194},
-    {"Amplitude", OptionsView::kLandscape, 131, 1164},
-    {"Phase", OptionsView::kLandscape, 131, 1176},
-    {"Period", OptionsView::kLandscape, 131, 1174},
-    {"Random", OptionsView::kLandscape, 131, 1185},
-    {"LiquidLevel", OptionsView::kLandscape, 131, 1190},
-    {"MapPlayerExtend", OptionsView::kLandscape, 131, 1178},
-    {"Animal", OptionsView::kAnimals, 128, 1059},
-    {"Nest", OptionsView::kAnimals, 128, 1067},
-    {"Climate", OptionsView::kWeather, 132, 1336},
-    {"StartSeason", OptionsView::kWeather, 132, 1345},
-    {"YearSpeed", OptionsView::kWeather, 132, 1345},
-    {"Rain", OptionsView::kWeather, 132, 1342},
-    {"Wind", OptionsView::kWeather, 132, 1348},
-    {"Lightning", OptionsView::kWeather, 132, 1339},
-    {"Meteorite", OptionsView::kDisasters, 127, 1050},
-    {"Volcano", OptionsView::kDisasters, 127, 1056},
-    {"Earthquake", OptionsView::kDisasters, 127, 1053},
+    {"Icon", 130, 1384},
+    {"RoundOptions", 130, 1355},
+    {"MaxPlayer", 130, 1360},
+    {"Mode", 130, 0, 1},
+    {"Elimination", 130, 0, 5},
+    {"CooperativeGoal", 130, 0, 6},
+    {"CreateObjects", 130, 1365},
+    {"ClearObjects", 130, 1366},
+    {"ClearMaterials", 130, 0, 6},
+    {"ValueGain", 130, 1133},
+    {"EnableRemoveFlag", 130, 1148},
+    {"EnableSurrender", 130, 1150},
+    {"StructNeedMaterial", 130, 1142},
+    {"StructNeedEnergy", 130, 1143},
+    {"StructSnowIn", 130, 1145},
+    {"Vegetation", 128, 1070},
+    {"VegetationLevel", 128, 1071},
+    {"InEarth", 128, 1062},
+    {"InEarthLevel", 128, 1063},
+    {"BottomOpen", 131, 1172},
+    {"TopOpen", 131, 1173},
+    {"MapWidth", 131, 1192},
+    {"MapHeight", 131, 1169},
+    {"MapZoom", 131, 1194},
+    {"Amplitude", 131, 1164},
+    {"Phase", 131, 1176},
+    {"Period", 131, 1174},
+    {"Random", 131, 1185},
+    {"LiquidLevel", 131, 1190},
+    {"MapPlayerExtend", 131, 1178},
+    {"Animal", 128, 1059},
+    {"Nest", 128, 1067},
+    {"Climate", 132, 1336},
+    {"StartSeason", 132, 1345},
+    {"YearSpeed", 132, 1345},
+    {"Rain", 132, 1342},
+    {"Wind", 132, 1348},
+    {"Lightning", 132, 1339},
+    {"Meteorite", 127, 1050},
+    {"Volcano", 127, 1056},
+    {"Earthquake", 127, 1053},
 };
 constexpr FieldPlace kPlayerFields[] = {
-    {"Brixos", OptionsView::kEquipment, 129, 1083},
-    {"Wealth", OptionsView::kEquipment, 129, 1106},
-    {"Position", OptionsView::kEquipment, 129, 1096},
-    {"Buildings", OptionsView::kEquipment, 129, 1075},
-    {"Vehicles", OptionsView::kEquipment, 129, 1104},
-    {"Material", OptionsView::kEquipment, 129, 1088},
-    {"Knowledge", OptionsView::kEquipment, 129, 1078},
-    {"HomeBaseMaterial", OptionsView::kEquipment, 129, 1081},
-    {"HomeBaseProduction", OptionsView::kEquipment, 129, 1101},
+    {"Brixos", 129, 1083},    {"Wealth", 129, 1106},           {"Position", 129, 1096},
+    {"Buildings", 129, 1075}, {"Vehicles", 129, 1104},         {"Material", 129, 1088},
+    {"Knowledge", 129, 1078}, {"HomeBaseMaterial", 129, 1081}, {"HomeBaseProduction", 129, 1101},
 };
 
 bool IsPlayerSection(std::string_view section) {
@@ -134,10 +126,10 @@ QStringList DescribeChanges(const Q7Scenario& before, const Q7Scenario& after,
         DifferingValueText(entry, Bytes(after) + entry.Offset, Bytes(before) + entry.Offset,
                            newText);
         const FieldPlace* place = PlaceOf(section, entry.Name);
-        QString where = place ? pageTitle(place->page) + u": "_s + CaptionOf(*place)
+        QString where = place ? pageTitle(place->dialogId) + u": "_s + CaptionOf(*place)
                               : QString::fromLatin1(std::string(section) + "/" + entry.Name);
         if (place && IsPlayerSection(section))
-            where = pageTitle(place->page) + u" ("_s +
+            where = pageTitle(place->dialogId) + u" ("_s +
                     DialogText(129, 1090 + (section.back() - '1')) + u"): "_s + CaptionOf(*place);
         lines.append(FormatText(Str("X.ChangeLine"), {where, QString::fromLatin1(oldText),
                                                       QString::fromLatin1(newText)}));
@@ -145,11 +137,11 @@ QStringList DescribeChanges(const Q7Scenario& before, const Q7Scenario& after,
     return lines;
 }
 
-void ResetPageFields(int pageNumber, const Q7Scenario& loaded, Q7Scenario& record) {
+void ResetPageFields(int dialogId, const Q7Scenario& loaded, Q7Scenario& record) {
     auto* target = reinterpret_cast<uint8_t*>(&record);
     ForEachKey([&](std::string_view section, const NameTableEntry& entry) {
         const FieldPlace* place = PlaceOf(section, entry.Name);
-        if (place && place->page == pageNumber)
+        if (place && place->dialogId == dialogId)
             std::memcpy(target + entry.Offset, Bytes(loaded) + entry.Offset, ValueSize(entry));
     });
 }

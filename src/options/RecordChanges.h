@@ -10,8 +10,8 @@
 
 namespace brixo {
 
-// The title of the tab that shows page `pageNumber` (OptionsView's page numbers).
-using PageTitle = std::function<QString(int pageNumber)>;
+// The title of the tab that shows the page of dialog `dialogId`.
+using PageTitle = std::function<QString(int dialogId)>;
 
 // One line per value of the round that differs between `before` and `after`: the page, the
 // control's caption, the old and the new value as the round's text form writes them. Values that
@@ -19,7 +19,7 @@ using PageTitle = std::function<QString(int pageNumber)>;
 QStringList DescribeChanges(const Q7Scenario& before, const Q7Scenario& after,
                             const PageTitle& pageTitle);
 
-// Copies from `loaded` into `record` every value that page `pageNumber` edits.
-void ResetPageFields(int pageNumber, const Q7Scenario& loaded, Q7Scenario& record);
+// Copies from `loaded` into `record` every value that the page of dialog `dialogId` edits.
+void ResetPageFields(int dialogId, const Q7Scenario& loaded, Q7Scenario& record);
 
 } // namespace brixo

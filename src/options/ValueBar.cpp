@@ -56,29 +56,37 @@ ValueBar::ValueBar(QWidget* parent)
 }
 
 void ValueBar::SetRange(int minimum, int maximum) {
+    const State before = CurrentState();
     model_.SetRange(minimum, maximum);
     ShowValueText();
     FitNumber();
     update();
+    AnnounceChanges(before);
 }
 
 void ValueBar::SetValue(int value) {
+    const State before = CurrentState();
     model_.SetValue(value);
     ShowValueText();
     update();
+    AnnounceChanges(before);
 }
 
 void ValueBar::SetSpread(int spread) {
+    const State before = CurrentState();
     model_.SetSpread(spread);
     ShowValueText();
     update();
+    AnnounceChanges(before);
 }
 
 void ValueBar::Load(const ScenarioValue& source) {
+    const State before = CurrentState();
     model_.Load(source);
     ShowValueText();
     FitNumber();
     update();
+    AnnounceChanges(before);
 }
 
 void ValueBar::Store(ScenarioValue& target) const {
@@ -87,7 +95,7 @@ void ValueBar::Store(ScenarioValue& target) const {
 
 void ValueBar::SetValueAsUser(int value) {
     SyncWidth();
-    const QRect before = ThumbAndBandRect();
+    const State before = CurrentState();
     model_.SetValue(std::clamp(value, Minimum(), std::max(Minimum(), Maximum())));
     AfterUserChange(before);
 }
@@ -216,12 +224,24 @@ QRect ValueBar::ThumbAndBandRect() const {
         .translated(track.topLeft());
 }
 
-void ValueBar::AfterUserChange(const QRect& before) {
-    update(before | ThumbAndBandRect());
+ValueBar::State ValueBar::CurrentState() const {
+    return {ThumbAndBandRect(), Value(), Spread()};
+}
+
+void ValueBar::AnnounceChanges(const State& before) {
+    if (Value() != before.value)
+        emit ValueChanged(Value());
+    if (Spread() != before.spread)
+        emit SpreadChanged(Spread());
+}
+
+void ValueBar::AfterUserChange(const State& before) {
+    update(before.drawn | ThumbAndBandRect());
     ShowValueText();
     QAccessibleValueChangeEvent event(this, Value());
     QAccessible::updateAccessibility(&event);
-    emit Changed();
+    AnnounceChanges(before);
+    emit Edited();
 }
 
 void ValueBar::paintEvent(QPaintEvent*) {
@@ -269,7 +289,7 @@ void ValueBar::mousePressEvent(QMouseEvent* event) {
         return;
     }
     SyncWidth();
-    const QRect before = ThumbAndBandRect();
+    const State before = CurrentState();
     const int x = at.x() - TrackRect().left();
     if (event->button() == Qt::LeftButton && model_.PressThumbAt(x))
         AfterUserChange(before);
@@ -281,7 +301,7 @@ void ValueBar::mousePressEvent(QMouseEvent* event) {
 
 void ValueBar::mouseMoveEvent(QMouseEvent* event) {
     SyncWidth();
-    const QRect before = ThumbAndBandRect();
+    const State before = CurrentState();
     const int x = event->position().toPoint().x() - TrackRect().left();
     if (event->buttons() & Qt::LeftButton) {
         if (model_.PressThumbAt(x))
@@ -315,7 +335,7 @@ void ValueBar::keyPressEvent(QKeyEvent* event) {
     // the focus away from it.
     event->accept();
     SyncWidth();
-    const QRect before = ThumbAndBandRect();
+    const State before = CurrentState();
     if (model_.PressKey(key))
         AfterUserChange(before);
 }

@@ -1,7 +1,8 @@
 // The value bar of the round options: a thumb for a field's standard value and, from the advanced
-// user mode on, a band around it for the field's random spread. Mouse and arrow keys move them;
-// every change the user makes is announced with Changed. The bar can show its value as a number
-// beside its track.
+// user mode on, a band around it for the field's random spread. Mouse and arrow keys move them.
+// Every change of value or spread is announced (ValueChanged, SpreadChanged), whoever made it;
+// what the user does is announced once more, as one Edited per press, move or key. The bar can
+// show its value as a number beside its track.
 #pragma once
 
 #include "ValueBarModel.h"
@@ -15,8 +16,8 @@ namespace brixo {
 
 class ValueBar : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY Changed)
-    Q_PROPERTY(int spread READ Spread WRITE SetSpread NOTIFY Changed)
+    Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY ValueChanged)
+    Q_PROPERTY(int spread READ Spread WRITE SetSpread NOTIFY SpreadChanged)
 
 public:
     // The track is 10 px tall and as wide as its layout makes it (less the number's room).
@@ -37,7 +38,7 @@ public:
     void Load(const ScenarioValue& source);
     void Store(ScenarioValue& target) const;
     // Sets the value (clamped into the range) as the user would, keeping the spread, and
-    // announces it with Changed: how assistive technology moves the thumb.
+    // announces it with Edited: how assistive technology moves the thumb.
     void SetValueAsUser(int value);
     // The value as assistive technology reads it, and as spoken: "40", or "40 ± 10" while the
     // band is shown.
@@ -71,8 +72,12 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // The user moved the thumb or changed the band (mouse or key).
-    void Changed();
+    // The value or the spread changed, by the user or from code (a range, a record loaded).
+    void ValueChanged(int value);
+    void SpreadChanged(int spread);
+    // The user moved the thumb or changed the band (mouse, key or assistive technology): one
+    // edit, after the value and the spread have announced their changes.
+    void Edited();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,8 +108,17 @@ private:
     bool NumberBeside() const;
     // What the number adds to the track's width, and the bar's height with it.
     QSize NumberRoom() const;
-    // Repaints what the change touched and tells the parent and assistive technology.
-    void AfterUserChange(const QRect& before);
+    // What a change starts from: where thumb and band are drawn, the value and the spread.
+    struct State {
+        QRect drawn;
+        int value;
+        int spread;
+    };
+    State CurrentState() const;
+    // Announces the value and the spread where they differ from `before`.
+    void AnnounceChanges(const State& before);
+    // Repaints what the user's change touched and announces it.
+    void AfterUserChange(const State& before);
     QRect ThumbAndBandRect() const;
 
     ValueBarModel model_;

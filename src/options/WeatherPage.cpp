@@ -49,7 +49,7 @@ const EnvironmentControl kControls[] = {
 
 } // namespace
 
-WeatherPage::WeatherPage(const OptionServices& services, QWidget* parent)
+WeatherPage::WeatherPage(OptionServices& services, QWidget* parent)
     : EnvironmentPage(services, kDialogId, kControls, 2, parent) {}
 
 } // namespace brixo

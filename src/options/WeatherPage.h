@@ -13,7 +13,7 @@ class WeatherPage : public EnvironmentPage {
 public:
     static constexpr int kDialogId = 132;
 
-    explicit WeatherPage(const OptionServices& services, QWidget* parent = nullptr);
+    explicit WeatherPage(OptionServices& services, QWidget* parent = nullptr);
 };
 
 } // namespace brixo

@@ -78,7 +78,7 @@ OptionsSheet::OptionsSheet(const SheetServices& services, QWidget* parent)
 }
 
 void OptionsSheet::AddPage(TabPage* page, int icon) {
-    page->setObjectName(u"dlg"_s + QString::number(page->DialogId()));
+    page->NameAfterDialog();
     const int index = tabs_->addTab(page, TabIcons().Icon(icon), DialogText(page->DialogId(), 0));
     tabs_->setTabToolTip(index, QString(tabs_->tabText(index)).remove(u'&'));
     pages_.append(page);

@@ -7,8 +7,9 @@ namespace brixo {
 
 ColumnSortProxy::ColumnSortProxy(QList<SortRule> rules, int sortRole, QObject* parent)
     : QSortFilterProxyModel(parent), rules_(std::move(rules)) {
-    // Case-sensitive, in the order of the user's language.
+    // In the order of the user's language, with and without case.
     collator_.setCaseSensitivity(Qt::CaseSensitive);
+    caseBlindCollator_.setCaseSensitivity(Qt::CaseInsensitive);
     setSortRole(sortRole);
     // Rows added or changed later go to their sorted place at once.
     setDynamicSortFilter(true);
@@ -39,6 +40,7 @@ void ColumnSortProxy::ShowSortIndicator(QHeaderView* header) const {
         sortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     switch (Rule(sortColumn())) {
     case SortRule::Text:
+    case SortRule::TextIgnoringCase:
     case SortRule::ListOrder:
         header->setSortIndicator(sortColumn(), sortOrder());
         break;
@@ -70,6 +72,8 @@ bool ColumnSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right
     switch (Rule(left.column())) {
     case SortRule::Text:
         return collator_.compare(a.toString(), b.toString()) < 0;
+    case SortRule::TextIgnoringCase:
+        return caseBlindCollator_.compare(a.toString(), b.toString()) < 0;
     case SortRule::NumberDescending:
         return a.toLongLong() > b.toLongLong();
     case SortRule::ListOrder:

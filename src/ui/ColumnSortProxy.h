@@ -15,6 +15,7 @@ namespace brixo {
 
 enum class SortRule {
     Text,             // texts in the order of the user's language, case counts
+    TextIgnoringCase, // the same with case ignored: for names that case does not tell apart
     NumberDescending, // the largest number first
     ListOrder,        // the source's order, whichever way the sort runs
     None,             // not compared: the rows keep the order they have
@@ -57,6 +58,7 @@ private:
 
     QList<SortRule> rules_;
     QCollator collator_;
+    QCollator caseBlindCollator_;
     ConfigStore* columnStore_ = nullptr;
     config::IntKey columnKey_{};
 };

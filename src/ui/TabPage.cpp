@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace brixo {
 namespace {
 
@@ -22,6 +24,10 @@ void CollectControls(const QWidget& widget, std::vector<QSignalBlocker>& blocker
 }
 
 } // namespace
+
+void TabPage::NameAfterDialog() {
+    setObjectName(u"dlg"_s + QString::number(DialogId()));
+}
 
 void TabPage::Load(int userMode) {
     {

@@ -18,6 +18,10 @@ public:
 
     // The page's dialog number; the tab shows its caption.
     virtual int DialogId() const = 0;
+    // Names the page "dlg<dialog number>", the name by which the tests and the help find it. The
+    // sheet or view that holds the page calls it once the page is made: while the page's own
+    // constructor runs, DialogId does not answer yet.
+    void NameAfterDialog();
 
     // Fills the controls from the data and then shows those of `userMode`. The controls' signals
     // are blocked while they are filled, so that filling one never counts as an edit.

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -106,17 +107,13 @@ protected:
         loaded = harness.app->RoundBeingEdited().round.scenario;
     }
 
-    // The services of the round options pages over `record` instead of the round being edited.
-    OptionServices OptionsOver(Q7Scenario& record) {
+    // The services of the round options pages over `record` instead of the round being edited,
+    // kept as long as the test: a page holds its services by reference.
+    OptionServices& OptionsOver(Q7Scenario& record) {
         const OptionServices services = harness.app->OptionPages();
-        return {services,
-                record,
-                services.definitions,
-                services.workingCopy,
-                services.gamePath,
-                services.participantCount,
-                services.chooseObjects,
-                services.random};
+        return keptServices.emplace_back(OptionServices{
+            services, record, services.definitions, services.workingCopy, services.gamePath,
+            services.participantCount, services.chooseObjects, services.random});
     }
 
     template <typename Page> Window OptionPage(const char* name) {
@@ -151,6 +148,7 @@ protected:
     AppHarness harness;
     MainWindow* main = nullptr;
     Q7Scenario loaded;
+    std::deque<OptionServices> keptServices;
 };
 
 TEST_F(AssistiveToggleTest, EveryBoxActsAlikeWhenClickedAndWhenToggledByAssistiveTechnology) {

@@ -110,14 +110,15 @@ TEST_F(ControlHelpTest, EveryControlShowsItsHelpOnHoverAndOneThatIsOffSaysWhy) {
     for (int userMode : {0, 1, 2}) {
         const std::string mode = "user mode " + std::to_string(userMode);
         OptionsView& options = OpenRoundOptions(userMode);
-        for (int number = 0; number < OptionsView::kPageCount; ++number) {
-            TabPage* page = options.Page(number);
-            options.ShowPage(number);
-            CheckControls(page, mode + ", page " + std::to_string(number));
+        // Every page, also those whose tabs this mode does not show.
+        for (const auto& [title, dialogId] : OptionsView::Tabs(2)) {
+            TabPage* page = options.Page(dialogId);
+            options.ShowPage(dialogId);
+            CheckControls(page, mode + ", page " + title.toStdString());
         }
 
-        TabPage* rules = options.Page(OptionsView::kGameRules);
-        options.ShowPage(OptionsView::kGameRules);
+        TabPage* rules = options.Page(GameRulesPage::kDialogId);
+        options.ShowPage(GameRulesPage::kDialogId);
         Click(rules, 1138); // "Melee": no goal, no shared points
         CheckControls(rules, mode + ", melee");
         Click(rules, 1137);
@@ -129,8 +130,8 @@ TEST_F(ControlHelpTest, EveryControlShowsItsHelpOnHoverAndOneThatIsOffSaysWhy) {
             rules->ApplyUserMode(2);
         }
 
-        TabPage* equipment = options.Page(OptionsView::kEquipment);
-        options.ShowPage(OptionsView::kEquipment);
+        TabPage* equipment = options.Page(EquipmentPage::kDialogId);
+        options.ShowPage(EquipmentPage::kDialogId);
         Click(equipment, 1090); // "Spieler 1", then "Alle": the start positions belong to one
         harness.questions.Queue(ConfirmationReply{Answer::Ok});
         Click(equipment, 1094);

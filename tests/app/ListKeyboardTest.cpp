@@ -4,6 +4,7 @@
 // rounds, the round options in every user mode, the object selection in both of its views, the
 // settings sheet) and knows for each kind of list which key to try.
 #include "AppTesting.h"
+#include "EquipmentPage.h"
 #include "IdListBox.h"
 #include "MainWindow.h"
 #include "ObjectListModel.h"
@@ -221,8 +222,8 @@ protected:
     // Insert on an object list opens the object selection in `view` ("1332" icons, "1333"
     // details); its list is visited there, and Enter chooses the object it focused.
     void VisitObjectSelection(int viewButton) {
-        window->Options().ShowPage(OptionsView::kEquipment);
-        IdListBox* list = window->Options().Page(OptionsView::kEquipment)->findChild<IdListBox*>();
+        window->Options().ShowPage(EquipmentPage::kDialogId);
+        IdListBox* list = window->Options().Page(EquipmentPage::kDialogId)->findChild<IdListBox*>();
         ASSERT_NE(list, nullptr);
         list->List()->Clear();
         list->Refill();

@@ -2,6 +2,7 @@
 // by user mode, the remembered tab, Back and Next, Enter and Escape, the menu, the context help
 // and the about box.
 #include "MainWindow.h"
+#include "PlayerListPage.h"
 
 #include "AboutBox.h"
 #include "AppTesting.h"
@@ -73,7 +74,7 @@ TEST_F(MainWindowTest, PageStatesShowTheirTabsCaptionsAndButtons) {
     EXPECT_EQ(TabTexts(), QStringList{u"Runden"_s});
     EXPECT_EQ(window.windowTitle(), u"Brixo 4 - Rundenwahl"_s);
     EXPECT_EQ(window.CurrentPage()->objectName(), u"dlg151"_s);
-    EXPECT_FALSE(&window.PlayerPage()->isVisible());
+    EXPECT_FALSE(window.PlayerPage().isVisible());
     EXPECT_EQ(Button(1196)->text(), u"<- Spielerwahl"_s);
     EXPECT_EQ(Button(1197)->text(), u"Rundenoptionen ->"_s);
     // The page selects its first round at once, which may be started and edited.

@@ -1,6 +1,7 @@
 // The menu entry "&Optionen..." of the main window: the settings sheet opens, its values land in
 // the settings file, and a new user mode changes the round option tabs at once.
 #include "AppTesting.h"
+#include "LandscapePage.h"
 #include "MainWindow.h"
 #include "OptionsSheet.h"
 #include "OptionsView.h"
@@ -71,7 +72,8 @@ TEST_F(OptionsMenuTest, NewUserModeChangesTheOptionTabsAndTheRoundPageAtOnce) {
     window.ShowRoundOptions();
     EXPECT_EQ(TabTexts(window).size(), 6);
     // "Karte laden..." on the landscape page is for professionals.
-    QWidget* loadMap = window.Options().Page(OptionsView::kLandscape)->findChild<QWidget*>(u"1171"_s);
+    QWidget* loadMap =
+        window.Options().Page(LandscapePage::kDialogId)->findChild<QWidget*>(u"1171"_s);
     ASSERT_NE(loadMap, nullptr);
     EXPECT_TRUE(loadMap->isHidden());
     harness.questions.Queue(Answer::Ok); // the warning about the professional mode

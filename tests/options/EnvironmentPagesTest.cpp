@@ -24,10 +24,10 @@ using test::EntriesOf;
 using test::IdEntries;
 using test::MakeIdList;
 
-using PageMaker = std::function<std::unique_ptr<TabPage>(const OptionServices&)>;
+using PageMaker = std::function<std::unique_ptr<TabPage>(OptionServices&)>;
 
 template <typename Page> PageMaker Maker() {
-    return [](const OptionServices& services) { return std::make_unique<Page>(services); };
+    return [](OptionServices& services) { return std::make_unique<Page>(services); };
 }
 
 class EnvironmentPagesTest : public testing::Test {
@@ -54,7 +54,7 @@ protected:
 
     std::unique_ptr<TabPage> Open(const PageMaker& make, int userMode) {
         world.userMode = userMode;
-        std::unique_ptr<TabPage> page = make(world.Services());
+        std::unique_ptr<TabPage> page = make(world.KeptServices());
         page->resize(640, 420);
         page->show();
         page->Load(userMode);
@@ -88,7 +88,6 @@ TEST_P(EachPageTest, StoresUntouchedValuesExactlyInEveryMode) {
     }
     for (int userMode : {0, 1, 2}) {
         std::unique_ptr<TabPage> page = Open(GetParam().make, userMode);
-        EXPECT_EQ(page->objectName(), u"dlg%1"_s.arg(GetParam().dialogId));
         EXPECT_EQ(page->DialogId(), GetParam().dialogId);
         page->resize(500, 380); // a new width must not change what it stores either
         QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "QtTestSupport.h"
 #include "StringTable.h"
 
+#include <QAbstractItemModelTester>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,7 +29,10 @@ protected:
     }
     FilesPage& Open(int userMode) {
         world.userMode = userMode;
-        page = std::make_unique<FilesPage>(world.Services());
+        tester.reset();
+        page = std::make_unique<FilesPage>(world.KeptServices());
+        tester = std::make_unique<QAbstractItemModelTester>(
+            List()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         page->show();
         page->Load(userMode);
         return *page;
@@ -59,6 +63,7 @@ protected:
     OptionWorld world;
     TempDir scratch;
     std::unique_ptr<FilesPage> page;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 TEST_F(FilesPageTest, ListsTheEntriesOnlyInProfessionalMode) {

@@ -280,12 +280,15 @@ TEST_F(GameRulesPageTest, PicturesStandAtTheirPlaceholders) {
 }
 
 TEST_F(GameRulesPageTest, KeyboardReachesEveryControl) {
+    // The goal lists are there for an extended goal only, the settlement field is on for its own
+    // goal only.
+    const QStringList rules{u"1137"_s, u"1148"_s, u"1150"_s, u"1386"_s, u"1142"_s, u"1143"_s,
+                            u"1145"_s, u"1355"_s, u"1360"_s, u"1384"_s, u"1125"_s};
+    scenario.CooperativeGoal = 4;
+    EXPECT_EQ(TabChain(&Open(2)), rules + QStringList({u"1368"_s, u"1365"_s, u"1366"_s}));
     scenario.CooperativeGoal = 3;
     GameRulesPage& page = Open(2);
-    EXPECT_EQ(TabChain(&page),
-              (QStringList{u"1137"_s, u"1148"_s, u"1150"_s, u"1386"_s, u"1142"_s, u"1143"_s,
-                           u"1145"_s, u"1355"_s, u"1360"_s, u"1384"_s, u"1125"_s, u"1133"_s,
-                           u"1134"_s, u"1365"_s, u"1366"_s}));
+    EXPECT_EQ(TabChain(&page), rules + QStringList({u"1133"_s, u"1134"_s}));
     // The arrow keys move through a group of radio buttons and choose.
     Find(kCooperative)->setFocus();
     QTest::keyClick(Find(kCooperative), Qt::Key_Down);

@@ -168,7 +168,7 @@ TEST_F(IdListBoxTest, ArrowsSelectWithinTheList) {
     EXPECT_EQ(box.SelectedSlot(), 2);
     Key(Qt::Key_Up);
     EXPECT_EQ(box.SelectedSlot(), 1);
-    EXPECT_EQ(changed.count(), 6);
+    EXPECT_EQ(changed.count(), 0); // choosing an entry leaves the list as it is
 }
 
 TEST_F(IdListBoxTest, PlusMinusAndDeleteEditTheSelectedEntry) {
@@ -241,11 +241,11 @@ TEST_F(IdListBoxTest, InsertAddsTheChosenObjectsMergedLimitedAndSorted) {
     Key(Qt::Key_Plus);
     EXPECT_EQ(animals.CountAt(0), 2);
 
-    // Cancelled: nothing changes, but the list still reports the key.
+    // Cancelled: nothing changes, and nothing is reported.
     const IdList before = animals;
     Key(Qt::Key_Insert);
     EXPECT_EQ(animals, before);
-    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(changed.count(), 3);
 }
 
 TEST_F(IdListBoxTest, AFullListDropsTheRestOfTheChoiceSilently) {
@@ -264,18 +264,28 @@ TEST_F(IdListBoxTest, AFullListDropsTheRestOfTheChoiceSilently) {
     EXPECT_TRUE(world.questions.AskedQuestions().isEmpty());
 }
 
-TEST_F(IdListBoxTest, EveryKeyThatReachesTheListIsReported) {
+// Changed tells a change of the list, not a key: keys and commands that leave the list as it is
+// are not reported, and each one that changes it is reported once.
+TEST_F(IdListBoxTest, OnlyAChangeOfTheListIsReported) {
+    const IdList before = list;
     Key(Qt::Key_A); // no name begins with it
     Key(Qt::Key_F5);
     Key(Qt::Key_Delete); // nothing selected: nothing removed
-    EXPECT_EQ(EntriesOf(list).size(), 3u);
-    EXPECT_EQ(changed.count(), 3);
+    SelectRow(2);
+    Key(Qt::Key_Plus); // "SNAK" is at its limit 1
+    Key(Qt::Key_Left);
+    EXPECT_EQ(list, before);
+    EXPECT_EQ(changed.count(), 0);
+
+    Key(Qt::Key_Minus); // "FISH" goes
+    EXPECT_EQ(EntriesOf(list), (IdEntries{{"WIPF", 2}, {"SNAK", 1}}));
+    EXPECT_EQ(changed.count(), 1);
 
     IdListBox empty(world.definitions, world.chooser.Chooser());
     QSignalSpy emptyChanged(&empty, &IdListBox::Changed);
     QTest::keyClick(&empty, Qt::Key_Plus);
     QTest::keyClick(&empty, Qt::Key_Insert); // no list: the chooser is not asked
-    EXPECT_EQ(emptyChanged.count(), 2);
+    EXPECT_EQ(emptyChanged.count(), 0);
     EXPECT_TRUE(world.chooser.Requests().isEmpty());
 }
 
@@ -340,7 +350,9 @@ TEST_F(IdListBoxTest, ButtonStripIncreasesDecreasesAndAdds) {
     clickAt(34);
     clickAt(51);
     EXPECT_EQ(world.chooser.Requests().size(), 2);
-    EXPECT_EQ(changed.count(), 5);
+    // Plus, minus, minus and the first add (which sorts the list) changed it; the add that was
+    // cancelled did not.
+    EXPECT_EQ(changed.count(), 4);
 
     QStringList names;
     for (auto* part : buttons.findChildren<QAbstractButton*>()) {

@@ -38,7 +38,7 @@ class LandscapePageTest : public testing::Test {
 protected:
     // The page loaded in `userMode` and shown at a page's size.
     std::unique_ptr<LandscapePage> MakePage(int userMode = 2) {
-        OptionServices services = world.Services();
+        OptionServices& services = world.KeptServices();
         services.gamePath = gamePath;
         services.workingCopy = QString::fromStdString(workingCopy);
         auto page = std::make_unique<LandscapePage>(services);
@@ -629,13 +629,14 @@ TEST_F(LandscapePageTest, UserModeDecidesWhichControlsShow) {
 }
 
 TEST_F(LandscapePageTest, KeyboardReachesEveryControlInReadingOrder) {
+    scenario.MapPlayerExtend = 1;
     auto page = MakePage();
     // The player buttons are one stop, at the checked one (two players take part); the arrow
-    // keys move between them.
+    // keys move between them. "Karte löschen" is off without a static map.
     EXPECT_EQ(test::TabChain(page.get()),
               (QStringList{u"1192"_s, u"1169"_s, u"1194"_s, u"1164"_s, u"1176"_s, u"1174"_s,
                            u"1185"_s, u"1190"_s, u"1173"_s, u"1172"_s, u"1178"_s, u"1188"_s,
-                           u"1187"_s, u"1180"_s, u"1171"_s, u"1168"_s}));
+                           u"1187"_s, u"1180"_s, u"1171"_s}));
     // "Neu würfeln" is reached after the record's controls and before the preview options.
     QStringList stops;
     for (QWidget* widget = page->nextInFocusChain(); widget != page.get();
@@ -677,6 +678,46 @@ TEST_F(LandscapePageTest, UntouchedValuesStayExactWhenAnotherBarMoves) {
     EXPECT_EQ(scenario.BottomOpen, 0);
 }
 
+// The texture "Earth-Smooth" of the demo game's materials: its colour index and colour.
+struct EarthTexture {
+    int index = 0;
+    QRgb colour = 0;
+};
+EarthTexture DemoGameEarth() {
+    Q7Group group;
+    TextureMap textures;
+    MaterialList materials;
+    if (group.Open(GAME_DIR "Material.q7g")) {
+        textures.Load(group, "TexMap.txt");
+        materials.Load(group);
+    }
+    const int earth = materials.GetIndex("Earth");
+    if (earth < 0)
+        return {};
+    const auto& colour = materials[earth].Color;
+    return {textures.GetIndex("Earth-Smooth", false), qRgb(colour[0], colour[1], colour[2])};
+}
+
+// Making the page reads no file and asks nothing: the preview is grey until the page is filled,
+// which reads the materials (or says that there are none).
+TEST_F(LandscapePageTest, TheMaterialsAreReadWhenThePageIsFilledNotWhenItIsMade) {
+    const auto [earth, colour] = DemoGameEarth();
+    ASSERT_GT(earth, 0);
+    for (const QString& game : {QString::fromUtf8(GAME_DIR), gamePath}) {
+        SCOPED_TRACE(game.toStdString());
+        const qsizetype asked = questions.AskedQuestions().size();
+        OptionServices& services = world.KeptServices();
+        services.gamePath = game;
+        LandscapePage page(services);
+        EXPECT_EQ(questions.AskedQuestions().size(), asked);
+        EXPECT_EQ(page.Preview()->Colours()[earth], qRgb(earth, earth, earth));
+        page.Load(2);
+        const bool withMaterials = game == QString::fromUtf8(GAME_DIR);
+        EXPECT_EQ(page.Preview()->Colours()[earth] == colour, withMaterials);
+        EXPECT_EQ(questions.AskedQuestions().size() - asked, withMaterials ? 0 : 1);
+    }
+}
+
 TEST_F(LandscapePageTest, MissingMaterialsAreReportedOnceAndLeaveThePreviewGrey) {
     auto page = MakePage();
     EXPECT_EQ(questions.Count(u"message"_s), 1);
@@ -690,16 +731,8 @@ TEST_F(LandscapePageTest, TextureColoursComeFromTheGameMaterials) {
     gamePath = QString::fromUtf8(GAME_DIR);
     auto page = MakePage();
     EXPECT_EQ(questions.Count(u"message"_s), 0);
-    Q7Group group;
-    ASSERT_TRUE(group.Open(GAME_DIR "Material.q7g"));
-    TextureMap textures;
-    MaterialList materials;
-    textures.Load(group, "TexMap.txt");
-    ASSERT_GT(materials.Load(group), 0);
-    const int earth = textures.GetIndex("Earth-Smooth", false);
+    const auto [earth, expected] = DemoGameEarth();
     ASSERT_GT(earth, 0);
-    const auto& colour = materials[materials.GetIndex("Earth")].Color;
-    const QRgb expected = qRgb(colour[0], colour[1], colour[2]);
     EXPECT_EQ(page->Preview()->Colours()[earth], expected);
     EXPECT_EQ(page->Preview()->Colours()[128 + earth], expected);
     // The generated earth is drawn in it.

@@ -58,7 +58,7 @@ protected:
     }
 
     ValueBar bar;
-    QSignalSpy changed{&bar, &ValueBar::Changed};
+    QSignalSpy edited{&bar, &ValueBar::Edited};
 };
 
 TEST_F(ValueBarTest, LeftButtonPutsTheThumbWhereClickedAndDraggedAndClearsTheSpread) {
@@ -74,11 +74,11 @@ TEST_F(ValueBarTest, LeftButtonPutsTheThumbWhereClickedAndDraggedAndClearsTheSpr
     Drag(Qt::LeftButton, 500); // the mouse is held beyond the bar's end
     EXPECT_EQ(bar.Value(), 100);
     Release(Qt::LeftButton, 500);
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(edited.count(), 3);
 
     Drag(Qt::NoButton, 30); // moving without a button changes nothing
     EXPECT_EQ(bar.Value(), 100);
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(edited.count(), 3);
 }
 
 TEST_F(ValueBarTest, RightButtonSizesTheBandFromTheThumbInAdvancedMode) {
@@ -92,7 +92,7 @@ TEST_F(ValueBarTest, RightButtonSizesTheBandFromTheThumbInAdvancedMode) {
     EXPECT_EQ(bar.Spread(), 10);
     Drag(Qt::RightButton, 55); // on the thumb
     EXPECT_EQ(bar.Spread(), 0);
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(edited.count(), 3);
 }
 
 // A key step is one unit of the value or the spread, on a narrow bar as on a wide one.
@@ -103,7 +103,7 @@ TEST_F(ValueBarTest, ArrowKeysStepValueAndSpreadByOneUnit) {
         bar.resize(width, ValueBar::kHeight);
         bar.SetValue(50);
         bar.SetSpread(0);
-        changed.clear();
+        edited.clear();
 
         Key(Qt::Key_Up);
         Key(Qt::Key_Up);
@@ -116,7 +116,7 @@ TEST_F(ValueBarTest, ArrowKeysStepValueAndSpreadByOneUnit) {
         Key(Qt::Key_Left);
         Key(Qt::Key_Left);
         EXPECT_EQ(bar.Value(), 49);
-        EXPECT_EQ(changed.count(), 6);
+        EXPECT_EQ(edited.count(), 6);
 
         // The ends hold the thumb.
         bar.SetValue(0);
@@ -135,6 +135,59 @@ TEST_F(ValueBarTest, TheBarKeepsTheArrowKeysForItself) {
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
     QApplication::sendEvent(&bar, &letter);
     EXPECT_FALSE(letter.isAccepted());
+}
+
+// Value and spread announce every change, whoever made it; Edited tells the user's changes
+// only, once for each press, move or key.
+TEST_F(ValueBarTest, EveryChangeIsAnnouncedAndOnlyTheUsersIsAnEdit) {
+    bar.SetUserMode(1);
+    QSignalSpy values{&bar, &ValueBar::ValueChanged};
+    QSignalSpy spreads{&bar, &ValueBar::SpreadChanged};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QList<int> values;
+        QList<int> spreads;
+        int edits;
+    };
+    const Step steps[] = {
+        {"SetValue", [this] { bar.SetValue(40); }, {40}, {}, 0},
+        {"the same value", [this] { bar.SetValue(40); }, {}, {}, 0},
+        {"SetSpread", [this] { bar.SetSpread(10); }, {}, {10}, 0},
+        {"a range that clamps the value", [this] { bar.SetRange(0, 30); }, {30}, {}, 0},
+        {"Load",
+         [this] {
+             bar.Load({20, 5, 0, 100});
+         },
+         {20},
+         {5},
+         0},
+        {"the property", [this] { bar.setProperty("value", 25); }, {25}, {}, 0},
+        {"a click: value and spread", [this] { Press(Qt::LeftButton, 55); }, {50}, {0}, 1},
+        {"a click on the thumb", [this] { Press(Qt::LeftButton, 55); }, {}, {}, 1},
+        {"Up widens the band", [this] { Key(Qt::Key_Up); }, {}, {1}, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        values.clear();
+        spreads.clear();
+        edited.clear();
+        step.change();
+        QList<int> valuesSeen, spreadsSeen;
+        for (const QList<QVariant>& signal : values)
+            valuesSeen.append(signal.front().toInt());
+        for (const QList<QVariant>& signal : spreads)
+            spreadsSeen.append(signal.front().toInt());
+        EXPECT_EQ(valuesSeen, step.values);
+        EXPECT_EQ(spreadsSeen, step.spreads);
+        EXPECT_EQ(edited.count(), step.edits);
+    }
+    // The value's signal has the name that every self-drawn bar uses.
+    const QMetaObject& meta = *bar.metaObject();
+    EXPECT_EQ(meta.property(meta.indexOfProperty("value")).notifySignal().name(),
+              QByteArray("ValueChanged"));
+    EXPECT_EQ(meta.property(meta.indexOfProperty("spread")).notifySignal().name(),
+              QByteArray("SpreadChanged"));
 }
 
 // What a beginner, and a field without spread, cannot do to the band; the spread the bar was
@@ -159,7 +212,7 @@ TEST_P(NoBandTest, RightButtonAndUpDownChangeNothing) {
     Key(Qt::Key_Down);
     EXPECT_EQ(bar.Spread(), 33);
     EXPECT_EQ(bar.Value(), 50);
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(edited.count(), 0);
     EXPECT_FALSE(bar.BandShown());
 
     // Nor is the band drawn: beside the thumb (50..60) the trough stays white.
@@ -270,14 +323,14 @@ TEST_F(ValueBarTest, AssistiveTechnologyReadsAndSetsTheValue) {
     value->setCurrentValue(73);
     EXPECT_EQ(bar.Value(), 73);
     EXPECT_EQ(bar.Spread(), 10);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(edited.count(), 1);
     value->setCurrentValue(500);
     EXPECT_EQ(bar.Value(), 100);
 
     bar.setEnabled(false);
     value->setCurrentValue(20);
     EXPECT_EQ(bar.Value(), 100);
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(edited.count(), 2);
 }
 
 // The number beside the track shows what assistive technology reads, after every change,
@@ -322,11 +375,11 @@ TEST_F(ValueBarTest, NumberShowsWhatAssistiveTechnologyReads) {
     }
 
     // A click on the number leaves the value alone.
-    changed.clear();
+    edited.clear();
     const QPoint onNumber = number->geometry().center();
     QTest::mouseClick(&bar, Qt::LeftButton, {}, onNumber);
     EXPECT_EQ(bar.Value(), 100);
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(edited.count(), 0);
 }
 
 // The number sits beside the track unless the bar is held so narrow that the track would be too

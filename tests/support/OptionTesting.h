@@ -139,7 +139,9 @@ public:
         writeGroupFile(dir.path("~EditRound.tmp"), group);
     }
 
-    // What a page is made with, at the world's user mode.
+    // What a page is made with, at the world's user mode; KeptServices keeps them as long as the
+    // world, since a page holds the services it is made with by reference.
+    OptionServices& KeptServices() { return keptServices.emplace_back(Services()); }
     OptionServices Services() {
         return {{config, questions, skin, userMode},
                 scenario,
@@ -160,6 +162,7 @@ public:
     ScriptedObjectChooser chooser;
     int userMode = 0;
     int participants = 2;
+    std::deque<OptionServices> keptServices;
 };
 
 // A test of one round options page (made with the services of an OptionWorld): opens it at a user
@@ -171,7 +174,7 @@ protected:
     // A new page, shown and loaded from the round at user mode `mode`.
     Page& Open(int mode) {
         userMode = mode;
-        page_ = std::make_unique<Page>(Services());
+        page_ = std::make_unique<Page>(KeptServices());
         page_->resize(760, 520);
         page_->show();
         page_->Load(mode);
