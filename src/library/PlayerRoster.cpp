@@ -94,6 +94,8 @@ bool PlayerEntry::StoreInto(Q7Group& group, const PortraitChange& change, const 
         picture = ReadPictureFile(change.path);
         if (!picture && pictureUnread != nullptr)
             *pictureUnread = true;
+    } else if (change.kind == PortraitChange::Kind::FromBytes) {
+        picture = change.bytes;
     }
     if (!group.Open(DiskPath(path), true) || !info.Save(group))
         return false;
@@ -246,25 +248,23 @@ int PlayerRoster::CreatePlayer(const PlayerFileContext& context, const std::stri
     member.info.SetRank(kNewCrewRank, context.crewRanks);
     member.info.Experience = context.crewRanks.RequiredForRank(kNewCrewRank);
     player.crew.push_back(member);
-    saved = player.SavePlayerFile({}, context.maker);
-
-    // One of the two default portraits, copied from the game's graphics into the player file.
+    // One of the two default portraits from the game's graphics goes into the file with the
+    // first save: the new file appears complete, portrait and all, or not at all.
+    PortraitChange portrait;
     Q7Group graphics;
     if (graphics.Open(DiskPath(context.gamePath + u"Graphics.q7g"_s))) {
         const std::string_view portraitName =
             context.random() % 2 ? "Portrait1.bmp" : "Portrait2.bmp";
         std::vector<uint8_t> picture;
-        const bool loaded = graphics.LoadEntry(portraitName, picture);
+        if (graphics.LoadEntry(portraitName, picture))
+            portrait = PortraitChange::FromBytes(std::move(picture));
         graphics.Close();
-        Q7Group file;
-        if (loaded && file.Open(DiskPath(player.path))) {
-            file.AddFromMemory(kPortraitEntry, std::move(picture), false);
-            saved = file.Close() && saved;
-            if (file.Open(DiskPath(player.path))) {
-                player.portrait.LoadGroupEntry(file, kPortraitEntry);
-                file.Close();
-            }
-        }
+    }
+    saved = player.SavePlayerFile(portrait, context.maker);
+    Q7Group file;
+    if (saved && file.Open(DiskPath(player.path))) {
+        player.portrait.LoadGroupEntry(file, kPortraitEntry);
+        file.Close();
     }
     return index;
 }

@@ -25,15 +25,19 @@ struct CrewEntry {
     int selected = 0;
 };
 
-// What a change of the portrait does when the player is saved: nothing, remove the portrait, or
-// copy the bitmap file at `path` into the player file.
+// What a change of the portrait does when the player is saved: nothing, remove the portrait,
+// copy the bitmap file at `path` into the player file, or store the bitmap `bytes` there.
 struct PortraitChange {
-    enum class Kind { Keep, Remove, FromFile };
+    enum class Kind { Keep, Remove, FromFile, FromBytes };
     Kind kind = Kind::Keep;
     QString path;
+    std::vector<uint8_t> bytes;
 
-    static PortraitChange Remove() { return {Kind::Remove, {}}; }
-    static PortraitChange FromFile(const QString& file) { return {Kind::FromFile, file}; }
+    static PortraitChange Remove() { return {Kind::Remove, {}, {}}; }
+    static PortraitChange FromFile(const QString& file) { return {Kind::FromFile, file, {}}; }
+    static PortraitChange FromBytes(std::vector<uint8_t> bitmap) {
+        return {Kind::FromBytes, {}, std::move(bitmap)};
+    }
 };
 
 // One player: the record, the file it lives in, its portrait and its crew.
