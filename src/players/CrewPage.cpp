@@ -75,8 +75,7 @@ private:
 } // namespace
 
 CrewPage::CrewPage(PlayerServices& services, std::vector<CrewEntry>& crew, QWidget* parent)
-    : QWidget(parent), services_(services), crew_(crew) {
-    setObjectName(u"dlg145"_s);
+    : TabPage(parent), services_(services), crew_(crew) {
     const Skin& look = services.look;
     setFont(look.MenuFont());
     stateImages_.AddMasked(kStateImagesBitmap, kStateImageWidth);
@@ -133,8 +132,15 @@ CrewPage::CrewPage(PlayerServices& services, std::vector<CrewEntry>& crew, QWidg
     });
 
     SortBy(proxy_->RememberSortColumn(services.config, config::playercrewpage::kSortColumn));
-    FitColumns();
-    UpdateButtons();
+}
+
+int CrewPage::DialogId() const {
+    return kPageId;
+}
+
+void CrewPage::Fill() {
+    // The list shows the crew as it stands; the model's reset fits the columns and the buttons.
+    model_->Rebuild([] {});
 }
 
 std::vector<int> CrewPage::SelectedMembers() const {
@@ -222,7 +228,7 @@ bool CrewPage::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return TabPage::eventFilter(watched, event);
 }
 
 } // namespace brixo

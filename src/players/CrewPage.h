@@ -3,9 +3,9 @@
 #pragma once
 
 #include "ImageList.h"
+#include "TabPage.h"
 #include "TypeAheadSpace.h"
 
-#include <QWidget>
 #include <vector>
 
 class QAbstractButton;
@@ -19,12 +19,15 @@ class CrewModel;
 struct CrewEntry;
 struct PlayerServices;
 
-class CrewPage : public QWidget {
+class CrewPage : public TabPage {
     Q_OBJECT
 
 public:
-    // Works on `crew` in place (the crew list of the player being edited).
+    // Works on `crew` in place (the crew list of the player being edited): every command changes
+    // it at once, so the page has nothing left to store.
     CrewPage(PlayerServices& services, std::vector<CrewEntry>& crew, QWidget* parent = nullptr);
+
+    int DialogId() const override;
 
     QTreeView* List() const { return list_; }
     const CrewModel& Model() const { return *model_; }
@@ -37,6 +40,7 @@ public:
     void ReplaceCrew(const std::vector<CrewEntry>& crew);
 
 protected:
+    void Fill() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -49,7 +49,7 @@ constexpr int kProperties = 1292;
 } // namespace
 
 PlayerListPage::PlayerListPage(PlayerServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)) {
+    : ListPage(parent), services_(std::move(services)) {
     setObjectName(u"dlg144"_s);
     setFont(services_.look.MenuFont());
     stateImages_.AddMasked(kStateImages, kStateImageWidth);
@@ -248,7 +248,7 @@ void PlayerListPage::ReportFile(const char* key, const QString& path) {
 
 bool PlayerListPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched != list_ || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
+        return ListPage::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool alt = key->modifiers() & Qt::AltModifier;
     if (typeAhead_.IsCommand(*key)) {
@@ -271,7 +271,7 @@ bool PlayerListPage::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return ListPage::eventFilter(watched, event);
 }
 
 void PlayerListPage::contextMenuEvent(QContextMenuEvent* event) {

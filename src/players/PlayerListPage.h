@@ -4,10 +4,9 @@
 #pragma once
 
 #include "ImageList.h"
+#include "ListPage.h"
 #include "PlayerServices.h"
 #include "TypeAheadSpace.h"
-
-#include <QWidget>
 
 class QContextMenuEvent;
 class QPushButton;
@@ -19,7 +18,7 @@ class ColumnSortProxy;
 class PlayerTableModel;
 class PortraitView;
 
-class PlayerListPage : public QWidget {
+class PlayerListPage : public ListPage {
     Q_OBJECT
 
 public:

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -33,6 +34,7 @@ constexpr int kControlBitmap = 106;
 constexpr QSize kControlPicture{80, 36};
 constexpr int kBitmapFilter = 57385;
 constexpr QSize kPortraitSize{96, 96};
+constexpr int kSides = 4;
 
 // The spoken names of a strip's pictures: the texts of `keyPrefix` + "0", "1", ...
 QStringList PictureNames(const char* keyPrefix, int count) {
@@ -50,77 +52,82 @@ TransparentStatic* LabelFor(QWidget* parent, int label, QWidget* control) {
     return caption;
 }
 
+// The statistics below the side, by control number, each under the page's next label.
+struct Statistic {
+    int id;
+    QString (*text)(const Q7PlayerInfo& info);
+};
+constexpr int kFirstStatisticLabel = 6;
+constexpr int kCommentId = 1279;
+constexpr Statistic kStatistics[] = {
+    {1304, [](const Q7PlayerInfo& info) { return QString::number(info.Points); }},
+    {1300, [](const Q7PlayerInfo& info) { return QString::number(info.RoundsPlayed); }},
+    {1302, [](const Q7PlayerInfo& info) { return QString::number(info.RoundsWon); }},
+    {1298, [](const Q7PlayerInfo& info) { return QString::number(info.RoundsLost); }},
+    {1288, [](const Q7PlayerInfo& info) { return FormatPlayTime(info.TotalPlayTime); }},
+    {kCommentId,
+     [](const Q7PlayerInfo& info) { return QString::fromLatin1(FieldText(info.Comment)); }},
+};
+
 } // namespace
 
-PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWidget* parent)
-    : QWidget(parent), services_(services), stored_{{},
-                                                    player.info.Rank,
-                                                    player.info.Color,
-                                                    player.info.Control,
-                                                    player.info.Side},
+PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player,
+                       PlayerProperties& edited, QWidget* parent)
+    : TabPage(parent), services_(services), player_(player), edited_(edited),
       current_(&player.portrait) {
-    setObjectName(u"dlg147"_s);
     const Skin& look = services.look;
     setFont(look.MenuFont());
-    const Q7PlayerInfo& info = player.info;
 
     auto* grid = new QGridLayout;
     name_ = new Latin1LineEdit(kNameLength, this);
     name_->setObjectName(u"1284"_s);
-    name_->setText(QString::fromLatin1(player.Name()));
     grid->addWidget(LabelFor(this, 1, name_), 0, 0);
     grid->addWidget(name_, 0, 1);
 
-    auto* rankName = MakeStatic(this, 1296, QString::fromLatin1(FieldText(info.RankName)));
-    grid->addWidget(LabelFor(this, 2, rankName), 1, 0);
-    grid->addWidget(rankName, 1, 1);
+    rankName_ = MakeStatic(this, 1296);
+    grid->addWidget(LabelFor(this, 2, rankName_), 1, 0);
+    grid->addWidget(rankName_, 1, 1);
 
     colour_ = new IconComboBox(this);
     colour_->setObjectName(u"1276"_s);
-    colour_->Fill(kColourBitmap, kColourPicture.width(), kColourPicture.height(), false,
-                  info.Color);
+    colour_->Fill(kColourBitmap, kColourPicture.width(), kColourPicture.height());
     colour_->NamePictures(PictureNames("X.Color", colour_->Images().Count()));
     grid->addWidget(LabelFor(this, 3, colour_), 2, 0);
     grid->addWidget(colour_, 2, 1, Qt::AlignLeft);
 
     control_ = new IconComboBox(this);
     control_->setObjectName(u"1280"_s);
-    control_->Fill(kControlBitmap, kControlPicture.width(), kControlPicture.height(), false,
-                   info.Control);
+    control_->Fill(kControlBitmap, kControlPicture.width(), kControlPicture.height());
     control_->NamePictures(PictureNames("X.Control", control_->Images().Count()));
     grid->addWidget(LabelFor(this, 4, control_), 3, 0);
     grid->addWidget(control_, 3, 1, Qt::AlignLeft);
 
     // Side: four radio buttons from "links" to "rechts".
     auto* sideRow = new QHBoxLayout;
-    auto* sideGroup = new QButtonGroup(this);
+    sides_ = new QButtonGroup(this);
     sideRow->addWidget(MakeStatic(this, 1309, DialogText(kPageId, 1309)));
     const QString sideName = NameOfLabel(DialogLabel(kPageId, 5));
-    for (int side = 0; side < static_cast<int>(sides_.size()); ++side) {
+    for (int side = 0; side < kSides; ++side) {
         const int id = 1305 + side;
         auto* radio = new QRadioButton(DialogText(kPageId, id), this);
         radio->setObjectName(QString::number(id));
         radio->setAccessibleName(sideName + u' ' + QString::number(side + 1));
-        sideGroup->addButton(radio, side);
+        sides_->addButton(radio, side);
         sideRow->addWidget(radio);
-        sides_[static_cast<size_t>(side)] = radio;
     }
     sideRow->addWidget(MakeStatic(this, 1310, DialogText(kPageId, 1310)));
     sideRow->addStretch(1);
-    if (info.Side >= 0 && info.Side < static_cast<int>(sides_.size()))
-        sides_[static_cast<size_t>(info.Side)]->setChecked(true);
     auto* sideLabel = MakeStatic(this, 0, DialogLabel(kPageId, 5));
-    sideLabel->setBuddy(sides_[0]);
+    sideLabel->setBuddy(sides_->button(0));
     grid->addWidget(sideLabel, 4, 0);
     grid->addLayout(sideRow, 4, 1);
 
-    AddStatistics(info, grid, 5);
+    AddStatistics(grid, 5);
     grid->setColumnStretch(1, 1);
 
     portraitView_ = new PortraitView(this);
     portraitView_->setObjectName(u"1290"_s);
     portraitView_->setFixedSize(kPortraitSize);
-    portraitView_->setAccessibleName(QString::fromLatin1(player.Name()));
     SkinnedButton* choose = look.MakeButton(this, 1291, DialogText(kPageId, 1291));
     SkinnedButton* remove = look.MakeButton(this, 1289, DialogText(kPageId, 1289));
     auto* portraitColumn = new QVBoxLayout;
@@ -138,38 +145,52 @@ PlayerPage::PlayerPage(PlayerServices& services, const PlayerEntry& player, QWid
     layout->addLayout(grid, 1);
     layout->addSpacing(12);
     layout->addLayout(portraitColumn);
+}
+
+int PlayerPage::DialogId() const {
+    return kPageId;
+}
+
+void PlayerPage::AddStatistics(QGridLayout* grid, int row) {
+    int label = kFirstStatisticLabel;
+    for (const Statistic& statistic : kStatistics) {
+        auto* value = MakeStatic(this, statistic.id);
+        value->setWordWrap(statistic.id == kCommentId);
+        value->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        grid->addWidget(LabelFor(this, label++, value), row, 0, Qt::AlignTop);
+        grid->addWidget(value, row++, 1);
+        statistics_.push_back(value);
+    }
+}
+
+void PlayerPage::Fill() {
+    const Q7PlayerInfo& info = player_.info;
+    name_->setText(QString::fromLatin1(edited_.name));
+    rankName_->setText(QString::fromLatin1(FieldText(info.RankName)));
+    colour_->SetValue(edited_.color);
+    control_->SetValue(edited_.control);
+    // A side that no radio button shows leaves them all unchecked.
+    sides_->setExclusive(false);
+    for (QAbstractButton* radio : sides_->buttons())
+        radio->setChecked(sides_->id(radio) == edited_.side);
+    sides_->setExclusive(true);
+    for (size_t i = 0; i < statistics_.size(); ++i)
+        statistics_[i]->setText(kStatistics[i].text(info));
+    portraitView_->setAccessibleName(QString::fromLatin1(player_.Name()));
     ShowPortrait();
+}
+
+void PlayerPage::Store() {
+    // -1: nothing chosen, the value stays.
+    const auto chosenOr = [](int chosen, int stored) { return chosen >= 0 ? chosen : stored; };
+    edited_.name = name_->Latin1Text();
+    edited_.color = chosenOr(colour_->Value(), edited_.color);
+    edited_.control = chosenOr(control_->Value(), edited_.control);
+    edited_.side = chosenOr(sides_->checkedId(), edited_.side);
 }
 
 void PlayerPage::FocusName() {
     name_->setFocus();
-}
-
-void PlayerPage::AddStatistics(const Q7PlayerInfo& info, QGridLayout* grid, int row) {
-    const std::pair<int, QString> values[] = {
-        {1304, QString::number(info.Points)},
-        {1300, QString::number(info.RoundsPlayed)},
-        {1302, QString::number(info.RoundsWon)},
-        {1298, QString::number(info.RoundsLost)},
-        {1288, FormatPlayTime(info.TotalPlayTime)},
-        {1279, QString::fromLatin1(FieldText(info.Comment))},
-    };
-    int label = 6;
-    for (const auto& [id, text] : values) {
-        auto* value = MakeStatic(this, id, text);
-        value->setWordWrap(id == 1279);
-        value->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-        grid->addWidget(LabelFor(this, label++, value), row, 0, Qt::AlignTop);
-        grid->addWidget(value, row++, 1);
-    }
-}
-
-PlayerProperties PlayerPage::Properties() const {
-    // -1: nothing chosen, the record's value stays.
-    const auto chosenOr = [](int chosen, int stored) { return chosen >= 0 ? chosen : stored; };
-    return {name_->Latin1Text(), stored_.rank, chosenOr(colour_->Value(), stored_.color),
-            chosenOr(control_->Value(), stored_.control),
-            chosenOr(sides_[0]->group()->checkedId(), stored_.side)};
 }
 
 const Dib* PlayerPage::ShownPortrait() const {

@@ -4,12 +4,13 @@
 
 #include "Dib.h"
 #include "PlayerRoster.h"
+#include "TabPage.h"
 
-#include <QWidget>
-#include <array>
+#include <vector>
 
+class QButtonGroup;
 class QGridLayout;
-class QRadioButton;
+class QLabel;
 
 namespace brixo {
 
@@ -18,15 +19,21 @@ class Latin1LineEdit;
 class PortraitView;
 struct PlayerServices;
 
-class PlayerPage : public QWidget {
+class PlayerPage : public TabPage {
     Q_OBJECT
 
 public:
-    // Shows the values of `player`; its portrait is only read, and must outlive the page.
-    PlayerPage(PlayerServices& services, const PlayerEntry& player, QWidget* parent = nullptr);
+    // Edits `edited`, the name, colour, control and side of `player`; the player gives the rank
+    // name, the statistics and the portrait, which are only read. Both must outlive the page.
+    PlayerPage(PlayerServices& services, const PlayerEntry& player, PlayerProperties& edited,
+               QWidget* parent = nullptr);
 
-    // The values as the user left them, for the roster to take back.
-    PlayerProperties Properties() const;
+    int DialogId() const override;
+    // Writes the name, colour, control and side into the edited values. A colour, control or
+    // side that no picture or radio button shows stays as it was; the rank is never touched.
+    void Store() override;
+
+    // The portrait chosen or removed on the page; it takes effect when the player is saved.
     const PortraitChange& Portrait() const { return portraitChange_; }
     // The picture the portrait place shows (none: nothing).
     const Dib* ShownPortrait() const;
@@ -36,18 +43,22 @@ public:
     void ChoosePortrait();
     void RemovePortrait();
 
+protected:
+    void Fill() override;
+
 private:
-    void AddStatistics(const Q7PlayerInfo& info, QGridLayout* grid, int row);
+    void AddStatistics(QGridLayout* grid, int row);
     void ShowPortrait();
 
     PlayerServices& services_;
-    // The record's values at opening: the rank travels through the page unchanged, and a
-    // colour, control or side that no picture or radio button shows stays as it was.
-    PlayerProperties stored_;
+    const PlayerEntry& player_;
+    PlayerProperties& edited_;
     Latin1LineEdit* name_ = nullptr;
+    QLabel* rankName_ = nullptr;
     IconComboBox* colour_ = nullptr;
     IconComboBox* control_ = nullptr;
-    std::array<QRadioButton*, 4> sides_{};
+    QButtonGroup* sides_ = nullptr;
+    std::vector<QLabel*> statistics_;
     PortraitView* portraitView_ = nullptr;
     PortraitChange portraitChange_;
     Dib preview_;

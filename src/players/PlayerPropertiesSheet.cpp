@@ -9,9 +9,11 @@
 #include "SkinnedButton.h"
 #include "SkinnedTab.h"
 #include "StringTable.h"
+#include "UserQuestions.h"
 #include "WindowBackground.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -25,13 +27,20 @@ constexpr int kTabImageWidth = 16;
 constexpr int kPlayerTabImage = 7;
 constexpr int kCrewTabImage = 9;
 
+// The values the player page edits, as `player` has them.
+PlayerProperties PropertiesOf(const PlayerEntry& player) {
+    const Q7PlayerInfo& info = player.info;
+    return {player.Name(), info.Rank, info.Color, info.Control, info.Side};
+}
+
 } // namespace
 
 PlayerPropertiesSheet::PlayerPropertiesSheet(PlayerServices& services, int rosterIndex,
                                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowContextHelpButtonHint),
-      entry_(services.roster.Entry(rosterIndex)), crewBefore_(entry_.crew) {
+      services_(services), entry_(services.roster.Entry(rosterIndex)),
+      properties_(PropertiesOf(entry_)), crewBefore_(entry_.crew) {
     setObjectName(u"PlayerPropertiesSheet"_s);
     setWindowTitle(Str(kCaption));
     const Skin& look = services.look;
@@ -40,10 +49,10 @@ PlayerPropertiesSheet::PlayerPropertiesSheet(PlayerServices& services, int roste
 
     tabs_ = new SkinnedTabWidget(&look.TabBackground(), this);
     tabs_->Tabs()->setFont(look.MenuFont());
-    playerPage_ = new PlayerPage(services, entry_, tabs_);
+    playerPage_ = new PlayerPage(services, entry_, properties_, tabs_);
     crewPage_ = new CrewPage(services, entry_.crew, tabs_);
-    tabs_->addTab(playerPage_, tabImages_.Icon(kPlayerTabImage), DialogText(147, 0));
-    tabs_->addTab(crewPage_, tabImages_.Icon(kCrewTabImage), DialogText(145, 0));
+    AddPage(playerPage_, kPlayerTabImage);
+    AddPage(crewPage_, kCrewTabImage);
     tabs_->setCurrentIndex(0);
 
     // A property sheet without Apply: OK and Cancel.
@@ -56,6 +65,7 @@ PlayerPropertiesSheet::PlayerPropertiesSheet(PlayerServices& services, int roste
         button->setMinimumSize(90, 24);
         buttons->addWidget(button);
     }
+    // accept() and reject() are virtual: the buttons reach the sheet's own.
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -66,11 +76,14 @@ PlayerPropertiesSheet::PlayerPropertiesSheet(PlayerServices& services, int roste
     resize(560, 420);
 }
 
-PlayerProperties PlayerPropertiesSheet::Properties() const {
-    return playerPage_->Properties();
+void PlayerPropertiesSheet::AddPage(TabPage* page, int image) {
+    page->NameAfterDialog();
+    tabs_->addTab(page, tabImages_.Icon(image), DialogText(page->DialogId(), 0));
+    pages_.append(page);
+    page->Load(services_.userMode);
 }
 
-PortraitChange PlayerPropertiesSheet::Portrait() const {
+const PortraitChange& PlayerPropertiesSheet::Portrait() const {
     return playerPage_->Portrait();
 }
 
@@ -79,6 +92,22 @@ void PlayerPropertiesSheet::showEvent(QShowEvent* event) {
     // The sheet opens on the player page with the focus in the name.
     if (tabs_->currentWidget() == playerPage_)
         playerPage_->FocusName();
+}
+
+void PlayerPropertiesSheet::accept() {
+    for (TabPage* page : pages_) {
+        if (const auto refusal = page->Check()) {
+            tabs_->setCurrentWidget(page);
+            services_.questions.ShowMessage(this, refusal->message, MessageIcon::Exclamation);
+            refusal->field->setFocus();
+            if (auto* field = qobject_cast<QLineEdit*>(refusal->field))
+                field->selectAll();
+            return;
+        }
+    }
+    for (TabPage* page : pages_)
+        page->Store();
+    QDialog::accept();
 }
 
 void PlayerPropertiesSheet::reject() {

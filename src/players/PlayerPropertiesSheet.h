@@ -1,11 +1,13 @@
 // The player properties sheet ("Spielereigenschaften"): the player page and the crew page of one
-// player, with OK and Cancel. Cancel gives the player its crew back as it was before.
+// player, with OK and Cancel. OK checks and stores the pages; Cancel gives the player its crew
+// back as it was before.
 #pragma once
 
 #include "ImageList.h"
 #include "PlayerRoster.h"
 
 #include <QDialog>
+#include <QList>
 #include <vector>
 
 namespace brixo {
@@ -13,6 +15,7 @@ namespace brixo {
 class CrewPage;
 class PlayerPage;
 class SkinnedTabWidget;
+class TabPage;
 struct PlayerServices;
 
 class PlayerPropertiesSheet : public QDialog {
@@ -26,20 +29,27 @@ public:
     CrewPage& Crew() const { return *crewPage_; }
     SkinnedTabWidget& Tabs() const { return *tabs_; }
 
-    // The values of the player page, for the roster to take back after OK.
-    PlayerProperties Properties() const;
-    PortraitChange Portrait() const;
+    // The values of the player page as stored on OK, for the roster to take back (before OK:
+    // the player's values as the sheet found them).
+    const PlayerProperties& Properties() const { return properties_; }
+    const PortraitChange& Portrait() const;
 
+    void accept() override;
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void AddPage(TabPage* page, int image);
+
+    PlayerServices& services_;
     PlayerEntry& entry_;
+    PlayerProperties properties_;
     std::vector<CrewEntry> crewBefore_;
     ImageList tabImages_;
     SkinnedTabWidget* tabs_ = nullptr;
+    QList<TabPage*> pages_;
     PlayerPage* playerPage_ = nullptr;
     CrewPage* crewPage_ = nullptr;
 };

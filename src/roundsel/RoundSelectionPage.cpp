@@ -49,7 +49,7 @@ bool IsFolderItem(const QModelIndex& index) {
 } // namespace
 
 RoundSelectionPage::RoundSelectionPage(const RoundPageServices& services, QWidget* parent)
-    : QWidget(parent), services_(services), icons_(std::make_unique<ImageList>()) {
+    : ListPage(parent), services_(services), icons_(std::make_unique<ImageList>()) {
     setObjectName(u"dlg151"_s);
     descriptionFont_ =
         QString::fromStdString(config::ReadText(services.config, config::general::kFEFontName));
@@ -161,7 +161,7 @@ void RoundSelectionPage::BuildControls() {
 
 bool RoundSelectionPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched != tree_ || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
+        return ListPage::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Delete)) {
         DeleteSelectedRound();
@@ -172,7 +172,7 @@ bool RoundSelectionPage::eventFilter(QObject* watched, QEvent* event) {
         OpenCurrentItem();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return ListPage::eventFilter(watched, event);
 }
 
 void RoundSelectionPage::OpenCurrentItem() {
@@ -378,7 +378,7 @@ void RoundSelectionPage::Reload() {
 }
 
 void RoundSelectionPage::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    ListPage::showEvent(event);
     // A catalogue read anew elsewhere (saving, a finished round) has new indices.
     if (shownLoad_ != services_.catalogue.LoadCount())
         Refill();

@@ -3,9 +3,9 @@
 // users, reloading the catalogue.
 #pragma once
 
+#include "ListPage.h"
 #include "RoundPageServices.h"
 
-#include <QWidget>
 #include <memory>
 
 class QFrame;
@@ -24,7 +24,7 @@ class RoundTreeModel;
 class TitlePictureView;
 struct RoundPresentation;
 
-class RoundSelectionPage : public QWidget {
+class RoundSelectionPage : public ListPage {
     Q_OBJECT
 
 public:
@@ -48,7 +48,7 @@ public:
     // Reads the catalogue anew and refills the tree.
     void Reload();
     // "Neuladen" is offered in expert mode only.
-    void ApplyUserMode(int userMode);
+    void ApplyUserMode(int userMode) override;
 
 signals:
     // The selection changed: the round (−1 for none or a folder), whether its options may be

@@ -1,5 +1,6 @@
 // Tests of names made unique by a counter: each way the program uses it (crew members with
-// " 2", players and imported crews with " (2)", with and without case), as one table.
+// " 2", players and imported crews with " (2)", with and without case, file names whose tail
+// stays at the end), as tables.
 #include "NameWithCounter.h"
 
 #include "PathUtil.h"
@@ -109,6 +110,79 @@ TEST(NameWithCounter, FindsTheFirstFreeNameThatFits) {
             return false;
         };
         EXPECT_EQ(UnusedName(row.base, row.style, row.capacity, taken), row.expected);
+    }
+}
+
+// A tail (a file's extension, a closing bracket) stays behind the counter and counts towards the
+// capacity; only the base is shortened.
+TEST(NameWithCounter, ATailStaysBehindTheCounter) {
+    constexpr size_t kAnyLength = std::string::npos;
+    const struct {
+        const char* what;
+        std::string base, tail;
+        CounterStyle style;
+        size_t capacity;
+        std::set<std::string> taken;
+        std::string expected;
+    } rows[] = {
+        {"free name keeps its tail",
+         "Goldrausch",
+         ".q7s",
+         CounterStyle::Spaced,
+         kAnyLength,
+         {"Goldrausch"},
+         "Goldrausch.q7s"},
+        {"counter goes before the tail",
+         "Goldrausch",
+         ".q7s",
+         CounterStyle::Spaced,
+         kAnyLength,
+         {"Goldrausch.q7s"},
+         "Goldrausch 2.q7s"},
+        {"counts past taken counters",
+         "Goldrausch",
+         ".q7s",
+         CounterStyle::Spaced,
+         kAnyLength,
+         {"Goldrausch.q7s", "Goldrausch 2.q7s", "Goldrausch 3.q7s"},
+         "Goldrausch 4.q7s"},
+        {"tail closes a bracket of the base",
+         "Melee (Aufnahme",
+         ").q7s",
+         CounterStyle::Spaced,
+         kAnyLength,
+         {"Melee (Aufnahme).q7s"},
+         "Melee (Aufnahme 2).q7s"},
+        {"bracketed counter",
+         "Ritter",
+         ".q7p",
+         CounterStyle::Bracketed,
+         kAnyLength,
+         {"Ritter.q7p"},
+         "Ritter (2).q7p"},
+        {"any length is never cut",
+         kThirty + kThirty,
+         ".q7s",
+         CounterStyle::Spaced,
+         kAnyLength,
+         {kThirty + kThirty + ".q7s"},
+         kThirty + kThirty + " 2.q7s"},
+        {"tail counts towards the capacity", "abcdef", ".x", CounterStyle::Spaced, 6, {}, "abcd.x"},
+        {"base makes room for counter and tail",
+         "abcdef",
+         ".x",
+         CounterStyle::Spaced,
+         6,
+         {"abcd.x"},
+         "ab 2.x"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto taken = [&row](const std::string& name) { return row.taken.contains(name); };
+        EXPECT_EQ(UnusedName(row.base, row.style, row.capacity, taken, row.tail), row.expected);
+        int next = 2;
+        EXPECT_EQ(UnusedName(row.base, row.style, row.capacity, taken, next, row.tail),
+                  row.expected);
     }
 }
 

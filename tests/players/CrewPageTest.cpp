@@ -58,9 +58,10 @@ protected:
                 world.Context(),
                 false};
     }
-    // The crew page on `crew`, shown.
+    // The crew page on `crew`, loaded as the sheet loads it and shown.
     std::unique_ptr<CrewPage> MakePage() {
         auto page = std::make_unique<CrewPage>(services, crew);
+        page->Load(0);
         page->show();
         return page;
     }

@@ -16,13 +16,11 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QHeaderView>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -34,20 +32,6 @@ namespace {
 
 // What the context menu showed: each entry's command id and whether it could be chosen.
 using MenuEntries = QList<QPair<QString, bool>>;
-
-// Runs `action` on the next pop-up menu as soon as it is open; the action closes it.
-void WhenMenuOpens(std::function<void(QMenu*)> action) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(menu);
-        }
-    });
-    timer->start();
-}
 
 class PlayerListPageTest : public ::testing::Test {
 protected:
@@ -108,22 +92,15 @@ protected:
     MenuEntries ContextMenu(QPoint at, const QString& choose = {},
                             QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) const {
         MenuEntries entries;
-        WhenMenuOpens([&entries, choose](QMenu* menu) {
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions()) {
-                entries.append({action->objectName(), action->isEnabled()});
-                if (action->objectName() == choose)
-                    chosen = action;
-            }
-            if (chosen) {
-                menu->setActiveAction(chosen);
-                QTest::keyClick(menu, Qt::Key_Return);
-            } else {
-                menu->close();
-            }
-        });
-        QContextMenuEvent event(reason, at, list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list->viewport(), &event);
+        const auto open = [this, at, reason] {
+            QContextMenuEvent event(reason, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &event);
+        };
+        const auto chosen = [&choose](const MenuEntry& entry) {
+            return !choose.isEmpty() && entry.name == choose;
+        };
+        for (const MenuEntry& entry : UsePopupMenu(open, chosen))
+            entries.append({entry.name, entry.enabled});
         return entries;
     }
     QStringList Participants() const {
@@ -176,6 +153,20 @@ TEST_F(PlayerListPageTest, EmptyFolderShowsTheColumnsAndOnlyNewCanBeUsed) {
     EXPECT_EQ(page->SelectedIndex(), -1);
     EXPECT_FALSE(page->findChild<PortraitView*>(u"1290"_s)->HasPortrait());
     EXPECT_TRUE(questions.AskedQuestions().isEmpty());
+}
+
+// The page shows the same controls in every user mode; a new mode reaches it as it reaches every
+// list page of the main window.
+TEST_F(PlayerListPageTest, EveryUserModeShowsTheListAndAllCommands) {
+    AddPlayer({"Anna"});
+    Open();
+    ListPage& listPage = *page;
+    for (int mode : {2, 1, 0}) {
+        listPage.ApplyUserMode(mode);
+        EXPECT_TRUE(list->isVisible()) << mode;
+        for (int id : {1286, 1285, 1282, 1292})
+            EXPECT_TRUE(Button(id)->isVisible()) << mode << ' ' << id;
+    }
 }
 
 TEST_F(PlayerListPageTest, RowsShowTheRecordsAndCarryTheirRosterIndex) {

@@ -342,6 +342,40 @@ TEST_F(PlayerPropertiesTest, SheetShowsTheValuesTabsAndHelp) {
     EXPECT_EQ(labels[0].first->text(QAccessible::Name), u"Farbe:"_s);
 }
 
+// The sheet drives its pages as every sheet of tab pages does: each page is named after its
+// dialog, loading a page shows the player's values again, and only OK stores what the player
+// page shows, leaving the rank alone.
+TEST_F(PlayerPropertiesTest, PagesAreLoadedAndStoredByTheSheet) {
+    roster.Entry(0).info.Color = 5;
+    roster.Entry(0).info.Rank = 3;
+    PlayerServices services = Services();
+    PlayerPropertiesSheet sheet(services, 0, nullptr);
+    sheet.show();
+    EXPECT_EQ(sheet.Player().DialogId(), 147);
+    EXPECT_EQ(sheet.Crew().DialogId(), 145);
+    EXPECT_EQ(sheet.Tabs().widget(0), &sheet.Player());
+    EXPECT_EQ(sheet.Tabs().widget(1), &sheet.Crew());
+    EXPECT_EQ(sheet.Player().objectName(), u"dlg147"_s);
+    EXPECT_EQ(sheet.Crew().objectName(), u"dlg145"_s);
+
+    auto* name = sheet.findChild<QLineEdit*>(u"1284"_s);
+    auto* colour = sheet.findChild<IconComboBox*>(u"1276"_s);
+    name->setText(u"Berta"_s);
+    colour->SetValue(2);
+    sheet.Player().Load(0);
+    EXPECT_EQ(name->text(), u"Anna"_s);
+    EXPECT_EQ(colour->Value(), 5);
+
+    name->setText(u"Berta"_s);
+    colour->SetValue(2);
+    EXPECT_EQ(sheet.Properties().name, "Anna");
+    sheet.accept();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(sheet.Properties().name, "Berta");
+    EXPECT_EQ(sheet.Properties().color, 2);
+    EXPECT_EQ(sheet.Properties().rank, 3);
+}
+
 TEST_F(PlayerPropertiesTest, TheWholeFlowWorksByKeyboard) {
     questions.Queue(ConfirmationReply{Answer::Ok, false});
     DialogAnswers answers(

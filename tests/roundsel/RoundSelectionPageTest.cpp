@@ -4,6 +4,7 @@
 #include "RoundSelectionPage.h"
 
 #include "ConfigStore.h"
+#include "GuiTesting.h"
 #include "ImageList.h"
 #include "PathUtil.h"
 #include "QtTestApplication.h"
@@ -21,14 +22,13 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTimer>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +94,10 @@ protected:
         return *page;
     }
     QTreeView* Tree() const { return page->findChild<QTreeView*>(u"1330"_s); }
+    // Asks the tree for its pop-up menu, as a right click or the menu key does.
+    std::function<void()> OpenPopUpMenu() const {
+        return [this] { emit Tree()->customContextMenuRequested(QPoint(5, 5)); };
+    }
     QPushButton* Button(int id) const { return page->findChild<QPushButton*>(QString::number(id)); }
     QStringList RootTexts() const {
         QStringList texts;
@@ -249,6 +253,17 @@ TEST_F(RoundSelectionPageTest, ReloadIsOfferedInExpertModeOnly) {
     }
 }
 
+// A new user mode reaches the page as it reaches every list page of the main window.
+TEST_F(RoundSelectionPageTest, ANewUserModeShowsOrHidesReloadAtOnce) {
+    Open(0);
+    ListPage& listPage = *page;
+    for (int mode : {2, 1, 2, 0}) {
+        listPage.ApplyUserMode(mode);
+        EXPECT_EQ(Button(1328)->isVisible(), mode == 2) << mode;
+        EXPECT_TRUE(Button(1322)->isVisible()) << mode;
+    }
+}
+
 TEST_F(RoundSelectionPageTest, ReloadReadsTheRoundFolderAgain) {
     Open(2);
     WriteRound(dir.root(), {.fileName = "Neu.q7s", .title = "Neue Runde"});
@@ -396,16 +411,10 @@ TEST_F(RoundSelectionPageTest, PopUpMenuFollowsTheSelection) {
         Select(c.select);
         QList<bool> enabled;
         QStringList texts;
-        QTimer::singleShot(0, [&] {
-            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            for (QAction* action : menu->actions()) {
-                texts.append(action->text());
-                enabled.append(action->isEnabled());
-            }
-            menu->close();
-        });
-        emit Tree()->customContextMenuRequested(QPoint(5, 5));
+        for (const MenuEntry& entry : UsePopupMenu(OpenPopUpMenu())) {
+            texts.append(entry.text);
+            enabled.append(entry.enabled);
+        }
         EXPECT_EQ(texts, (QStringList{u"&Starten"_s, u"&Löschen"_s, u"&Rundenoptionen..."_s}));
         EXPECT_EQ(enabled, c.enabled) << c.select.toStdString();
     }
@@ -416,15 +425,9 @@ TEST_F(RoundSelectionPageTest, PopUpCommandsReachTheMainWindow) {
     Select(u"Goldrausch"_s);
     QSignalSpy start(page.get(), &RoundSelectionPage::StartRequested);
     QSignalSpy options(page.get(), &RoundSelectionPage::OptionsRequested);
-    for (int item : {0, 2}) {
-        QTimer::singleShot(0, [item] {
-            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            menu->actions()[item]->trigger();
-            menu->close();
-        });
-        emit Tree()->customContextMenuRequested(QPoint(5, 5));
-    }
+    for (const QString& command : {u"&Starten"_s, u"&Rundenoptionen..."_s})
+        UsePopupMenu(OpenPopUpMenu(),
+                     [&command](const MenuEntry& entry) { return entry.text == command; });
     EXPECT_EQ(start.count(), 1);
     EXPECT_EQ(options.count(), 1);
 }

@@ -1,6 +1,7 @@
-// What GUI tests of every folder share: answers to modal dialogs, running the event loop until
-// something holds, the tab chain of a page, a type-ahead search that does not time out, and the
-// toggle that assistive technology gives a check box or radio button.
+// What GUI tests of every folder share: answers to modal dialogs, the entries of a pop-up menu
+// and the choice of one, running the event loop until something holds, the tab chain of a page,
+// a type-ahead search that does not time out, and the toggle that assistive technology gives a
+// check box or radio button.
 #pragma once
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -47,6 +49,50 @@ inline void WhenPopupOpens(std::function<void(QWidget*)> action) {
         }
     });
     timer->start();
+}
+
+// An entry of a pop-up menu as the user sees it.
+struct MenuEntry {
+    QString name; // the action's object name
+    QString text;
+    bool enabled = false;
+    bool separator = false;
+};
+
+// Opens a pop-up menu with `open` and notes its entries. Then chooses the first entry that
+// `choose` picks, as the user does (the entry made active, then Return), or closes the menu
+// when it picks none or there is no `choose`. A call that opens no menu fails the test.
+inline QList<MenuEntry> UsePopupMenu(const std::function<void()>& open,
+                                     const std::function<bool(const MenuEntry&)>& choose = {}) {
+    QList<MenuEntry> entries;
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || opened)
+            return;
+        opened = true;
+        poll.stop();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            const MenuEntry entry{action->objectName(), action->text(), action->isEnabled(),
+                                  action->isSeparator()};
+            entries.append(entry);
+            if (chosen == nullptr && choose && choose(entry))
+                chosen = action;
+        }
+        if (chosen != nullptr && chosen->isEnabled()) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            EXPECT_EQ(chosen, nullptr) << "a disabled entry cannot be chosen";
+            menu->close();
+        }
+    });
+    poll.start(10);
+    open();
+    EXPECT_TRUE(opened) << "no pop-up menu opened";
+    return entries;
 }
 
 // Answers every modal dialog that opens, in order, with the handler for its object name, and
@@ -124,14 +170,17 @@ inline bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
     return true;
 }
 
-// The numbered controls inside `page` that Tab stops at, in the order it visits them.
+// The numbered controls inside `page` that Tab stops at, in the order it visits them: those a
+// user can reach, shown (once the page is) and enabled.
 inline QStringList TabChain(QWidget* page) {
     QStringList names;
     for (QWidget* widget = page->nextInFocusChain(); widget != page;
          widget = widget->nextInFocusChain()) {
         bool numbered = false;
         widget->objectName().toInt(&numbered);
-        if (numbered && page->isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus)
+        const bool reachable = page->isAncestorOf(widget) && widget->isVisibleTo(page) &&
+                               widget->isEnabled() && widget->focusPolicy() & Qt::TabFocus;
+        if (numbered && reachable)
             names.append(widget->objectName());
     }
     return names;
