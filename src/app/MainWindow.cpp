@@ -163,6 +163,7 @@ PlayerListPage& MainWindow::PlayerPage() {
     if (!playerPage_) {
         playerPage_ = new PlayerListPage(app_.PlayerPages());
         AddPage(playerPage_);
+        listPages_.append(playerPage_);
         connect(playerPage_, &PlayerListPage::PropertiesRequested, this, [this](int index) {
             PlayerServices services = app_.PlayerPages();
             RunPlayerProperties(services, index, this);
@@ -176,6 +177,7 @@ RoundSelectionPage& MainWindow::RoundPage() {
     if (!roundPage_) {
         roundPage_ = new RoundSelectionPage(app_.RoundPages());
         AddPage(roundPage_);
+        listPages_.append(roundPage_);
         // Tab leads from the tree of rounds to what the user does with the chosen round: record
         // it or not, then start it.
         setTabOrder(roundPage_->focusProxy(), record_);
@@ -415,8 +417,8 @@ void MainWindow::OpenOptions() {
 }
 
 void MainWindow::ApplyUserMode() {
-    if (roundPage_)
-        roundPage_->ApplyUserMode(app_.UserMode());
+    for (ListPage* page : listPages_)
+        page->ApplyUserMode(app_.UserMode());
     if (state_ != PageState::RoundOptions)
         return;
     // The option tabs follow the new mode at once ("Tiere" or "Umwelt", "Komponenten" or not),

@@ -19,6 +19,7 @@ namespace brixo {
 
 class EditedRoundWriter;
 class FrontendApp;
+class ListPage;
 class MenuMusicPlayer;
 class MidiSequencer;
 class OptionsView;
@@ -108,6 +109,8 @@ private:
     PlayerListPage* playerPage_ = nullptr;
     RoundSelectionPage* roundPage_ = nullptr;
     OptionsView* options_ = nullptr;
+    // The list pages made so far; each follows a new user mode.
+    QList<ListPage*> listPages_;
     QWidget* currentPage_ = nullptr;
     SkinnedButton* back_ = nullptr;
     SkinnedButton* next_ = nullptr;

@@ -95,19 +95,8 @@ void PlayerPropertiesSheet::showEvent(QShowEvent* event) {
 }
 
 void PlayerPropertiesSheet::accept() {
-    for (TabPage* page : pages_) {
-        if (const auto refusal = page->Check()) {
-            tabs_->setCurrentWidget(page);
-            services_.questions.ShowMessage(this, refusal->message, MessageIcon::Exclamation);
-            refusal->field->setFocus();
-            if (auto* field = qobject_cast<QLineEdit*>(refusal->field))
-                field->selectAll();
-            return;
-        }
-    }
-    for (TabPage* page : pages_)
-        page->Store();
-    QDialog::accept();
+    if (CheckAndStorePages(pages_, *tabs_, services_.questions))
+        QDialog::accept();
 }
 
 void PlayerPropertiesSheet::reject() {

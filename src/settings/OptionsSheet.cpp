@@ -93,22 +93,13 @@ TabPage* OptionsSheet::Page(int dialogId) const {
 }
 
 void OptionsSheet::accept() {
-    for (TabPage* page : pages_) {
-        if (!opened_.contains(page))
-            continue;
-        if (const auto refusal = page->Check()) {
-            tabs_->setCurrentWidget(page);
-            services_.questions.ShowMessage(this, refusal->message, MessageIcon::Exclamation);
-            refusal->field->setFocus();
-            if (auto* field = qobject_cast<QLineEdit*>(refusal->field))
-                field->selectAll();
-            return;
-        }
-    }
+    // Only the pages the user opened are checked and stored.
+    QList<TabPage*> opened;
     for (TabPage* page : pages_)
         if (opened_.contains(page))
-            page->Store();
-    QDialog::accept();
+            opened.append(page);
+    if (CheckAndStorePages(opened, *tabs_, services_.questions))
+        QDialog::accept();
 }
 
 void OptionsSheet::keyPressEvent(QKeyEvent* event) {

@@ -1,10 +1,14 @@
 // A page in a tab strip that edits part of the program's data.
 #include "TabPage.h"
 
+#include "UserQuestions.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +40,22 @@ void TabPage::Load(int userMode) {
         Fill();
     }
     ApplyUserMode(userMode);
+}
+
+bool CheckAndStorePages(const QList<TabPage*>& pages, QTabWidget& tabs, UserQuestions& questions) {
+    for (TabPage* page : pages) {
+        if (const std::optional<TabPage::Refusal> refusal = page->Check()) {
+            tabs.setCurrentWidget(page);
+            questions.ShowMessage(tabs.window(), refusal->message, MessageIcon::Exclamation);
+            refusal->field->setFocus();
+            if (auto* field = qobject_cast<QLineEdit*>(refusal->field))
+                field->selectAll();
+            return false;
+        }
+    }
+    for (TabPage* page : pages)
+        page->Store();
+    return true;
 }
 
 } // namespace brixo

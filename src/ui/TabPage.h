@@ -4,11 +4,16 @@
 // user mode asks for.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <optional>
 
+class QTabWidget;
+
 namespace brixo {
+
+class UserQuestions;
 
 class TabPage : public QWidget {
     Q_OBJECT
@@ -45,5 +50,10 @@ protected:
     // Sets every control to the value in the data; called by Load only.
     virtual void Fill() = 0;
 };
+
+// OK of a sheet of pages: checks `pages` in order and, when one refuses an entry, shows that page
+// in `tabs`, tells the user why and puts the keyboard in the refused field (its text selected).
+// Otherwise stores every page. True when the pages were stored and the sheet may close.
+bool CheckAndStorePages(const QList<TabPage*>& pages, QTabWidget& tabs, UserQuestions& questions);
 
 } // namespace brixo

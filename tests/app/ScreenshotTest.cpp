@@ -178,7 +178,6 @@ TEST_F(ScreenshotTest, RoundPageWithFolderAndSearch) {
 }
 
 TEST_F(ScreenshotTest, SettingsSheetWithEachPage) {
-    MainWindow& window = harness.app->CreateMainWindow();
     config::WriteDefaultKeyboard(*harness.config);
     OptionsSheet sheet(harness.app->SettingsPages(), nullptr);
     const QList<QPair<int, const char*>> pages{{139, "options-graphics"}, {143, "options-sound"},

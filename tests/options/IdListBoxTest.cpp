@@ -48,28 +48,14 @@ protected:
     // chooses the item that reads `choice` (none: closes it).
     QStringList MenuItems(const std::function<void()>& open, const QString& choice = {}) {
         QStringList items;
-        test::WhenPopupOpens([&items, choice](QWidget* popup) {
-            auto* menu = qobject_cast<QMenu*>(popup);
-            ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(menu->objectName(), u"UnitList"_s);
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions()) {
-                if (action->isSeparator()) {
-                    items << u"|"_s;
-                    continue;
-                }
-                items << action->text() + (action->isEnabled() ? QString() : u" (off)"_s);
-                if (action->text() == choice)
-                    chosen = action;
-            }
-            if (chosen) {
-                menu->setActiveAction(chosen);
-                QTest::keyClick(menu, Qt::Key_Return);
-            } else {
-                menu->close();
-            }
-        });
-        open();
+        for (const test::MenuEntry& entry :
+             test::UsePopupMenu(open, [&choice](const test::MenuEntry& entry) {
+                 return !entry.separator && entry.text == choice;
+             })) {
+            EXPECT_EQ(entry.menu, u"UnitList"_s);
+            items << (entry.separator ? u"|"_s
+                                      : entry.text + (entry.enabled ? QString() : u" (off)"_s));
+        }
         return items;
     }
     void RightClickRow(int row) {

@@ -37,22 +37,9 @@ inline void WhenModalOpens(std::function<void(QWidget*)> action, const QString& 
     timer->start();
 }
 
-// Runs `action` on the next popup (a context menu) as soon as it is open.
-inline void WhenPopupOpens(std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(popup);
-        }
-    });
-    timer->start();
-}
-
 // An entry of a pop-up menu as the user sees it.
 struct MenuEntry {
+    QString menu; // the menu's object name
     QString name; // the action's object name
     QString text;
     bool enabled = false;
@@ -75,8 +62,8 @@ inline QList<MenuEntry> UsePopupMenu(const std::function<void()>& open,
         poll.stop();
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
-            const MenuEntry entry{action->objectName(), action->text(), action->isEnabled(),
-                                  action->isSeparator()};
+            const MenuEntry entry{menu->objectName(), action->objectName(), action->text(),
+                                  action->isEnabled(), action->isSeparator()};
             entries.append(entry);
             if (chosen == nullptr && choose && choose(entry))
                 chosen = action;
