@@ -314,7 +314,8 @@ bool RoundCatalogue::SelectRoundForEditing(int roundIndex, const EditingContext&
         return false;
     const std::string workingCopy = WorkingCopyPath(context.tempPath);
     AddOwnerWrite(workingCopy);
-    EraseItem(workingCopy);
+    // The copy replaces the old working copy whole; until it is in place the old one stays, so a
+    // copy that fails leaves the round being edited and its working copy together.
     const RoundFolderEntry* folder = Folder(round->folderIndex);
     bool copied = false;
     if (!folder) {

@@ -105,6 +105,7 @@ std::vector<SweepOperation> Operations() {
         Program("player-save"),
         Program("crew-dismiss"),
         Program("crew-rename"),
+        Program("round-edit", "Goldrausch.q7s"),
         Program("round-write"),
         RoundSave(),
     };
@@ -113,12 +114,10 @@ std::vector<SweepOperation> Operations() {
 // Writes where the sweep finds faults that need changes outside the round and player library:
 // giving a player file a new name takes two steps (the new file, then the old one goes), the
 // trash is given up for erasing when its folder cannot be made, the participants are four
-// settings written one by one, each flushed on its own by the toolkit, and choosing a round for
-// editing removes the old working copy before the new one is made. scripts/faultsweep sweeps
+// settings written one by one, each flushed on its own by the toolkit. scripts/faultsweep sweeps
 // them (Q7_SWEEP_OPEN=1).
 std::vector<SweepOperation> OperationsWithOpenFindings() {
-    return {Program("player-rename"), Program("player-delete"), Program("participants"),
-            Program("round-edit", "Goldrausch.q7s")};
+    return {Program("player-rename"), Program("player-delete"), Program("participants")};
 }
 
 class FaultSweepTest : public ::testing::TestWithParam<SweepOperation> {};

@@ -300,7 +300,7 @@ TEST_F(EditingTest, AWorkingCopyThatCannotBeMadeLeavesTheEditedRoundAlone) {
     std::filesystem::remove(rounds + "Gepackt.q7f");
     EXPECT_FALSE(catalogue.SelectRoundForEditing(IndexOf("Innen"), context, edited));
     EXPECT_EQ(FieldText(edited.round.scenario.Title), "Lose");
-    EXPECT_FALSE(FileExists(RoundCatalogue::WorkingCopyPath(context.tempPath)));
+    EXPECT_EQ(WorkingTitle(), "Lose"); // its working copy stays with it
 
     std::filesystem::remove_all(rounds + "Offen.q7f/Datei.q7s");
     EXPECT_FALSE(catalogue.SelectRoundForEditing(IndexOf("Datei"), context, edited));
