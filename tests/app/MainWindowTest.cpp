@@ -2,10 +2,10 @@
 // by user mode, the remembered tab, Back and Next, Enter and Escape, the menu, the context help
 // and the about box.
 #include "MainWindow.h"
-#include "PlayerListPage.h"
 
 #include "AboutBox.h"
 #include "AppTesting.h"
+#include "PlayerListPage.h"
 #include "RoundSelectionPage.h"
 #include "StringTable.h"
 
