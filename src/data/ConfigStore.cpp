@@ -36,6 +36,13 @@ std::optional<std::string> MemoryConfigStore::FindText(std::string_view section,
     return found->second;
 }
 
+bool ConfigStore::WriteTexts(std::string_view section, const TextValues& values) {
+    bool stored = true;
+    for (const auto& [name, value] : values)
+        stored &= WriteText(section, name, value);
+    return stored;
+}
+
 bool MemoryConfigStore::WriteInt(std::string_view section, std::string_view name, int32_t value) {
     return WriteText(section, name, std::to_string(value));
 }
@@ -68,6 +75,13 @@ bool RunConfigStore::WriteInt(std::string_view section, std::string_view name, i
 bool RunConfigStore::WriteText(std::string_view section, std::string_view name,
                                std::string_view value) {
     return Keep(durable_.WriteText(section, name, value), section, name, value);
+}
+
+bool RunConfigStore::WriteTexts(std::string_view section, const TextValues& values) {
+    const bool written = durable_.WriteTexts(section, values);
+    for (const auto& [name, value] : values)
+        Keep(written, section, name, value);
+    return written;
 }
 
 bool RunConfigStore::Keep(bool written, std::string_view section, std::string_view name,

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace brixo {
 
@@ -17,6 +18,9 @@ namespace brixo {
 // the value was stored.
 class ConfigStore {
 public:
+    // Texts of one section to be written together: name and value.
+    using TextValues = std::vector<std::pair<std::string, std::string>>;
+
     virtual ~ConfigStore() = default;
 
     // The value if it exists and has the asked type. Both stores keep integers as decimal text,
@@ -27,6 +31,10 @@ public:
     virtual bool WriteInt(std::string_view section, std::string_view name, int32_t value) = 0;
     virtual bool WriteText(std::string_view section, std::string_view name,
                            std::string_view value) = 0;
+    // Writes several texts of `section` as one change: a store that keeps a file writes it once,
+    // so the file holds all of them or, when the write fails, none. This default writes them one
+    // by one. True when every value was stored.
+    virtual bool WriteTexts(std::string_view section, const TextValues& values);
 
     int32_t ReadInt(std::string_view section, std::string_view name, int32_t defaultValue) const;
     std::string ReadText(std::string_view section, std::string_view name,
@@ -68,6 +76,7 @@ public:
     bool WriteInt(std::string_view section, std::string_view name, int32_t value) override;
     bool WriteText(std::string_view section, std::string_view name,
                    std::string_view value) override;
+    bool WriteTexts(std::string_view section, const TextValues& values) override;
     std::string Location() const override { return durable_.Location(); }
 
 private:

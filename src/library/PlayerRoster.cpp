@@ -355,14 +355,19 @@ void PlayerRoster::RestoreParticipants(ConfigStore& config) {
 }
 
 void PlayerRoster::SaveParticipants(ConfigStore& config) const {
-    int slot = 0;
+    // The four names are one change: the settings file holds the old participants or the new
+    // ones, never a mix.
+    ConfigStore::TextValues names;
     for (const PlayerEntry& entry : entries_) {
-        if (!entry.participating || slot >= config::playerpage::kParticipantSlots)
+        if (!entry.participating || names.size() >= config::playerpage::kParticipantSlots)
             continue;
-        config::Write(config, config::playerpage::Participant(slot++), Latin1ToUtf8(entry.Name()));
+        names.emplace_back(config::playerpage::Participant(static_cast<int>(names.size())).name,
+                           Latin1ToUtf8(entry.Name()));
     }
-    for (; slot < config::playerpage::kParticipantSlots; ++slot)
-        config::Write(config, config::playerpage::Participant(slot), "");
+    while (names.size() < config::playerpage::kParticipantSlots)
+        names.emplace_back(config::playerpage::Participant(static_cast<int>(names.size())).name,
+                           "");
+    config.WriteTexts(config::kPlayerPageSection, names);
 }
 
 } // namespace brixo

@@ -45,20 +45,29 @@ std::optional<std::string> QtConfigStore::FindText(std::string_view section,
 }
 
 bool QtConfigStore::WriteInt(std::string_view section, std::string_view name, int32_t value) {
-    return Store(section, name, QString::number(value));
+    return Store(section, {{FromUtf8(name), QString::number(value)}});
 }
 
 bool QtConfigStore::WriteText(std::string_view section, std::string_view name,
                               std::string_view value) {
-    return Store(section, name, FromUtf8(value));
+    return Store(section, {{FromUtf8(name), FromUtf8(value)}});
 }
 
-bool QtConfigStore::Store(std::string_view section, std::string_view name, const QString& text) {
+bool QtConfigStore::WriteTexts(std::string_view section, const TextValues& values) {
+    QList<QPair<QString, QString>> texts;
+    for (const auto& [name, value] : values)
+        texts.append({FromUtf8(name), FromUtf8(value)});
+    return Store(section, texts);
+}
+
+bool QtConfigStore::Store(std::string_view section, const QList<QPair<QString, QString>>& values) {
     // A file that cannot be written is not touched at all, so that reads keep showing what
     // the file holds.
     if (!settings_->isWritable())
         return false;
-    settings_->setValue(SettingsKey(section, name), text);
+    const QString group = FromUtf8(section) + u'/';
+    for (const auto& [name, text] : values)
+        settings_->setValue(group + name, text);
     settings_->sync();
     if (settings_->status() == QSettings::NoError)
         return true;

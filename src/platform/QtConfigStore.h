@@ -3,6 +3,8 @@
 
 #include "ConfigStore.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -32,9 +34,11 @@ public:
     bool WriteInt(std::string_view section, std::string_view name, int32_t value) override;
     bool WriteText(std::string_view section, std::string_view name,
                    std::string_view value) override;
+    bool WriteTexts(std::string_view section, const TextValues& values) override;
 
 private:
-    bool Store(std::string_view section, std::string_view name, const QString& text);
+    // Sets the values and writes the file once.
+    bool Store(std::string_view section, const QList<QPair<QString, QString>>& values);
 
     std::unique_ptr<QSettings> settings_;
 };

@@ -111,10 +111,10 @@ std::vector<SweepOperation> Operations() {
     };
 }
 
-// Writes where the sweep finds faults that need changes outside the round and player library:
-// giving a player file a new name takes two steps (the new file, then the old one goes), the
-// trash is given up for erasing when its folder cannot be made, the participants are four
-// settings written one by one, each flushed on its own by the toolkit. scripts/faultsweep sweeps
+// Writes where the sweep still finds faults: giving a player file a new name takes two steps (the
+// new file, then the old one goes); the trash takes an item in two steps (its record, then the
+// move), which the desktop's trash does not make one; the toolkit's settings file leaves its lock
+// file behind and takes some failed writes of the file for success. scripts/faultsweep sweeps
 // them (Q7_SWEEP_OPEN=1).
 std::vector<SweepOperation> OperationsWithOpenFindings() {
     return {Program("player-rename"), Program("player-delete"), Program("participants")};

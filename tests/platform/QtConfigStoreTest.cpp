@@ -171,6 +171,28 @@ TEST(RunConfigStore, KeepsWhatCouldNotBeWrittenAndReportsTheFirstFailureOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+// Several texts of a section are one write: they all reach the file together, and the run's store
+// keeps all of them for the run when the file cannot be written.
+TEST(QtConfigStore, SeveralTextsAreWrittenTogether) {
+    TempDir dir;
+    const ConfigStore::TextValues participants{
+        {"Participant0", "Anna"}, {"Participant1", "Ötzi"}, {"Participant2", ""}};
+    QtConfigStore file(Q(dir.path("settings.ini")));
+    EXPECT_TRUE(file.WriteTexts("PlayerPage", participants));
+    const QtConfigStore reread(Q(dir.path("settings.ini")));
+    for (const auto& [name, value] : participants)
+        EXPECT_EQ(reread.FindText("PlayerPage", name), value) << name;
+
+    test::writeFile(dir.path("blocker"), "a file where a folder should be");
+    QtConfigStore blocked(Q(dir.path("blocker/settings.ini")));
+    int reports = 0;
+    RunConfigStore run(blocked, [&reports] { ++reports; });
+    EXPECT_FALSE(run.WriteTexts("PlayerPage", participants));
+    EXPECT_EQ(reports, 1);
+    for (const auto& [name, value] : participants)
+        EXPECT_EQ(run.ReadText("PlayerPage", name, "-"), value) << name;
+}
+
 TEST(QtConfigStore, WriteToReadOnlyFileFailsAndLeavesItAlone) {
     TempDir dir;
     const std::string path = dir.path("settings.ini");
