@@ -261,11 +261,10 @@ int PlayerRoster::CreatePlayer(const PlayerFileContext& context, const std::stri
         graphics.Close();
     }
     saved = player.SavePlayerFile(portrait, context.maker);
-    Q7Group file;
-    if (saved && file.Open(DiskPath(player.path))) {
-        player.portrait.LoadGroupEntry(file, kPortraitEntry);
-        file.Close();
-    }
+    // The list shows the portrait just saved, from the bytes at hand.
+    if (saved && !portrait.bytes.empty())
+        player.portrait.LoadMemory(
+            QByteArrayView(portrait.bytes.data(), static_cast<qsizetype>(portrait.bytes.size())));
     return index;
 }
 
@@ -357,17 +356,16 @@ void PlayerRoster::RestoreParticipants(ConfigStore& config) {
 void PlayerRoster::SaveParticipants(ConfigStore& config) const {
     // The four names are one change: the settings file holds the old participants or the new
     // ones, never a mix.
-    ConfigStore::TextValues names;
-    for (const PlayerEntry& entry : entries_) {
-        if (!entry.participating || names.size() >= config::playerpage::kParticipantSlots)
-            continue;
-        names.emplace_back(config::playerpage::Participant(static_cast<int>(names.size())).name,
-                           Latin1ToUtf8(entry.Name()));
-    }
-    while (names.size() < config::playerpage::kParticipantSlots)
-        names.emplace_back(config::playerpage::Participant(static_cast<int>(names.size())).name,
-                           "");
-    config.WriteTexts(config::kPlayerPageSection, names);
+    std::vector<std::string> participants;
+    for (const PlayerEntry& entry : entries_)
+        if (entry.participating)
+            participants.push_back(Latin1ToUtf8(entry.Name()));
+    participants.resize(config::playerpage::kParticipantSlots); // the first four, the rest empty
+    ConfigStore::TextValues values;
+    for (int slot = 0; slot < config::playerpage::kParticipantSlots; ++slot)
+        values.emplace_back(config::playerpage::Participant(slot).name,
+                            participants[static_cast<size_t>(slot)]);
+    config.WriteTexts(config::kPlayerPageSection, values);
 }
 
 } // namespace brixo
